@@ -1,0 +1,152 @@
+#include "grid/csv_export.h"
+
+#include "core/model_state.h"
+#include "mainwindow/main_state.h"
+#include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "platform/text_file.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <cerrno>
+
+namespace gridedit {
+
+namespace {
+
+// The error numbers the export messages carry.
+constexpr int kErrDeviceIo = 57;
+constexpr int kErrPermissionDenied = 70;
+constexpr int kErrPathFileAccess = 75;
+constexpr int kErrPathNotFound = 76;
+
+struct ExportError {
+    int number = 0;
+    QString description;
+};
+
+// Why a file could not be opened for writing, from the system's error code:
+// a file that is read-only, in use or in a read-only place is the "no access"
+// case the user can do something about.
+ExportError open_error(int code, const QFile& file) {
+    switch (code) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return {kErrPermissionDenied, QStringLiteral("Permission denied")};
+    case ENOENT:
+    case ENOTDIR:
+        return {kErrPathNotFound, QStringLiteral("Path not found")};
+    default:
+        return {kErrPathFileAccess, file.errorString()};
+    }
+}
+
+// Lines go out one at a time, unbuffered, so that a failure is seen at the
+// row that caused it and the lines before it stay in the file.
+class ExportFile {
+public:
+    // Opens for appending (append true) or anew.
+    bool open(const QString& path, bool append) {
+        file_.setFileName(path);
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                         (append ? QIODevice::Append : QIODevice::Truncate);
+        errno = 0;
+        if (file_.open(mode)) return true;
+        error_ = open_error(errno, file_);
+        return false;
+    }
+    bool write_line(const QString& line) {
+        const QByteArray bytes = platform::to_ansi(line + QLatin1String("\r\n"));
+        if (file_.write(bytes) == bytes.size()) return true;
+        error_ = {kErrDeviceIo, file_.errorString()};
+        return false;
+    }
+    const ExportError& error() const { return error_; }
+
+private:
+    QFile file_; // closed on every path by its destructor
+    ExportError error_;
+};
+
+void report_failure(const QString& row, const ExportError& e) {
+    platform::msgbox(QStringLiteral("Problem in export csv sub: ") + QLatin1Char(' ') + row +
+                         QLatin1String("\r\n") + QStringLiteral(" Err = ") +
+                         QString::number(e.number) + QLatin1String("\r\n") +
+                         QStringLiteral(" Error: ") + e.description,
+                     platform::vbOKOnly);
+}
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// "," and the quoted text of each exported column of `row`.
+QString quoted_cells(const FlexGrid* grid, int row, int last_col) {
+    QString out;
+    for (int c = 1; c <= last_col; ++c)
+        out += QLatin1Char(',') + quoted(grid->TextMatrix(row, c));
+    return out;
+}
+
+} // namespace
+
+void export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank) {
+    if (path == QLatin1String("*.csv")) return;
+    if (!grid) return;
+    ExportFile file;
+    if (!file.open(path, append == 1)) {
+        if (file.error().number == kErrPermissionDenied)
+            platform::msgbox(QStringLiteral("No access to file or file open by other software."),
+                             platform::vbOKOnly);
+        else
+            report_failure(QString(), file.error());
+        return;
+    }
+    const int last_col = grid->Cols() - n_left_out;
+    if (append == 0 &&
+        !file.write_line(QStringLiteral("Bank,Channel") + quoted_cells(grid, 0, last_col))) {
+        report_failure(QString(), file.error());
+        return;
+    }
+    for (int r = 1; r < grid->Rows(); ++r) {
+        QString line = QString::number(bank + g_bank_label_base) + QLatin1Char(',') +
+                       QString::number(r - 1) + quoted_cells(grid, r, last_col);
+        line.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (!file.write_line(line)) {
+            report_failure(QString::number(r), file.error());
+            return;
+        }
+    }
+}
+
+void export_csv_dated(FlexGrid* grid, const QString& path, int n_left_out, int append) {
+    if (!grid) return;
+    ExportFile file;
+    if (!file.open(path, append == 1)) {
+        if (file.error().number == kErrPermissionDenied)
+            platform::msgbox(QStringLiteral("No access to file or file used by other software"),
+                             platform::vbOKOnly);
+        else
+            report_failure(QString(), file.error());
+        return;
+    }
+    const int last_col = grid->Cols() - n_left_out;
+    const QString first = g_product_name + QStringLiteral(",Export Data ") +
+                          QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    if (!file.write_line(first) || !file.write_line(quoted_cells(grid, 0, last_col))) {
+        report_failure(QString(), file.error());
+        return;
+    }
+    for (int r = 1; r < grid->Rows(); ++r) {
+        if (!file.write_line(QStringLiteral(" ")) ||
+            !file.write_line(QString::number(r) + quoted_cells(grid, r, last_col))) {
+            report_failure(QString::number(r), file.error());
+            return;
+        }
+    }
+}
+
+} // namespace gridedit

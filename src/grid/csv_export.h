@@ -1,0 +1,23 @@
+#pragma once
+// CSV export of one grid: one line per grid row with the bank number and the
+// channel index in front, every cell between double quotes, "-" written as
+// "_" in the data lines. Windows-1252 text with CR LF line ends.
+
+#include <QString>
+
+class FlexGrid;
+
+namespace gridedit {
+
+// Writes columns 1..Cols-`n_left_out` of every row 1..Rows-1. `append` 1 adds
+// to the file (made when missing) without a header; 0 creates or overwrites
+// it with the header "Bank,Channel" and the captions; any other value
+// overwrites it without a header. A path of "*.csv" (nothing chosen) writes
+// nothing.
+void export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank);
+
+// The older form: a dated first line, a header without "Bank,Channel", and a
+// blank line before each row; no "-" replacement.
+void export_csv_dated(FlexGrid* grid, const QString& path, int n_left_out, int append);
+
+} // namespace gridedit

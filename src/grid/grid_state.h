@@ -1,0 +1,16 @@
+#pragma once
+// State of the grid engine shared by its routines and the main window.
+
+#include <QString>
+
+// False while a bulk operation runs: the column lookup and the cell read
+// then leave a grid's drawing off.
+inline bool g_grid_redraw = true;
+// 1 while the rows of a grid are restyled; enter-cell handling waits.
+inline int g_grid_recoloring = 0;
+// Direction of the last sort: "^" or "v" (empty before the first).
+inline QString g_sort_dir;
+// 1 once an in-place cell editor has closed, 0 when a grid gets the focus.
+inline int g_cell_editor_closed = 0;
+// -1 for family members whose grids grow as lines are added; 0 here.
+inline int g_growing_grids = 0;

@@ -1,0 +1,27 @@
+#pragma once
+// Key filters of the text fields: whether a typed character (an ANSI
+// character code) may enter the field. One filter chooses its rule by the
+// caption of the grid column being edited; four fixed filters serve the
+// decimal, integer, hexadecimal and tag-text fields of many windows.
+
+#include "grid/key_verdict.h"
+
+class FlexGrid;
+
+namespace textmodule {
+
+// By the caption of the grid's current column; with no grid, or a caption no
+// rule names, every character passes.
+KeyVerdict filter_column_key(FlexGrid* grid, int key_ascii);
+
+// Control codes, "-", "." and digits; never Enter.
+KeyVerdict filter_decimal_key(int key_ascii);
+// Control codes and digits, never Enter; a passed key marks the data edited.
+KeyVerdict filter_digit_key(int key_ascii);
+// Control codes (Enter too), space, digits, "A".."F" and "a".."f".
+KeyVerdict filter_hex_key(int key_ascii);
+// Tag text without Enter, the double quote, ",", ":", "=", "\" and codes from
+// 123 on; a passed key marks the data edited.
+KeyVerdict filter_tag_key(int key_ascii);
+
+} // namespace textmodule

@@ -1,0 +1,58 @@
+#include "mainwindow/frm_editor.h"
+
+#include "mainwindow/main_state.h"
+#include "platform/common_dialog.h"
+#include "platform/flex_grid.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frm_editor"));
+
+    List5 = new QListWidget(this);
+    List5->setObjectName(QStringLiteral("List5"));
+    List5->hide();
+    connect(List5, &QListWidget::itemDoubleClicked, List5, &QListWidget::clear);
+
+    cmdialog1 = new CommonDialog(this);
+
+    for (int i = 0; i <= 1; ++i) {
+        auto* label = new QLabel(this);
+        label->hide();
+        Label2.set(i, label);
+    }
+    Label2[1]->setText(QStringLiteral("FREQ"));
+
+    auto* dark = new FlexGrid(this);
+    dark->hide();
+    bankgrid.set(1, dark);
+
+    for (FlexGrid** staging : {&savegrid, &opengrid, &tsavegrid, &topengrid}) {
+        *staging = new FlexGrid(this);
+        (*staging)->hide();
+    }
+
+    tempgrid = new FlexGrid(this);
+    tempgrid->setObjectName(QStringLiteral("tempgrid"));
+    tempgrid->hide();
+
+    create_cell_editors();
+}
+
+frm_editor::~frm_editor() {
+    *editors_live_ = false; // the editors' handlers stand down while the children go
+    if (g_main_form == this) {
+        g_main_form = nullptr;
+        g_grid_form = nullptr;
+        g_editor_form = nullptr;
+    }
+}
+
+frm_editor* create_main_form() {
+    auto* form = new frm_editor();
+    g_main_form = form;
+    g_grid_form = form;
+    g_editor_form = form;
+    return form;
+}

@@ -1,0 +1,69 @@
+#include "mainwindow/treemod.h"
+
+#include "grid/justify_case.h"
+#include "mainwindow/main_state.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
+
+namespace treemod {
+
+static_assert(kNodeKeyRole == Qt::UserRole);
+
+namespace {
+
+void rewrite_field(QTreeWidget* tree, const QString& key, int field,
+                   const std::function<bool(QString&)>& change) {
+    QTreeWidgetItem* node = find_node(tree, key);
+    if (!node) return;
+    QStringList fields = node->text(0).split(u',');
+    if (field < 0 || field >= fields.size()) return;
+    if (!change(fields[field])) return;
+    const QString record = fields.join(u',');
+    if (record == node->text(0)) return;
+    node->setText(0, record);
+    g_doc_modified = 1;
+}
+
+} // namespace
+
+QString node_key(const QTreeWidgetItem* node) {
+    return node ? node->data(0, kNodeKeyRole).toString() : QString();
+}
+
+QTreeWidgetItem* find_node(QTreeWidget* tree, const QString& key) {
+    if (!tree) return nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (node_key(*it) == key) return *it;
+    return nullptr;
+}
+
+void justify_node_field(QTreeWidget* tree, const QString& key, int field, int mode) {
+    rewrite_field(tree, key, field, [mode](QString& text) {
+        if (mode < 0 || mode > 2) return false;
+        text = textmodule::justify_text(text, mode);
+        return true;
+    });
+}
+
+void case_node_field(QTreeWidget* tree, const QString& key, int field, int mode) {
+    rewrite_field(tree, key, field, [mode](QString& text) {
+        switch (mode) {
+        case 0:
+            text = text.toLower();
+            return true;
+        case 1:
+            text = text.toUpper();
+            return true;
+        case 2:
+            text = textmodule::proper_case(text);
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+} // namespace treemod

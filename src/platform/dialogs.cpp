@@ -1,0 +1,184 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+DialogResponder& responder() {
+    static DialogResponder r;
+    return r;
+}
+
+QString box_title(const QString& title) {
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+struct Button {
+    QMessageBox::StandardButton qt;
+    int code;
+};
+
+std::vector<Button> buttons_of(int style) {
+    switch (style & 0x0F) {
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort},
+                {QMessageBox::Retry, vbRetry},
+                {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+// The answer of a box closed with Esc or its close button: the platform
+// treats that as Cancel where there is one, as OK on a lone OK box.
+int escape_answer(int style) {
+    switch (style & 0x0F) {
+    case vbOKOnly:
+        return vbOK;
+    case vbYesNo:
+        return vbNo;
+    case vbAbortRetryIgnore:
+        return vbAbort;
+    default:
+        return vbCancel;
+    }
+}
+} // namespace
+
+DialogResponder set_dialog_responder(DialogResponder r) {
+    DialogResponder old = std::move(responder());
+    responder() = std::move(r);
+    return old;
+}
+
+bool has_dialog_responder() {
+    return static_cast<bool>(responder());
+}
+
+DialogAnswer ask_responder(const DialogQuestion& q) {
+    if (!has_dialog_responder()) return DialogAnswer{};
+    return responder()(q);
+}
+
+QString kind_name(DialogQuestion::Kind kind) {
+    switch (kind) {
+    case DialogQuestion::Kind::Message:
+        return QStringLiteral("message box");
+    case DialogQuestion::Kind::Input:
+        return QStringLiteral("input box");
+    case DialogQuestion::Kind::Modal:
+        return QStringLiteral("modal window");
+    case DialogQuestion::Kind::OpenFile:
+        return QStringLiteral("open-file dialog");
+    case DialogQuestion::Kind::SaveFile:
+        return QStringLiteral("save-file dialog");
+    case DialogQuestion::Kind::Folder:
+        return QStringLiteral("folder browser");
+    }
+    return QStringLiteral("dialog");
+}
+
+int msgbox(const QString& prompt, int style, const QString& title) {
+    if (has_dialog_responder()) {
+        DialogQuestion q;
+        q.kind = DialogQuestion::Kind::Message;
+        q.prompt = prompt;
+        q.title = title;
+        q.style = style;
+        return ask_responder(q).code;
+    }
+    const std::vector<Button> buttons = buttons_of(style);
+    // Without a GUI there is nobody to ask: take the box's Esc answer.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return escape_answer(style);
+
+    QMessageBox box;
+    box.setWindowTitle(box_title(title));
+    // Messages are plain text; some carry "<" or "&" that must not turn them
+    // into markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
+    switch (style & 0x70) {
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const auto& b : buttons)
+        set |= b.qt;
+    box.setStandardButtons(set);
+    const std::size_t default_index = static_cast<std::size_t>((style & 0x300) >> 8);
+    box.setDefaultButton(buttons[default_index < buttons.size() ? default_index : 0].qt);
+    box.exec();
+    if (auto* clicked = box.clickedButton()) {
+        const auto chosen = box.standardButton(clicked);
+        for (const auto& b : buttons)
+            if (b.qt == chosen) return b.code;
+    }
+    return escape_answer(style);
+}
+
+QString inputbox(const QString& prompt, const QString& title, const QString& default_text) {
+    if (has_dialog_responder()) {
+        DialogQuestion q;
+        q.kind = DialogQuestion::Kind::Input;
+        q.prompt = prompt;
+        q.title = title;
+        q.default_text = default_text;
+        const DialogAnswer a = ask_responder(q);
+        return a.accepted ? a.text : QString();
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return QString();
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, box_title(title), prompt, QLineEdit::Normal,
+                                               default_text, &ok);
+    return ok ? text : QString();
+}
+
+int show_modal(QWidget* window) {
+    if (has_dialog_responder()) {
+        DialogQuestion q;
+        q.kind = DialogQuestion::Kind::Modal;
+        q.prompt = window ? window->windowTitle() : QString();
+        q.window = window;
+        return ask_responder(q).code;
+    }
+    if (!window) return 0;
+    if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
+    // A window that deletes itself on close must not be read after it went.
+    QPointer<QWidget> guard(window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    while (guard && guard->isVisible())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return 0;
+}
+
+} // namespace platform

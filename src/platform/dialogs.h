@@ -1,0 +1,89 @@
+#pragma once
+// Message box, input box and modal windows. Every question goes through one
+// place, so that tests can install a scripted responder that records it and
+// gives the answer instead of blocking on a real dialog.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Message-box styles (add one button set and at most one icon).
+enum MsgStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// Message-box answers.
+enum MsgAnswer : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// What a responder is asked.
+struct DialogQuestion {
+    enum class Kind { Message, Input, Modal, OpenFile, SaveFile, Folder };
+    Kind kind = Kind::Message;
+    QString prompt;            // message text, input prompt, window caption
+    QString title;             // box title
+    int style = 0;             // message-box style
+    QString default_text;      // input box: the proposed text; file dialogs: the proposed name
+    QString filter;            // file dialogs: "desc|pattern|desc|pattern"
+    QString init_dir;          // file and folder dialogs
+    QWidget* window = nullptr; // a modal window: the responder may drive it
+};
+
+// The answer: for a message box `code` (vbOK, vbYes ...); for an input box or
+// a file or folder dialog `text` ("" with accepted=false means cancelled); for
+// a modal window `code` is its result. A file dialog also takes
+// `filter_index` (1-based) as the filter the user picked; 0 keeps the one the
+// dialog proposed.
+struct DialogAnswer {
+    int code = vbCancel;
+    QString text;
+    bool accepted = false;
+    int filter_index = 0;
+};
+
+using DialogResponder = std::function<DialogAnswer(const DialogQuestion&)>;
+
+// Installs the responder (an empty function restores the real dialogs) and
+// returns the one that was installed before.
+DialogResponder set_dialog_responder(DialogResponder responder);
+bool has_dialog_responder();
+DialogAnswer ask_responder(const DialogQuestion& q);
+
+// "message box", "input box", ... for diagnostics.
+QString kind_name(DialogQuestion::Kind kind);
+
+// Shows a message box; title "" gives the application's title. Returns the
+// answer code.
+int msgbox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// Shows an input box; returns the text, "" when cancelled.
+QString inputbox(const QString& prompt, const QString& title = QString(),
+                 const QString& default_text = QString());
+
+// Runs a window modally (its exec result); a responder answers with `code`
+// instead and the window is not shown.
+int show_modal(QWidget* window);
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/text_file.h"
+
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+// Windows-1252 0x80-0x9F; the unassigned bytes keep their own code points.
+constexpr char16_t kHighTable[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char ansi_byte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kHighTable[i] == c) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+QByteArray with_crlf(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines) {
+        out += to_ansi(line);
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool save_bytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString strip_line_end(QByteArray bytes) {
+    if (bytes.endsWith('\n')) bytes.chop(1);
+    if (bytes.endsWith('\r')) bytes.chop(1);
+    return from_ansi(bytes);
+}
+
+} // namespace
+
+QString from_ansi(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *dst++ = (b >= 0x80 && b <= 0x9F) ? QChar(kHighTable[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+QByteArray to_ansi(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A character outside the basic plane is one "?", not two.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+        out += ansi_byte(c.unicode());
+    }
+    return out;
+}
+
+bool read_lines(const QString& path, QStringList& lines) {
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0) end = all.size();
+        lines << strip_line_end(all.mid(start, end - start));
+        start = end + 1;
+    }
+    return true;
+}
+
+bool write_lines(const QString& path, const QStringList& lines) {
+    return save_bytes(path, with_crlf(lines));
+}
+
+bool write_text(const QString& path, const QString& text) {
+    return save_bytes(path, to_ansi(text));
+}
+
+bool append_lines(const QString& path, const QStringList& lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray bytes = with_crlf(lines);
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+LineReader::LineReader(const QString& path) : file_(path) {
+    (void)file_.open(QIODevice::ReadOnly); // is_open() tells the caller
+}
+
+bool LineReader::next(QString& line) {
+    line.clear();
+    if (!file_.isOpen() || file_.atEnd()) return false;
+    line = strip_line_end(file_.readLine());
+    return true;
+}
+
+bool LineReader::at_end() const {
+    return !file_.isOpen() || file_.atEnd();
+}
+
+} // namespace platform

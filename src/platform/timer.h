@@ -1,0 +1,64 @@
+#pragma once
+// The Timer control of the windows, the event pump, and the test-only clock
+// factor that makes paced receiver exchanges run fast under test.
+//
+// Timer semantics (those of the classic control):
+// - Enabled defaults to true and Interval to 0; the timer runs while it is
+//   enabled with an Interval above 0, calling on_timer every Interval ms
+//   until it is disabled.
+// - Setting Enabled to true on a timer that is already enabled does not
+//   restart its countdown; false then true does.
+// - Setting Interval on an enabled timer restarts the countdown with the new
+//   interval; Interval 0 stops the ticks (Enabled keeps its value).
+// - on_timer may run again inside itself when the handler pumps events (a
+//   pause), as with the classic control.
+
+#include <QObject>
+#include <functional>
+
+class QTimer;
+
+namespace platform {
+
+// Every Timer interval and every pause is multiplied by this factor (default
+// 1.0). Tests set e.g. 0.01 so that a 2 s timer fires after 20 ms. Values of 0
+// or below are ignored. A running timer picks the factor up at its next
+// (re)start.
+void set_clock_factor(double factor);
+double clock_factor();
+
+// Milliseconds after scaling by the clock factor; at least 1 for any positive
+// input, so that a scaled wait never turns into a busy zero timer.
+int scaled_ms(int ms);
+
+// Processes the pending window events once, like DoEvents.
+void do_events();
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    ~Timer() override;
+
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    // True while ticks are due (enabled with an interval above 0).
+    bool isActive() const;
+    // Milliseconds to the next tick (after scaling); -1 when not active.
+    int remaining_ms() const;
+
+    // The Timer event: the owning window's handler.
+    std::function<void()> on_timer;
+
+private:
+    void restart();
+    void tick();
+
+    QTimer* timer_;
+    bool enabled_ = true;
+    int interval_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,140 @@
+#pragma once
+// The main window shown with model 101's bank grid convgrid(0) laid out as the
+// start-up lays it out and wired to the grid engine, for tests that drive the
+// in-place editors with real key and mouse events.
+
+#include "core/grid_layouts.h"
+#include "core/model_state.h"
+#include "core/tone_tables.h"
+#include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
+#include "platform/flex_grid.h"
+#include "platform/twips.h"
+#include "receiver/mod_scanner_specific.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class CellEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_model_code = 101;
+        g_sub_model = 0;
+        tabel::load_ctcss_tones();
+        tabel::load_dcs_codes();
+        mod_scanner_specific::setup_dv1();
+        g_options[10].clear();
+        g_sort_dir.clear();
+        g_current_bank = 0;
+        g_current_conv_grid = -1;
+        form.reset(create_main_form());
+        grid = new FlexGrid(form.get());
+        grid->setIndex(0);
+        scanners::setup_channel_grid(grid, 0);
+        form->convgrid.set(0, grid);
+        form->wire_grid_events(grid);
+        form->setCentralWidget(grid);
+        form->resize(1600, 1000);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        grid->setFocus();
+        QApplication::processEvents();
+        g_doc_modified = 0;
+    }
+    void TearDown() override {
+        form.reset();
+        g_current_grid = nullptr;
+        g_current_conv_grid = -1;
+        g_current_bank = 0;
+        g_doc_modified = 0;
+        g_cell_editor_closed = 0;
+        g_sort_dir.clear();
+        g_channel_numbering = 1;
+        g_model_code = 101;
+        mod_scanner_specific::setup_dv1();
+    }
+
+    int col(const QString& caption) const { return gridedit::g_get_colnum(grid, caption); }
+    QString cell(int row, const QString& caption) const {
+        return grid->TextMatrix(row, col(caption));
+    }
+    void put(int row, const QString& caption, const QString& text) {
+        grid->setTextMatrix(row, col(caption), text);
+    }
+    // Makes the cell current as a click or a cursor key would, with the mouse
+    // pointer resting on it.
+    void go(int row, const QString& caption) {
+        mouse(QEvent::MouseMove, cell_center(row, col(caption)), Qt::NoButton);
+        grid->setRow(row);
+        grid->setCol(col(caption));
+    }
+
+    // Keys go where the focus is, as they would from the keyboard.
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, mods);
+    }
+    static void type(const QString& text) {
+        for (QChar ch : text) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            QTest::keyClick(target, ch.toLatin1());
+        }
+    }
+
+    // The middle of a cell in the grid's coordinates.
+    QPoint cell_center(int row, int column) const {
+        int x = 0, y = 0;
+        for (int c = 0; c < column; ++c)
+            x += platform::twips_to_px(grid->ColWidth(c));
+        for (int r = 0; r < row; ++r)
+            y += platform::twips_to_px(grid->RowHeight(r));
+        x += platform::twips_to_px(grid->ColWidth(column)) / 2;
+        y += platform::twips_to_px(grid->RowHeight(row)) / 2;
+        return QPoint(x, y) + grid->contentsRect().topLeft();
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QWidget* target = grid->childAt(at);
+        if (!target)
+            target = grid;
+        const QPoint local = target->mapFrom(grid, at);
+        QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    // A double-click as the window system delivers it.
+    void double_click(int row, int column) {
+        const QPoint at = cell_center(row, column);
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+        QApplication::processEvents();
+    }
+
+    static QStringList items(const QComboBox* combo) {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+
+    std::unique_ptr<frm_editor> form;
+    FlexGrid* grid = nullptr;
+};

@@ -1,0 +1,83 @@
+#include "platform/timer.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ClockFactorGuard {
+    ~ClockFactorGuard() { platform::set_clock_factor(1.0); }
+};
+
+} // namespace
+
+TEST(Timer, FiresRepeatedlyUntilDisabled) {
+    platform::Timer timer;
+    int ticks = 0;
+    timer.on_timer = [&] {
+        if (++ticks == 3) timer.setEnabled(false);
+    };
+    timer.setInterval(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.Enabled(); }, 5000));
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(timer.isActive());
+    QTest::qWait(20);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(Timer, EnablingARunningTimerKeepsItsCountdownButIntervalRestartsIt) {
+    platform::Timer timer;
+    timer.setInterval(10000); // enabled from the start, as the control is
+    ASSERT_TRUE(timer.isActive());
+    QTest::qWait(60);
+    const int before = timer.remaining_ms();
+    ASSERT_LE(before, 9950);
+
+    timer.setEnabled(true);
+    EXPECT_LE(timer.remaining_ms(), before);
+
+    timer.setInterval(10000);
+    EXPECT_GT(timer.remaining_ms(), before);
+
+    QTest::qWait(60);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    EXPECT_GT(timer.remaining_ms(), 9950);
+}
+
+TEST(Timer, IntervalZeroStopsTheTicksAndKeepsEnabled) {
+    platform::Timer timer;
+    timer.setInterval(500);
+    timer.setInterval(0);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_FALSE(timer.isActive());
+    timer.setEnabled(false);
+    timer.setInterval(500);
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST(Timer, ClockFactorScalesTheInterval) {
+    ClockFactorGuard guard;
+    platform::set_clock_factor(0.01);
+    EXPECT_EQ(platform::scaled_ms(2000), 20);
+    EXPECT_EQ(platform::scaled_ms(10), 1); // never a zero timer
+    EXPECT_EQ(platform::scaled_ms(0), 0);
+
+    platform::Timer timer;
+    int ticks = 0;
+    timer.on_timer = [&] { ++ticks; };
+    timer.setInterval(2000);
+    EXPECT_LE(timer.remaining_ms(), 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
+
+    platform::set_clock_factor(0); // ignored
+    EXPECT_DOUBLE_EQ(platform::clock_factor(), 0.01);
+}
+
+TEST(Timer, DoEventsRunsQueuedCalls) {
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
+    platform::do_events();
+    EXPECT_TRUE(ran);
+}
