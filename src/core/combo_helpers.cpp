@@ -21,8 +21,7 @@ int find_prefix(const QComboBox* combo, const QString& text) {
     const int count = combo->count();
     for (int n = 1; n <= count; ++n) {
         const int i = n % count;
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
-            return i;
+        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) return i;
     }
     return -1;
 }
@@ -32,39 +31,32 @@ int selection_start(const QLineEdit* edit) {
 }
 
 void close_editor(FlexGrid* grid, frm_editor* window) {
-    if (window)
-        window->hide_editboxes();
+    if (window) window->hide_editboxes();
     g_cell_editor_closed = 1;
-    if (grid)
-        grid->setFocus(Qt::OtherFocusReason);
+    if (grid) grid->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
 
 void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, frm_editor* window) {
-    if (key_code != platform::vbKeyEscape)
-        g_doc_modified = 1;
+    if (key_code != platform::vbKeyEscape) g_doc_modified = 1;
     if (key_code == platform::vbKeyTab || key_code == platform::vbKeyReturn) {
-        if (grid && combo)
-            grid->setText(combo->currentText());
+        if (grid && combo) grid->setText(combo->currentText());
         close_editor(grid, window);
     } else if (key_code == platform::vbKeyEscape) {
-        if (grid)
-            grid->setText(grid->Tag());
+        if (grid) grid->setText(grid->Tag());
         close_editor(grid, window);
     }
 }
 
 int combo_type_ahead(QComboBox* combo, int key, int) {
     QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
-    if (!edit)
-        return 0;
+    if (!edit) return 0;
     int remembered_pos = 0;
     QString remembered_text;
     if (key == platform::vbKeyBack) {
         const int start = selection_start(edit);
-        if (start == 0)
-            return 0;
+        if (start == 0) return 0;
         edit->setText(edit->text().left(start - 1));
     } else if (key < 32) {
         return 0;
@@ -89,8 +81,7 @@ int combo_type_ahead(QComboBox* combo, int key, int) {
 }
 
 void set_option_value(QAbstractButton* button, int code) {
-    if (!button || (code != 0 && code != 1))
-        return;
+    if (!button || (code != 0 && code != 1)) return;
     // An exclusive button cannot be cleared on its own.
     const bool exclusive = button->autoExclusive();
     button->setAutoExclusive(false);
@@ -99,13 +90,11 @@ void set_option_value(QAbstractButton* button, int code) {
 }
 
 void fill_from_array(QComboBox* combo, int index, const QStringList& items) {
-    if (!combo || items.isEmpty())
-        return;
+    if (!combo || items.isEmpty()) return;
     const int chosen = combo->currentIndex();
     combo->addItems(items);
     combo->setCurrentIndex(chosen); // adding to an empty combo chooses nothing
-    if (index >= 0 && index < items.size())
-        combo->setCurrentIndex(index);
+    if (index >= 0 && index < items.size()) combo->setCurrentIndex(index);
 }
 
 } // namespace combos

@@ -86,3 +86,29 @@ inline int g_model96_variant = 0;
 // Channels carry CTCSS / DCS subtones (set by other family members' set-ups).
 inline bool g_has_ctcss = false;
 inline bool g_has_dcs = false;
+
+// --- start-up defaults and model profile of the main window -------------
+// Added to a bank index where a bank is numbered for the user (1 for the
+// families that count banks from 1).
+inline int g_bank_number_base = 0;
+// Channels carry a subtone of either kind (worked out after the set-up).
+inline bool g_has_subtone = false;
+// The model keeps one bank more than g_bank_count (its grid is used).
+inline bool g_has_extra_bank = false;
+// The per-bank settings panel is shown beside the talkgroup grid.
+inline bool g_has_bank_settings_panel = false;
+// The model has a lock-out field.
+inline bool g_has_lockout = true;
+// Banks can be switched on and off.
+inline bool g_has_bank_enable = false;
+// Channels carry alpha tags the justify window offers as "Channel Tags".
+inline bool g_has_channel_tags = false;
+// View > Frequencies opens the bank's conventional-group node.
+inline bool g_banks_as_groups = false;
+// Expected length of a memory-image text (models with image files).
+inline int g_image_length = 0;
+// Rows of a talkgroup grid.
+inline int g_talkgroup_rows = 0;
+// The five mode-preset buttons of model 5001: [value 0..3 = check, caption,
+// mode, IF width][preset 0..10].
+inline std::array<std::array<QString, 11>, 4> g_mode_presets{};

@@ -21,15 +21,10 @@ bool is_role(const QString& caption, const QString& role) {
     return !role.isEmpty() && caption == role;
 }
 
-// The leading number of the text held within [minimum, maximum] (no minimum
-// when it is NaN), as text.
+// The leading number of the text held within [minimum, maximum], as text.
 QString bounded_number(const QString& text, double minimum, double maximum) {
-    double v = platform::val(text);
-    if (v > maximum)
-        v = maximum;
-    if (!std::isnan(minimum) && v < minimum)
-        v = minimum;
-    return platform::num_text(v);
+    const double v = platform::val(text);
+    return platform::num_text(v > maximum ? maximum : v < minimum ? minimum : v);
 }
 
 struct NumberRule {
@@ -39,56 +34,41 @@ struct NumberRule {
 };
 
 constexpr NumberRule kNumberRules[] = {
-    {"dPMR Scr. Key", 1, 32767, true},
-    {"NXDN Enc. Key", 1, 32767, true},
-    {"DCR Enc. Key", 1, 32767, true},
-    {"Delay Time", 0, 200, true},
-    {"Dwell", 0, 200, true},
-    {"LCN", 0, 4094, false},
-    {"NumberTag", 0, 999, false},
-    {"Bank Channel", 0, 99, false},
-    {"Threshold Low", 0, 99, false},
-    {"Threshold High", 0, 99, false},
-    {"RF Gain", 0, 99, false},
-    {"Lo Chan:", 0, 65535, false},
-    {"Hi Chan:", 0, 65535, false},
-    {"Offset:", 0, 65535, false},
-    {"TGID", 0, 65535, false},
-    {"ColorCode", 0, 15, false},
+    {"dPMR Scr. Key", 1, 32767, true}, {"NXDN Enc. Key", 1, 32767, true},
+    {"DCR Enc. Key", 1, 32767, true},  {"Delay Time", 0, 200, true},
+    {"Dwell", 0, 200, true},           {"LCN", 0, 4094, false},
+    {"NumberTag", 0, 999, false},      {"Bank Channel", 0, 99, false},
+    {"Threshold Low", 0, 99, false},   {"Threshold High", 0, 99, false},
+    {"RF Gain", 0, 99, false},         {"Lo Chan:", 0, 65535, false},
+    {"Hi Chan:", 0, 65535, false},     {"Offset:", 0, 65535, false},
+    {"TGID", 0, 65535, false},         {"ColorCode", 0, 15, false},
 };
 
 const NumberRule* number_rule(const QString& caption) {
     for (const NumberRule& r : kNumberRules)
-        if (caption == QLatin1String(r.caption))
-            return &r;
+        if (caption == QLatin1String(r.caption)) return &r;
     return nullptr;
 }
 
 // "Car#": up to 999, keeping the leading zeros of "07" and "007".
 QString car_number(const QString& text) {
     const QString number = bounded_number(text, 0, 999);
-    if (text.startsWith(QLatin1String("00")))
-        return QStringLiteral("00") + number;
-    if (text.startsWith(QLatin1Char('0')))
-        return QStringLiteral("0") + number;
+    if (text.startsWith(QLatin1String("00"))) return QStringLiteral("00") + number;
+    if (text.startsWith(QLatin1Char('0'))) return QStringLiteral("0") + number;
     return number;
 }
 
 // "Unit ID": the whole text must be a number; nullopt when it is not.
 std::optional<QString> unit_id(const QString& text) {
-    if (!platform::is_numeric(text))
-        return std::nullopt;
+    if (!platform::is_numeric(text)) return std::nullopt;
     double v = std::nearbyint(text.trimmed().toDouble());
-    if (v > 99999999)
-        v = 99999999;
-    if (v < 1)
-        v = 1;
+    if (v > 99999999) v = 99999999;
+    if (v < 1) v = 1;
     return platform::num_text(v);
 }
 
 void warn_duplicate_name(FlexGrid* grid, const QString& value) {
-    if (value.isEmpty())
-        return;
+    if (value.isEmpty()) return;
     for (int r = 1; r < grid->Rows(); ++r) {
         if (r != grid->Row() && grid->TextMatrix(r, 2) == value) {
             platform::msgbox(QStringLiteral("Warning: Duplicate Trunk System Name\rTo avoid "
@@ -102,8 +82,7 @@ void warn_duplicate_name(FlexGrid* grid, const QString& value) {
 } // namespace
 
 void commit_cell_text(FlexGrid* grid, QString& text, int check_flag) {
-    if (!grid)
-        return;
+    if (!grid) return;
     const QString caption = grid->TextMatrix(0, grid->Col());
     static const QStringList frequency = {"Frequency", "Start Frequency", "Stop Frequency",
                                           "Base:", "Upper:"};
@@ -127,8 +106,7 @@ void commit_cell_text(FlexGrid* grid, QString& text, int check_flag) {
     } else if (is_role(caption, g_col_alpha) || caption == QLatin1String("Name") ||
                caption == QLatin1String("Name:")) {
         value = algmeen::clean_tag_text(text).left(g_tag_len);
-        if (check_flag == 1)
-            warn_duplicate_name(grid, *value);
+        if (check_flag == 1) warn_duplicate_name(grid, *value);
     } else if (is_role(caption, g_col_comments)) {
         value = algmeen::clean_tag_text(text).left(60);
     } else if (caption == QLatin1String("Car#") || caption == QLatin1String("Car")) {
@@ -142,8 +120,7 @@ void commit_cell_text(FlexGrid* grid, QString& text, int check_flag) {
     } else if (caption == QLatin1String("Unit ID")) {
         if (!text.isEmpty()) {
             value = unit_id(text);
-            if (!value)
-                return; // not a whole number: the cell stays as it was
+            if (!value) return; // not a whole number: the cell stays as it was
             text = *value;
         }
     } else if (caption == QLatin1String("SQ Code") || caption == QLatin1String("P25NAC") ||
@@ -159,8 +136,7 @@ void commit_cell_text(FlexGrid* grid, QString& text, int check_flag) {
         platform::msgbox(QStringLiteral("define table cgrid ") + caption);
         return;
     }
-    if (value)
-        grid->setText(*value);
+    if (value) grid->setText(*value);
     g_doc_modified = 1;
 }
 

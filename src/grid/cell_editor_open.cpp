@@ -38,27 +38,70 @@ bool is_role(const QString& caption, const QString& role) {
 // The captions of the in-place text box and of the value combo.
 bool is_text_caption(const QString& c) {
     static const QStringList captions = {
-        "dPMR Scr. Key", "NXDN Enc. Key",   "DCR Enc. Key",    "Latitude",       "Longitude",
-        "ColorCode",     "RF Gain",         "Unit ID",         "NAC",            "TGID",
-        "LCN",           "NumberTag",       "Frequency",       "Car#",           "Tag (file only)",
-        "FIPS Code",     "Talkgroup",       "Start Frequency", "End Frequency",  "Stop Frequency",
+        "dPMR Scr. Key", "NXDN Enc. Key",    "DCR Enc. Key",    "Latitude",      "Longitude",
+        "ColorCode",     "RF Gain",          "Unit ID",         "NAC",           "TGID",
+        "LCN",           "NumberTag",        "Frequency",       "Car#",          "Tag (file only)",
+        "FIPS Code",     "Talkgroup",        "Start Frequency", "End Frequency", "Stop Frequency",
         "P25NAC",        "Offset Frequency", "Bank Channel"};
     return captions.contains(c) || is_role(c, g_col_alpha) || is_role(c, g_col_comments);
 }
 
 bool is_combo_caption(const QString& c) {
-    static const QStringList captions = {
-        "Preset",        "Voice Descrambler", "Noise Reduction", "Antenna",      "Step Adjust",
-        "Digital Waiting", "CTCSS-R",         "DCS-R",           "DTCS-R",       "dPMR CC",
-        "Common ID",     "RF-Gain",           "RAN",             "DMR Tslot",    "NXDN",
-        "Offset",        "Notch",             "AGC",             "NR",           "Voice Sql",
-        "Squelch",       "NXDN Ran",          "DMR Slot",        "Tetra Slot",   "DMR Color",
-        "SQ Code",       "IF Bandwidth",      "BandWidth",       "Delay Time",   "SQL Type",
-        "Attenuator",    "Service Type",      "SQ Mode",         "FuncTag",      "Step SSB",
-        "Step FM",       "Filter",            "TSQL",            "DTCS Polarity", "DTCS",
-        "CTCSS",         "DCS",               "Subtone",         "Mode",         "Skip",
-        "Step",          "Volume Offset",     "Alert Light",     "Alert Pattern", "Alert Tone",
-        "Alert Level",   "AudioType",         "Duplex",          "Tone",         "Bank Group"};
+    static const QStringList captions = {"Preset",
+                                         "Voice Descrambler",
+                                         "Noise Reduction",
+                                         "Antenna",
+                                         "Step Adjust",
+                                         "Digital Waiting",
+                                         "CTCSS-R",
+                                         "DCS-R",
+                                         "DTCS-R",
+                                         "dPMR CC",
+                                         "Common ID",
+                                         "RF-Gain",
+                                         "RAN",
+                                         "DMR Tslot",
+                                         "NXDN",
+                                         "Offset",
+                                         "Notch",
+                                         "AGC",
+                                         "NR",
+                                         "Voice Sql",
+                                         "Squelch",
+                                         "NXDN Ran",
+                                         "DMR Slot",
+                                         "Tetra Slot",
+                                         "DMR Color",
+                                         "SQ Code",
+                                         "IF Bandwidth",
+                                         "BandWidth",
+                                         "Delay Time",
+                                         "SQL Type",
+                                         "Attenuator",
+                                         "Service Type",
+                                         "SQ Mode",
+                                         "FuncTag",
+                                         "Step SSB",
+                                         "Step FM",
+                                         "Filter",
+                                         "TSQL",
+                                         "DTCS Polarity",
+                                         "DTCS",
+                                         "CTCSS",
+                                         "DCS",
+                                         "Subtone",
+                                         "Mode",
+                                         "Skip",
+                                         "Step",
+                                         "Volume Offset",
+                                         "Alert Light",
+                                         "Alert Pattern",
+                                         "Alert Tone",
+                                         "Alert Level",
+                                         "AudioType",
+                                         "Duplex",
+                                         "Tone",
+                                         "Bank Group"};
     return captions.contains(c);
 }
 
@@ -68,8 +111,7 @@ struct Span {
 
 bool in(int code, std::initializer_list<Span> spans) {
     for (const Span& s : spans)
-        if (code >= s.first && code <= s.last)
-            return true;
+        if (code >= s.first && code <= s.last) return true;
     return false;
 }
 
@@ -78,47 +120,46 @@ enum class TypingClass { None, Frequency, Coordinate, Number, Talkgroup, Tag, Co
 TypingClass typing_class(const QString& c) {
     static const QStringList frequency = {"Frequency", "Start Frequency", "End Frequency",
                                           "Offset Frequency"};
-    static const QStringList number = {"Car#",          "FIPS Code",     "NumberTag", "LCN",
-                                       "Bank Channel",  "TGID",          "Unit ID",   "RF Gain",
-                                       "ColorCode",     "dPMR Scr. Key", "NXDN Enc. Key",
-                                       "DCR Enc. Key"};
-    if (frequency.contains(c))
-        return TypingClass::Frequency;
+    static const QStringList number = {
+        "Car#",    "FIPS Code", "NumberTag", "LCN",           "Bank Channel",  "TGID",
+        "Unit ID", "RF Gain",   "ColorCode", "dPMR Scr. Key", "NXDN Enc. Key", "DCR Enc. Key"};
+    if (frequency.contains(c)) return TypingClass::Frequency;
     if (c == QLatin1String("Latitude") || c == QLatin1String("Longitude"))
         return TypingClass::Coordinate;
-    if (number.contains(c))
-        return TypingClass::Number;
-    if (c == QLatin1String("Talkgroup"))
-        return TypingClass::Talkgroup;
-    if (is_role(c, g_col_alpha) || is_role(c, g_col_comments))
-        return TypingClass::Tag;
-    if (c == QLatin1String("P25NAC") || c == QLatin1String("NAC"))
-        return TypingClass::Code;
-    if (c == QLatin1String("Stop Frequency"))
-        return TypingClass::Any;
+    if (number.contains(c)) return TypingClass::Number;
+    if (c == QLatin1String("Talkgroup")) return TypingClass::Talkgroup;
+    if (is_role(c, g_col_alpha) || is_role(c, g_col_comments)) return TypingClass::Tag;
+    if (c == QLatin1String("P25NAC") || c == QLatin1String("NAC")) return TypingClass::Code;
+    if (c == QLatin1String("Stop Frequency")) return TypingClass::Any;
     return TypingClass::None;
 }
 
 bool accepts(TypingClass cls, int key) {
     switch (cls) {
-    case TypingClass::Frequency: return in(key, {{22, 32}, {46, 46}, {48, 57}});
-    case TypingClass::Coordinate: return in(key, {{22, 32}, {45, 46}, {48, 57}});
-    case TypingClass::Number: return in(key, {{0, 32}, {48, 57}});
+    case TypingClass::Frequency:
+        return in(key, {{22, 32}, {46, 46}, {48, 57}});
+    case TypingClass::Coordinate:
+        return in(key, {{22, 32}, {45, 46}, {48, 57}});
+    case TypingClass::Number:
+        return in(key, {{0, 32}, {48, 57}});
     case TypingClass::Talkgroup:
         return in(key, {{22, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
     case TypingClass::Tag:
-        if (g_model_code == 1005 || g_model_code == 1006)
-            return true;
+        if (g_model_code == 1005 || g_model_code == 1006) return true;
         return !in(key, {{44, 44}, {58, 58}, {61, 61}, {91, 93}, {123, 0x7fffffff}});
     case TypingClass::Code:
         return !in(key, {{44, 44}, {58, 58}, {61, 64}, {71, 96}, {103, 0x7fffffff}});
-    case TypingClass::Any: return true;
-    case TypingClass::None: break;
+    case TypingClass::Any:
+        return true;
+    case TypingClass::None:
+        break;
     }
     return true;
 }
 
-QString current_cell(const FlexGrid* grid) { return grid->TextMatrix(grid->Row(), grid->Col()); }
+QString current_cell(const FlexGrid* grid) {
+    return grid->TextMatrix(grid->Row(), grid->Col());
+}
 
 void set_current_cell(FlexGrid* grid, const QString& text) {
     grid->setTextMatrix(grid->Row(), grid->Col(), text);
@@ -130,8 +171,7 @@ QRect cell_rect_for(const FlexGrid* grid, const QWidget* editor) {
     const QPoint in_grid =
         client + QPoint(twips_to_px(grid->CellLeft()), twips_to_px(grid->CellTop()));
     QPoint at = grid->mapToGlobal(in_grid);
-    if (const QWidget* parent = editor->parentWidget())
-        at = parent->mapFromGlobal(at);
+    if (const QWidget* parent = editor->parentWidget()) at = parent->mapFromGlobal(at);
     return QRect(at, QSize(twips_to_px(grid->CellWidth()), twips_to_px(grid->CellHeight())));
 }
 
@@ -140,23 +180,34 @@ int text_max_length(const QString& c) {
         const char* caption;
         int length;
     } kLengths[] = {
-        {"Unit ID", 9},          {"TGID", 5},           {"Talkgroup", 9},
-        {"FIPS Code", 6},        {"dPMR Scr. Key", 6},  {"NXDN Enc. Key", 6},
-        {"DCR Enc. Key", 6},     {"Frequency", 16},     {"Start Frequency", 16},
-        {"End Frequency", 16},   {"Stop Frequency", 16}, {"Offset Frequency", 16},
-        {"Latitude", 16},        {"Longitude", 16},     {"LCN", 4},
-        {"ColorCode", 4},        {"Car#", 3},           {"Bank Channel", 3},
-        {"NumberTag", 3},        {"P25NAC", 3},         {"NAC", 3},
+        {"Unit ID", 9},
+        {"TGID", 5},
+        {"Talkgroup", 9},
+        {"FIPS Code", 6},
+        {"dPMR Scr. Key", 6},
+        {"NXDN Enc. Key", 6},
+        {"DCR Enc. Key", 6},
+        {"Frequency", 16},
+        {"Start Frequency", 16},
+        {"End Frequency", 16},
+        {"Stop Frequency", 16},
+        {"Offset Frequency", 16},
+        {"Latitude", 16},
+        {"Longitude", 16},
+        {"LCN", 4},
+        {"ColorCode", 4},
+        {"Car#", 3},
+        {"Bank Channel", 3},
+        {"NumberTag", 3},
+        {"P25NAC", 3},
+        {"NAC", 3},
         {"RF Gain", 3},
     };
     for (const auto& l : kLengths)
-        if (c == QLatin1String(l.caption))
-            return l.length;
-    // A length of 0 means no limit, as it does for a text box.
-    if (is_role(c, g_col_alpha))
-        return g_tag_len > 0 ? g_tag_len : 32767;
-    if (is_role(c, g_col_comments))
-        return 60;
+        if (c == QLatin1String(l.caption)) return l.length;
+    // A tag length of 0 (no model set-up yet) means no limit.
+    if (is_role(c, g_col_alpha)) return g_tag_len > 0 ? g_tag_len : 32767;
+    if (is_role(c, g_col_comments)) return 60;
     return -1;
 }
 
@@ -169,56 +220,91 @@ struct Family {
 const Family& family_for(int model) {
     static const Family dv1 = {
         {"Frequency", "<alpha>", "Start Frequency", "Stop Frequency", "RF Gain", "P25NAC"},
-        {"Preset",   "Voice Descrambler", "Noise Reduction", "Antenna",    "Step Adjust",
-         "CTCSS-R",  "DCS-R",             "DTCS-R",          "dPMR CC",    "RF-Gain",
-         "NXDN",     "AGC",               "Notch",           "NR",         "NB",
-         "Squelch",  "Offset",            "CTCSS",           "DCS",        "Mode",
-         "Step",     "BandWidth",         "IF Bandwidth",    "Attenuator", "SQ Mode",
-         "DMR Color", "DMR Slot",         "NXDN Ran",        "Tetra Slot"},
-        {"Noise Blanker", "DTMF",   "Voice Sql", "Protect", "AutoMode",  "AFC",
-         "LockOut",       "Priority", "RF Amplifier", "Select", "Record", "VSC",
-         "AF Filter",     "Pass",   "Recording", "Favorite"}};
+        {"Preset",
+         "Voice Descrambler",
+         "Noise Reduction",
+         "Antenna",
+         "Step Adjust",
+         "CTCSS-R",
+         "DCS-R",
+         "DTCS-R",
+         "dPMR CC",
+         "RF-Gain",
+         "NXDN",
+         "AGC",
+         "Notch",
+         "NR",
+         "NB",
+         "Squelch",
+         "Offset",
+         "CTCSS",
+         "DCS",
+         "Mode",
+         "Step",
+         "BandWidth",
+         "IF Bandwidth",
+         "Attenuator",
+         "SQ Mode",
+         "DMR Color",
+         "DMR Slot",
+         "NXDN Ran",
+         "Tetra Slot"},
+        {"Noise Blanker", "DTMF", "Voice Sql", "Protect", "AutoMode", "AFC", "LockOut", "Priority",
+         "RF Amplifier", "Select", "Record", "VSC", "AF Filter", "Pass", "Recording", "Favorite"}};
     static const QStringList list_k = {
-        "Digital Waiting", "CTCSS-R",     "DCS-R",       "DTCS-R",       "dPMR CC",
-        "Common ID",       "RF-Gain",     "RAN",         "DMR Tslot",    "Delay Time",
-        "SQL Type",        "Service Type", "SQ Code",    "SQ Mode",      "FuncTag",
-        "Step SSB",        "Step FM",     "Filter",      "CTCSS",        "DCS",
-        "Subtone",         "Mode",        "PL/DPL",      "Skip",         "Step",
+        "Digital Waiting", "CTCSS-R",       "DCS-R",       "DTCS-R",        "dPMR CC",
+        "Common ID",       "RF-Gain",       "RAN",         "DMR Tslot",     "Delay Time",
+        "SQL Type",        "Service Type",  "SQ Code",     "SQ Mode",       "FuncTag",
+        "Step SSB",        "Step FM",       "Filter",      "CTCSS",         "DCS",
+        "Subtone",         "Mode",          "PL/DPL",      "Skip",          "Step",
         "AudioType",       "Volume Offset", "Alert Light", "Alert Pattern", "Alert Tone",
-        "Alert Level",     "TSQL",        "DTCS",        "Duplex",       "Tone",
+        "Alert Level",     "TSQL",          "DTCS",        "Duplex",        "Tone",
         "Bank Group"};
     static const Family m200 = {
         {"Frequency", "<alpha>"},
         {"CTCSS", "DCS", "Attenuator", "Mode", "Step", "CTCSS-R", "DCS-R", "DTCS-R"},
-        {"NR", "AutoMode", "AFC", "NB", "LockOut", "Priority", "RF Amplifier", "Select",
-         "Record", "VSC", "AF Filter", "Pass", "Recording"}};
+        {"NR", "AutoMode", "AFC", "NB", "LockOut", "Priority", "RF Amplifier", "Select", "Record",
+         "VSC", "AF Filter", "Pass", "Recording"}};
     static const Family m261 = {{"Frequency", "<alpha>"}, list_k, {"Record", "Attenuator"}};
-    static const Family others = {
-        {"dPMR Scr. Key", "NXDN Enc. Key", "DCR Enc. Key", "Latitude", "Longitude",
-         "ColorCode", "Unit ID", "NAC", "TGID", "Frequency", "<alpha>", "<comments>", "Car#",
-         "FIPS Code", "Talkgroup", "NumberTag", "LCN", "P25NAC", "Start Frequency",
-         "End Frequency", "Offset Frequency", "Bank Channel"},
-        list_k,
-        {"dPMR Scrambler", "NXDN Encryption", "DCR Encryption", "Avoid", "Tone L/Out",
-         "LockOut", "Delay", "Trunk", "Attenuator", "Priority", "RF Amplifier", "Select",
-         "Record", "VSC", "AF Filter", "Favorite", "DTCS Polarity", "Primary"}};
-    if (model == 101 || model == 5001 || model == 8200)
-        return dv1;
-    if (model == 200 || model == 2300)
-        return m200;
-    if (model == 261)
-        return m261;
+    static const Family others = {{"dPMR Scr. Key",
+                                   "NXDN Enc. Key",
+                                   "DCR Enc. Key",
+                                   "Latitude",
+                                   "Longitude",
+                                   "ColorCode",
+                                   "Unit ID",
+                                   "NAC",
+                                   "TGID",
+                                   "Frequency",
+                                   "<alpha>",
+                                   "<comments>",
+                                   "Car#",
+                                   "FIPS Code",
+                                   "Talkgroup",
+                                   "NumberTag",
+                                   "LCN",
+                                   "P25NAC",
+                                   "Start Frequency",
+                                   "End Frequency",
+                                   "Offset Frequency",
+                                   "Bank Channel"},
+                                  list_k,
+                                  {"dPMR Scrambler", "NXDN Encryption", "DCR Encryption", "Avoid",
+                                   "Tone L/Out", "LockOut", "Delay", "Trunk", "Attenuator",
+                                   "Priority", "RF Amplifier", "Select", "Record", "VSC",
+                                   "AF Filter", "Favorite", "DTCS Polarity", "Primary"}};
+    if (model == 101 || model == 5001 || model == 8200) return dv1;
+    if (model == 200 || model == 2300) return m200;
+    if (model == 261) return m261;
     return others;
 }
 
 bool listed(const QStringList& list, const QString& caption) {
     for (const QString& entry : list) {
         if (entry == QLatin1String("<alpha>")) {
-            if (is_role(caption, g_col_alpha))
-                return true;
+            if (is_role(caption, g_col_alpha)) return true;
         } else if (entry == QLatin1String("<comments>")) {
-            if (is_role(caption, g_col_comments))
-                return true;
+            if (is_role(caption, g_col_comments)) return true;
         } else if (entry == caption) {
             return true;
         }
@@ -233,20 +319,16 @@ QString toggled(const QString& caption, const QString& value, bool plain) {
         if (caption == QLatin1String("DTCS Polarity"))
             return value == QLatin1String("Normal") ? QStringLiteral("Reverse")
                    : value.isEmpty() || value == QLatin1String("Reverse") ? QStringLiteral("Normal")
-                                                                           : value;
+                                                                          : value;
         if (caption == QLatin1String("Primary"))
-            return value.isEmpty() ? QStringLiteral("Yes")
+            return value.isEmpty()                 ? QStringLiteral("Yes")
                    : value == QLatin1String("Yes") ? QString()
                                                    : value;
-        if (value == QLatin1String("ON"))
-            return QStringLiteral("Off");
-        if (value == QLatin1String("OFF"))
-            return QStringLiteral("On");
+        if (value == QLatin1String("ON")) return QStringLiteral("Off");
+        if (value == QLatin1String("OFF")) return QStringLiteral("On");
     }
-    if (value.isEmpty() || value == QLatin1String("Off"))
-        return QStringLiteral("On");
-    if (value == QLatin1String("On"))
-        return QStringLiteral("Off");
+    if (value.isEmpty() || value == QLatin1String("Off")) return QStringLiteral("On");
+    if (value == QLatin1String("On")) return QStringLiteral("Off");
     return value;
 }
 
@@ -261,40 +343,38 @@ void toggle_cell(FlexGrid* grid, const QString& caption, bool plain) {
 
 int first_channel_number() {
     switch (g_channel_numbering) {
-    case 1: return g_channel_number_base;
-    case 2: return g_current_bank * 100 + g_channel_number_base;
-    default: return g_current_bank * g_channels_per_bank + g_channel_number_base;
+    case 1:
+        return g_channel_number_base;
+    case 2:
+        return g_current_bank * 100 + g_channel_number_base;
+    default:
+        return g_current_bank * g_channels_per_bank + g_channel_number_base;
     }
 }
 
 void sort_on_current_column(FlexGrid* grid) {
     QWidget* window = g_main_form;
-    if (window)
-        window->setCursor(Qt::WaitCursor);
+    if (window) window->setCursor(Qt::WaitCursor);
     const int col = grid->Col();
     const bool text = gridedit::is_text_sort_column(grid->TextMatrix(0, col));
     gridedit::sort_by_column(grid, col, col, text ? -1 : 0);
     gridedit::g_r_elines(grid, g_main_form, 0);
     gridedit::g_first_gol(grid, first_channel_number(), 0);
-    if (window)
-        window->unsetCursor();
+    if (window) window->unsetCursor();
 }
 
 } // namespace
 
 KeyVerdict grid_key_press(int key, FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo,
                           QComboBox* tone_combo) {
-    if (!grid)
-        return KeyVerdict::Pass;
+    if (!grid) return KeyVerdict::Pass;
     if (key == platform::vbKeyReturn) {
         gridedit::incr_celld(grid);
         return KeyVerdict::Swallow;
     }
     const TypingClass cls = typing_class(grid->TextMatrix(0, grid->Col()));
-    if (cls == TypingClass::None)
-        return KeyVerdict::Pass;
-    if (!accepts(cls, key))
-        return KeyVerdict::Swallow;
+    if (cls == TypingClass::None) return KeyVerdict::Pass;
+    if (!accepts(cls, key)) return KeyVerdict::Swallow;
     if (key == platform::vbKeyBack) {
         QString cell = current_cell(grid);
         if (!cell.isEmpty()) {
@@ -307,8 +387,7 @@ KeyVerdict grid_key_press(int key, FlexGrid* grid, QLineEdit* text_box, QComboBo
         // Control characters (Tab, Esc, Ctrl+letter) never become a cell's text.
         const QString typed(QChar(platform::unicode_from_ansi(key)));
         set_current_cell(grid, typed);
-        if (text_box)
-            text_box->setText(typed);
+        if (text_box) text_box->setText(typed);
         // The cell changed already: leaving the editor without Enter keeps it.
         gridedit::mark_data_edited();
         open_cell_editor(grid, value_combo, text_box, tone_combo);
@@ -319,8 +398,7 @@ KeyVerdict grid_key_press(int key, FlexGrid* grid, QLineEdit* text_box, QComboBo
 void begin_cell_edit(FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo, QLabel* label,
                      QComboBox* tone_combo) {
     gridedit::mark_data_edited();
-    if (!grid)
-        return;
+    if (!grid) return;
     if (grid->MouseRow() == 0) {
         sort_on_current_column(grid);
         return;
@@ -329,8 +407,7 @@ void begin_cell_edit(FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo
     const int m = g_model_code;
     const Family& family = family_for(m);
     if (listed(family.text, caption)) {
-        if (label && text_box)
-            label->setText(QString::number(text_box->text().length()));
+        if (label && text_box) label->setText(QString::number(text_box->text().length()));
         open_text_editor(text_box, grid);
     } else if (listed(family.editor, caption)) {
         open_cell_editor(grid, value_combo, text_box, tone_combo);
@@ -342,8 +419,7 @@ void begin_cell_edit(FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo
 
 void open_cell_editor(FlexGrid* grid, QComboBox* value_combo, QLineEdit* text_box,
                       QComboBox* tone_combo) {
-    if (!grid)
-        return;
+    if (!grid) return;
     const QString caption = grid->TextMatrix(0, grid->Col());
     const int row = grid->Row();
     const int m = g_model_code;
@@ -355,8 +431,7 @@ void open_cell_editor(FlexGrid* grid, QComboBox* value_combo, QLineEdit* text_bo
             g_grid_redraw = true;
             mode = gridedit::g_get_data(grid, row, QStringLiteral("SQ Mode"));
         }
-        if (m == 101)
-            mode = gridedit::g_get_data(grid, row, QStringLiteral("Mode"));
+        if (m == 101) mode = gridedit::g_get_data(grid, row, QStringLiteral("Mode"));
         fill_value_combo(value_combo, caption, nullptr, mode);
         show_value_combo(grid, value_combo);
     } else if (caption == QLatin1String("PL/DPL")) {
@@ -367,10 +442,10 @@ void open_cell_editor(FlexGrid* grid, QComboBox* value_combo, QLineEdit* text_bo
                 fill_tone_list(tone_combo, QStringLiteral("All"), left_out);
                 show_tone_combo(grid, tone_combo);
             } else if (m == 300 || m == 96) {
-                list = gridedit::g_get_data(grid, row, QStringLiteral("Mode")) ==
-                               QLatin1String("DCS")
-                           ? QStringLiteral("DCS")
-                           : QStringLiteral("CTCSS");
+                list =
+                    gridedit::g_get_data(grid, row, QStringLiteral("Mode")) == QLatin1String("DCS")
+                        ? QStringLiteral("DCS")
+                        : QStringLiteral("CTCSS");
             } else if (m == 160 || m == 125 || m == 75 || m == 370 || m == 260) {
                 list = QStringLiteral("PL/DPL");
             }
@@ -387,21 +462,18 @@ void open_cell_editor(FlexGrid* grid, QComboBox* value_combo, QLineEdit* text_bo
 }
 
 void open_text_editor(QLineEdit* text_box, FlexGrid* grid) {
-    if (!text_box || !grid || grid->Col() == 0)
-        return;
+    if (!text_box || !grid || grid->Col() == 0) return;
     if (g_main_form) {
         if (g_main_form->StatusBar1)
             g_main_form->StatusBar1->Panels(1).setText(QStringLiteral("# ") +
                                                        QString::number(text_box->text().length()));
         if (g_growing_grids != 0)
-            if (QAction* del = g_main_form->mnu_edit[8])
-                del->setEnabled(false);
+            if (QAction* del = g_main_form->mnu_edit[8]) del->setEnabled(false);
     }
     const QString caption = grid->TextMatrix(0, grid->Col());
     const int length = text_max_length(caption);
     if (length < 0) {
-        if (g_model_code == 1500)
-            platform::msgbox(QStringLiteral("deffen"));
+        if (g_model_code == 1500) platform::msgbox(QStringLiteral("deffen"));
         return;
     }
     text_box->setToolTip(QString());
@@ -415,8 +487,7 @@ void open_text_editor(QLineEdit* text_box, FlexGrid* grid) {
 }
 
 void show_value_combo(FlexGrid* grid, QComboBox* combo) {
-    if (!combo)
-        return;
+    if (!combo) return;
     if (grid) {
         QRect r = cell_rect_for(grid, combo);
         const int width = grid->CellWidth() <= 1000 ? 1000 : grid->CellWidth();
@@ -427,8 +498,7 @@ void show_value_combo(FlexGrid* grid, QComboBox* combo) {
     combo->show();
     combo->raise();
     combo->setFocus(Qt::OtherFocusReason);
-    if (!grid)
-        return;
+    if (!grid) return;
     const QString caption = grid->TextMatrix(0, grid->Col());
     if (caption == QLatin1String("Trunk System")) {
         const int tindex_col = gridedit::g_get_colnum(grid, QStringLiteral("tindex"));
@@ -451,8 +521,7 @@ void show_value_combo(FlexGrid* grid, QComboBox* combo) {
 }
 
 void show_tone_combo(FlexGrid* grid, QComboBox* combo) {
-    if (!grid || !combo)
-        return;
+    if (!grid || !combo) return;
     QRect r = cell_rect_for(grid, combo);
     r.setHeight(combo->sizeHint().height());
     combo->setGeometry(r);
@@ -463,8 +532,7 @@ void show_tone_combo(FlexGrid* grid, QComboBox* combo) {
     combo->show();
     combo->raise();
     combo->setFocus(Qt::OtherFocusReason);
-    if (QLineEdit* edit = combo->lineEdit())
-        edit->end(false);
+    if (QLineEdit* edit = combo->lineEdit()) edit->end(false);
 }
 
 } // namespace GRIDSCENTRAL

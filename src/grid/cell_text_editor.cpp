@@ -30,8 +30,7 @@ QString text_after_key(const QLineEdit* box, int key) {
         end = start + box->selectedText().length();
     }
     if (key == platform::vbKeyBack) {
-        if (start == end && start > 0)
-            --start;
+        if (start == end && start > 0) --start;
         return text.left(start) + text.mid(end);
     }
     const QString rest = text.left(start) + text.mid(end);
@@ -46,17 +45,14 @@ void commit(FlexGrid* grid, const QString& text) {
 }
 
 void hide_editors(frm_editor* form) {
-    if (form)
-        form->hide_editboxes();
+    if (form) form->hide_editboxes();
 }
 
 } // namespace
 
 KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, frm_editor* form) {
-    if (!grid || !box)
-        return KeyVerdict::Pass;
-    if (filter_column_key(grid, key) == KeyVerdict::Swallow)
-        return KeyVerdict::Swallow;
+    if (!grid || !box) return KeyVerdict::Pass;
+    if (filter_column_key(grid, key) == KeyVerdict::Swallow) return KeyVerdict::Swallow;
     switch (key) {
     case platform::vbKeyBack:
         commit(grid, text_after_key(box, key));
@@ -76,34 +72,30 @@ KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, frm_ed
         grid->setFocus(Qt::OtherFocusReason);
         return KeyVerdict::Swallow;
     }
-    default: break;
+    default:
+        break;
     }
     const bool raw_key = key == platform::vbKeyEscape || (key >= 37 && key <= 39);
     if (raw_key && g_model_code != 245) {
-        if (grid->Col() == 2)
-            box->setText(box->text().left(16));
+        if (grid->Col() == 2) box->setText(box->text().left(16));
         grid->setText(box->text());
         return KeyVerdict::Swallow;
     }
     // Control characters (Ctrl+letter) are the box's own commands, never text.
-    if (key >= 32)
-        commit(grid, text_after_key(box, key));
+    if (key >= 32) commit(grid, text_after_key(box, key));
     return KeyVerdict::Pass;
 }
 
 void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, frm_editor* form) {
-    if (!grid)
-        return;
-    if (key != platform::vbKeyEscape)
-        g_doc_modified = 1;
+    if (!grid) return;
+    if (key != platform::vbKeyEscape) g_doc_modified = 1;
     switch (key) {
     case platform::vbKeyTab:
         hide_editors(form);
         grid->setFocus(Qt::OtherFocusReason);
         break;
     case platform::vbKeyEscape:
-        if (box)
-            box->setText(grid->Tag());
+        if (box) box->setText(grid->Tag());
         grid->setText(grid->Tag());
         hide_editors(form);
         g_cell_editor_closed = 1;
@@ -111,8 +103,7 @@ void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, frm_editor* f
         break;
     case platform::vbKeyUp:
     case platform::vbKeyDown:
-        if (box)
-            commit(grid, box->text());
+        if (box) commit(grid, box->text());
         hide_editors(form);
         if (key == platform::vbKeyUp)
             gridedit::move_cell_up(grid);
@@ -121,7 +112,8 @@ void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, frm_editor* f
         g_cell_editor_closed = 1;
         grid->setFocus(Qt::OtherFocusReason);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -23,8 +23,8 @@ namespace GRIDSCENTRAL {
 // GotFocus of any grid: it becomes g_current_grid (and the current bank or
 // talkgroup grid when none is set), the Edit menu goes to grid mode and the
 // focus traps are placed around it in the tab order.
-void grid_got_focus(FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo,
-                    QWidget* trap_prev, QWidget* trap_next);
+void grid_got_focus(FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo, QWidget* trap_prev,
+                    QWidget* trap_next);
 // The traps' tab stops take `traps`, the grid's takes `grid_stop`.
 void set_focus_traps(bool traps, FlexGrid* grid, QWidget* trap_prev, QWidget* trap_next,
                      bool grid_stop = false);

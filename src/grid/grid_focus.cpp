@@ -22,8 +22,7 @@ namespace GRIDSCENTRAL {
 namespace {
 
 QString view_code() {
-    if (!g_main_form)
-        return {};
+    if (!g_main_form) return {};
     const QLabel* label = g_main_form->Label2[1];
     return label ? label->text() : QString();
 }
@@ -53,23 +52,19 @@ void grid_got_focus(FlexGrid* grid, QLineEdit*, QComboBox*, QWidget* trap_prev,
 
 void set_focus_traps(bool traps, FlexGrid* grid, QWidget* trap_prev, QWidget* trap_next,
                      bool grid_stop) {
-    if (grid)
-        grid->setTabStop(grid_stop);
+    if (grid) grid->setTabStop(grid_stop);
     for (QWidget* trap : {trap_prev, trap_next})
-        if (trap)
-            trap->setFocusPolicy(traps ? Qt::TabFocus : Qt::NoFocus);
+        if (trap) trap->setFocusPolicy(traps ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void grid_enter_cell(FlexGrid* grid, QLineEdit*, QComboBox* value_combo, QLabel* label) {
-    if (g_grid_recoloring == 1 || !grid)
-        return;
+    if (g_grid_recoloring == 1 || !grid) return;
     const int row = grid->Row();
     const QString cell = grid->TextMatrix(row, grid->Col());
     grid->setTag(cell);
     g_last_hot_letter = 0;
     QString caption = gridedit::g_get_header(grid);
-    if (label)
-        label->setText(QStringLiteral("-"));
+    if (label) label->setText(QStringLiteral("-"));
     if (!caption.isEmpty()) {
         g_grid_redraw = true;
         const QString mode =
@@ -91,16 +86,13 @@ void grid_enter_cell(FlexGrid* grid, QLineEdit*, QComboBox* value_combo, QLabel*
     if (!caption.isEmpty() && g_main_form) {
         if (g_main_form->StatusBar1)
             g_main_form->StatusBar1->Panels(5).setText(tabel::column_hint(caption));
-        if (g_main_form->edit_text)
-            g_main_form->edit_text->setText(cell);
+        if (g_main_form->edit_text) g_main_form->edit_text->setText(cell);
     }
 }
 
 void toggle_set_bar(FlexGrid* grid) {
-    if (!grid || !g_main_form)
-        return;
-    if (QWidget* bar = g_main_form->editpic[4])
-        bar->setVisible(grid->Col() == grid->ColSel());
+    if (!grid || !g_main_form) return;
+    if (QWidget* bar = g_main_form->editpic[4]) bar->setVisible(grid->Col() == grid->ColSel());
 }
 
 } // namespace GRIDSCENTRAL

@@ -18,12 +18,13 @@ struct Span {
 
 bool in(int code, std::initializer_list<Span> spans) {
     for (const Span& s : spans)
-        if (code >= s.first && code <= s.last)
-            return true;
+        if (code >= s.first && code <= s.last) return true;
     return false;
 }
 
-KeyVerdict pass_if(bool pass) { return pass ? KeyVerdict::Pass : KeyVerdict::Swallow; }
+KeyVerdict pass_if(bool pass) {
+    return pass ? KeyVerdict::Pass : KeyVerdict::Swallow;
+}
 
 constexpr int kTop = 0x7fffffff;
 
@@ -36,8 +37,7 @@ bool is_role(const QString& caption, const QString& role) {
 } // namespace
 
 KeyVerdict filter_column_key(FlexGrid* grid, int key) {
-    if (!grid)
-        return KeyVerdict::Pass;
+    if (!grid) return KeyVerdict::Pass;
     const QString caption = grid->TextMatrix(0, grid->Col());
     const bool growing = g_growing_grids != 0;
 
@@ -45,28 +45,20 @@ KeyVerdict filter_column_key(FlexGrid* grid, int key) {
                                         "Stop Frequency"};
     static const QStringList identifier = {"Unit ID",   "TGID",      "Talkgroup ID",
                                            "Talkgroup", "TalkGroup", "FIPS Code"};
-    if (decimal.contains(caption))
-        return pass_if(in(key, {{0, 24}, {46, 46}, {48, 57}}));
+    if (decimal.contains(caption)) return pass_if(in(key, {{0, 24}, {46, 46}, {48, 57}}));
     if (caption == QLatin1String("SQ Code"))
-        return pass_if(
-            in(key, {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}}));
+        return pass_if(in(key, {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}}));
     if (identifier.contains(caption)) {
-        if (growing && g_model_code != 245 && (key == 'I' || key == 'i'))
-            return KeyVerdict::Pass;
+        if (growing && g_model_code != 245 && (key == 'I' || key == 'i')) return KeyVerdict::Pass;
         return pass_if(in(key, {{0, 24}, {42, 42}, {45, 45}, {48, 57}}));
     }
     const bool tag = is_role(caption, g_col_alpha) || is_role(caption, g_col_comments) ||
                      caption == QLatin1String("Name") || caption == QLatin1String("P25NAC");
     const int m = g_model_code;
     if (tag && (m == 1005 || m == 1006 || m == 1020 || m == 1500))
-        return pass_if(!in(key, {{25, 30},
-                                 {33, 39},
-                                 {44, 44},
-                                 {46, 46},
-                                 {60, 60},
-                                 {62, 64},
-                                 {91, 93},
-                                 {123, kTop}}));
+        return pass_if(!in(
+            key,
+            {{25, 30}, {33, 39}, {44, 44}, {46, 46}, {60, 60}, {62, 64}, {91, 93}, {123, kTop}}));
     if (tag || caption == QLatin1String("NAC")) {
         const Span brackets = growing ? Span{92, 92} : Span{91, 93};
         return pass_if(!in(key, {{25, 30}, {34, 34}, {44, 44}, {61, 61}, brackets, {123, kTop}}));
@@ -80,8 +72,7 @@ KeyVerdict filter_decimal_key(int key) {
 
 KeyVerdict filter_digit_key(int key) {
     const KeyVerdict v = pass_if(!in(key, {{13, 13}, {25, 47}, {58, kTop}}));
-    if (v == KeyVerdict::Pass)
-        gridedit::mark_data_edited();
+    if (v == KeyVerdict::Pass) gridedit::mark_data_edited();
     return v;
 }
 
@@ -91,10 +82,8 @@ KeyVerdict filter_hex_key(int key) {
 
 KeyVerdict filter_tag_key(int key) {
     const KeyVerdict v = pass_if(!in(
-        key,
-        {{13, 13}, {25, 30}, {34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}, {123, kTop}}));
-    if (v == KeyVerdict::Pass)
-        gridedit::mark_data_edited();
+        key, {{13, 13}, {25, 30}, {34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}, {123, kTop}}));
+    if (v == KeyVerdict::Pass) gridedit::mark_data_edited();
     return v;
 }
 

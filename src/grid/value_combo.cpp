@@ -26,18 +26,13 @@ namespace {
 
 // Model 101's IF bandwidths depend on the row's mode.
 QString if_list_for_mode(const QString& mode) {
-    if (mode == QLatin1String("AM"))
-        return QStringLiteral("IF_0");
-    if (mode == QLatin1String("SAL") || mode == QLatin1String("SAH"))
-        return QStringLiteral("IF_2");
-    if (mode == QLatin1String("USB") || mode == QLatin1String("LSB"))
-        return QStringLiteral("IF_3");
-    if (mode == QLatin1String("CW"))
-        return QStringLiteral("IF_4");
-    static const QStringList digital = {"DMR", "dPMR",     "D-CR",    "P-25",    "YAES",
+    if (mode == QLatin1String("AM")) return QStringLiteral("IF_0");
+    if (mode == QLatin1String("SAL") || mode == QLatin1String("SAH")) return QStringLiteral("IF_2");
+    if (mode == QLatin1String("USB") || mode == QLatin1String("LSB")) return QStringLiteral("IF_3");
+    if (mode == QLatin1String("CW")) return QStringLiteral("IF_4");
+    static const QStringList digital = {"DMR",  "dPMR", "D-CR",     "P-25",    "YAES",
                                         "ALIN", "DSTR", "TETRA-DM", "TETRA-TC"};
-    if (digital.contains(mode))
-        return QStringLiteral("IF_5");
+    if (digital.contains(mode)) return QStringLiteral("IF_5");
     return QStringLiteral("IF_1");
 }
 
@@ -46,15 +41,14 @@ QString sq_code_list_for_mode(const QString& mode) {
         const char* mode;
         const char* list;
     } kLists[] = {
-        {"DMR", "SQ Code_dmr"},        {"DCS", "SQ Code_d"},         {"DTCS", "SQ Code_d"},
-        {"DCS-R", "SQ Code_d"},        {"DTCS-R", "SQ Code_d"},      {"P25", "SQ Code_n"},
-        {"RAN", "SQ Code_r"},          {"IDAS", "SQ Code_a"},        {"Common ID", "SQ Code_i"},
-        {"dPMR", "SQ Code_dpmr"},      {"Digital", "SQ Code_digital"}, {"Analog", "SQ Code_analog"},
-        {"CSQL", "SQ Code_dstar"},     {"UC", "SQ Code_dcr"},
+        {"DMR", "SQ Code_dmr"},    {"DCS", "SQ Code_d"},           {"DTCS", "SQ Code_d"},
+        {"DCS-R", "SQ Code_d"},    {"DTCS-R", "SQ Code_d"},        {"P25", "SQ Code_n"},
+        {"RAN", "SQ Code_r"},      {"IDAS", "SQ Code_a"},          {"Common ID", "SQ Code_i"},
+        {"dPMR", "SQ Code_dpmr"},  {"Digital", "SQ Code_digital"}, {"Analog", "SQ Code_analog"},
+        {"CSQL", "SQ Code_dstar"}, {"UC", "SQ Code_dcr"},
     };
     for (const auto& l : kLists)
-        if (mode == QLatin1String(l.mode))
-            return QString::fromLatin1(l.list);
+        if (mode == QLatin1String(l.mode)) return QString::fromLatin1(l.list);
     return QStringLiteral("SQ Code_c");
 }
 
@@ -82,14 +76,12 @@ void fill_list_for_caption(QComboBox* combo, const QString& caption, const QStri
 
 void enable_action(const ControlArray<QAction>& menu, int first, int last, bool enabled) {
     for (int i = first; i <= last; ++i)
-        if (QAction* a = menu[i])
-            a->setEnabled(enabled);
+        if (QAction* a = menu[i]) a->setEnabled(enabled);
 }
 
 void show_action(const ControlArray<QAction>& menu, int first, int last, bool visible) {
     for (int i = first; i <= last; ++i)
-        if (QAction* a = menu[i])
-            a->setVisible(visible);
+        if (QAction* a = menu[i]) a->setVisible(visible);
 }
 
 // The pop-up menu offers the case commands on the alpha tags, the duplicate
@@ -99,12 +91,9 @@ void update_popup_menu(const frm_editor& form, const QString& caption) {
     enable_action(pop, 16, 21, false);
     show_action(pop, 23, 25, false);
     enable_action(pop, 30, 30, false);
-    if (caption == QLatin1String("Frequency"))
-        enable_action(pop, 30, 30, true);
-    if (!g_col_alpha.isEmpty() && caption == g_col_alpha)
-        enable_action(pop, 16, 21, true);
-    if (!g_col_comments.isEmpty() && caption == g_col_comments)
-        show_action(pop, 25, 25, true);
+    if (caption == QLatin1String("Frequency")) enable_action(pop, 30, 30, true);
+    if (!g_col_alpha.isEmpty() && caption == g_col_alpha) enable_action(pop, 16, 21, true);
+    if (!g_col_comments.isEmpty() && caption == g_col_comments) show_action(pop, 25, 25, true);
     const QComboBox* type = form.cmb_type[g_current_bank];
     if (g_has_trunking && type && type->currentText() == QLatin1String("Edacs") &&
         caption == QLatin1String("Talkgroup"))
@@ -122,24 +111,20 @@ void clear_option_button(QRadioButton* button) {
 }
 
 void set_width(QWidget* w, int twips) {
-    if (w)
-        w->resize(twips_to_px(twips), w->height());
+    if (w) w->resize(twips_to_px(twips), w->height());
 }
 
 void rebuild_set_bar(frm_editor& form, const QComboBox* combo, const QString& caption,
                      const QString& current) {
     for (int i = 1; i <= 3; ++i)
-        if (QWidget* part = form.editpic[i])
-            part->hide();
+        if (QWidget* part = form.editpic[i]) part->hide();
     for (const auto& [index, button] : form.opt_setbar)
-        if (button)
-            clear_option_button(button);
+        if (button) clear_option_button(button);
     if (form.cmb_setbar) {
         const QSignalBlocker blocker(form.cmb_setbar);
         form.cmb_setbar->clear();
     }
-    if (caption.isEmpty())
-        return;
+    if (caption.isEmpty()) return;
     update_popup_menu(form, caption);
 
     const int count = combo ? combo->count() : 0;
@@ -152,14 +137,12 @@ void rebuild_set_bar(frm_editor& form, const QComboBox* combo, const QString& ca
         for (int k = 0; k < count; ++k) {
             const QString item = combo->itemText(k);
             QRadioButton* button = form.opt_setbar[k];
-            if (item.isEmpty() || !button)
-                continue;
+            if (item.isEmpty() || !button) continue;
             button->setGeometry(twips_to_px(k * width + 760), button->y(), twips_to_px(width),
                                 button->height());
             button->setText(item);
             button->show();
-            if (!current.isEmpty() && current == item)
-                button->setChecked(true);
+            if (!current.isEmpty() && current == item) button->setChecked(true);
         }
     }
     if (form.cmb_setbar) {
@@ -175,11 +158,9 @@ void rebuild_set_bar(frm_editor& form, const QComboBox* combo, const QString& ca
             set_width(form.edit_text, long_tag ? 6200 : 1935);
             form.edit_text->setMaxLength(long_tag ? 64 : 20);
         }
-        if (QWidget* part = form.editpic[3])
-            part->show();
+        if (QWidget* part = form.editpic[3]) part->show();
     } else if (count <= 10) {
-        if (QWidget* part = form.editpic[1])
-            part->show();
+        if (QWidget* part = form.editpic[1]) part->show();
     } else {
         int combo_width = 2500;
         if (caption == QLatin1String("Alert Tone"))
@@ -188,8 +169,7 @@ void rebuild_set_bar(frm_editor& form, const QComboBox* combo, const QString& ca
             combo_width = 13000;
         set_width(form.editpic[2], combo_width);
         set_width(form.cmb_setbar, combo_width);
-        if (QWidget* part = form.editpic[2])
-            part->show();
+        if (QWidget* part = form.editpic[2]) part->show();
     }
 }
 
@@ -198,36 +178,29 @@ void rebuild_set_bar(frm_editor& form, const QComboBox* combo, const QString& ca
 void fill_value_combo(QComboBox* combo, const QString& caption, FlexGrid* grid,
                       const QString& mode) {
     const QString current = grid ? grid->Text() : QString();
-    if (combo)
-        fill_list_for_caption(combo, caption, mode);
-    if (g_main_form)
-        rebuild_set_bar(*g_main_form, combo, caption, current);
+    if (combo) fill_list_for_caption(combo, caption, mode);
+    if (g_main_form) rebuild_set_bar(*g_main_form, combo, caption, current);
 }
 
 void fill_tone_list(QComboBox* combo, const QString& kind, bool& search_left_out) {
     search_left_out = g_model_code == 1500;
-    if (!combo)
-        return;
+    if (!combo) return;
     const QSignalBlocker blocker(combo);
     combo->clear();
     const auto add = [combo](const QString& text) { combo->addItem(text); };
     const QString search = QStringLiteral("Search");
     if (kind == QLatin1String("CTCSS") || kind == QLatin1String("CTCSS-R")) {
-        if (!search_left_out)
-            add(search);
+        if (!search_left_out) add(search);
         for (int i = 1; i <= 50; ++i)
             add(g_ctcss_tones[size_t(i)]);
     } else if (kind == QLatin1String("DCS") || kind == QLatin1String("DTCS") ||
                kind == QLatin1String("DTCS-R")) {
-        if (!search_left_out)
-            add(search);
+        if (!search_left_out) add(search);
         for (int i = 1; i <= 112; ++i)
             add(g_dcs_codes[size_t(i)]);
     } else if (kind == QLatin1String("NAC") || kind == QLatin1String("P25")) {
-        if (!search_left_out)
-            add(search);
-        if (g_model_code == 1500)
-            add(QStringLiteral("0"));
+        if (!search_left_out) add(search);
+        if (g_model_code == 1500) add(QStringLiteral("0"));
         for (int i = 1; i <= 4095; ++i)
             add(QString::number(i, 16).toUpper());
     } else if (kind == QLatin1String("All")) {
@@ -235,8 +208,7 @@ void fill_tone_list(QComboBox* combo, const QString& kind, bool& search_left_out
         for (int i = 1; i <= 50; ++i)
             add(g_ctcss_tones[size_t(i)]);
         for (int i = 1; i <= 112; ++i)
-            if (!g_dcs_codes[size_t(i)].isEmpty())
-                add(g_dcs_codes[size_t(i)]);
+            if (!g_dcs_codes[size_t(i)].isEmpty()) add(g_dcs_codes[size_t(i)]);
         add(QString());
         for (int i = 0; i <= 15; ++i)
             add(QStringLiteral("CC ") + QString::number(i));

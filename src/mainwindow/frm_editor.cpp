@@ -37,7 +37,16 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     tempgrid->setObjectName(QStringLiteral("tempgrid"));
     tempgrid->hide();
 
+    create_design_controls();
     create_cell_editors();
+    create_file_controls();
+    create_edit_controls();
+    create_help_controls();
+    build_menus();
+    bind_file_commands();
+    bind_edit_commands();
+    bind_help_commands();
+    create_view_controls();
 }
 
 frm_editor::~frm_editor() {

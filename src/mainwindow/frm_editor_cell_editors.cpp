@@ -39,8 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == type_ && *live_ && handler_)
-            handler_(event);
+        if (event->type() == type_ && *live_ && handler_) handler_(event);
         return QObject::eventFilter(watched, event);
     }
 
@@ -51,11 +50,9 @@ private:
 };
 
 // The same guard for the handlers a grid holds.
-template <class Handler>
-auto while_live(const std::shared_ptr<bool>& live, Handler handler) {
+template <class Handler> auto while_live(const std::shared_ptr<bool>& live, Handler handler) {
     return [live, handler](auto&&... args) {
-        if (*live)
-            handler(args...);
+        if (*live) handler(args...);
     };
 }
 
@@ -67,8 +64,7 @@ bool own_focus_change(QEvent* e) {
 }
 
 void focus_if_enabled(FlexGrid* grid) {
-    if (grid && grid->Enabled())
-        grid->setFocus(Qt::OtherFocusReason);
+    if (grid && grid->Enabled()) grid->setFocus(Qt::OtherFocusReason);
 }
 
 // Writes a value into every selected cell of the grid.
@@ -105,8 +101,7 @@ void step_cell(FlexGrid* grid, bool forward) {
                 break;
             }
         }
-        if (grid->ColWidth(col) != 0)
-            break;
+        if (grid->ColWidth(col) != 0) break;
     }
     grid->setRow(row);
     grid->setCol(col);
@@ -141,8 +136,7 @@ void frm_editor::create_cell_editors() {
     editpic.set(5, new QWidget(editpic[0]));
     for (const auto& [index, part] : editpic) {
         part->setObjectName(QStringLiteral("editpic%1").arg(index));
-        if (index >= 1 && index <= 3)
-            part->hide();
+        if (index >= 1 && index <= 3) part->hide();
     }
     for (int i = 0; i <= 9; ++i) {
         auto* button = new QRadioButton(editpic[1]);
@@ -184,16 +178,14 @@ void frm_editor::create_cell_editors() {
             key = 0;
     };
     text_keys->KeyDown = [this](int& code, int) {
-        if (g_current_grid)
-            textmodule::cell_editor_key_down(txt_conv, code, g_current_grid, this);
+        if (g_current_grid) textmodule::cell_editor_key_down(txt_conv, code, g_current_grid, this);
     };
     connect(txt_conv, &QLineEdit::textChanged, this, [this](const QString& text) {
         StatusBar1->Panels(1).setText(QStringLiteral("#:") + QString::number(text.length()));
         edit_text->setText(text);
     });
     new EventHook(txt_conv, QEvent::FocusOut, live, [this](QEvent* e) {
-        if (!own_focus_change(e))
-            return;
+        if (!own_focus_change(e)) return;
         g_cell_editor_closed = 1;
         txt_conv->hide();
         focus_if_enabled(g_current_grid);
@@ -201,18 +193,14 @@ void frm_editor::create_cell_editors() {
 
     // --- cmb_conv ---------------------------------------------------------------
     connect(cmb_conv, &QComboBox::activated, this, [this](int index) {
-        if (index < 0)
-            return;
+        if (index < 0) return;
         const QString value = cmb_conv->itemText(index);
         if (g_current_conv_grid >= 0)
-            if (FlexGrid* grid = convgrid[g_current_conv_grid])
-                grid->setText(value);
+            if (FlexGrid* grid = convgrid[g_current_conv_grid]) grid->setText(value);
         if (g_current_search_view >= 0)
-            if (FlexGrid* grid = limgrid[0])
-                grid->setText(value);
+            if (FlexGrid* grid = limgrid[0]) grid->setText(value);
         if (g_current_tv_grid >= 0)
-            if (FlexGrid* grid = tvgrid[0])
-                grid->setText(value);
+            if (FlexGrid* grid = tvgrid[0]) grid->setText(value);
         g_doc_modified = 1;
     });
     KeyBridge* combo_keys = KeyBridge::attach(cmb_conv);
@@ -228,60 +216,48 @@ void frm_editor::create_cell_editors() {
             key = 0;
     };
     new EventHook(cmb_conv, QEvent::FocusOut, live, [this](QEvent* e) {
-        if (!own_focus_change(e))
-            return;
+        if (!own_focus_change(e)) return;
         g_cell_editor_closed = 1;
         hide_editboxes();
-        if (g_current_conv_grid >= 0)
-            focus_if_enabled(convgrid[g_current_conv_grid]);
-        if (g_current_search_view >= 0)
-            focus_if_enabled(limgrid[0]);
-        if (g_current_tv_grid >= 0)
-            focus_if_enabled(tvgrid[0]);
+        if (g_current_conv_grid >= 0) focus_if_enabled(convgrid[g_current_conv_grid]);
+        if (g_current_search_view >= 0) focus_if_enabled(limgrid[0]);
+        if (g_current_tv_grid >= 0) focus_if_enabled(tvgrid[0]);
     });
 
     // --- ctc ----------------------------------------------------------------------
     connect(ctc, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && ctc->isVisible() && g_current_conv_grid >= 0)
-            if (FlexGrid* grid = convgrid[g_current_conv_grid])
-                grid->setText(ctc->itemText(index));
+            if (FlexGrid* grid = convgrid[g_current_conv_grid]) grid->setText(ctc->itemText(index));
         g_doc_modified = 1;
     });
     KeyBridge* tone_keys = KeyBridge::attach(ctc);
     tone_keys->KeyPress = [this](int& key) {
         key = combos::combo_type_ahead(ctc, key, -1);
         if (g_current_conv_grid >= 0 && ctc->isVisible())
-            if (FlexGrid* grid = convgrid[g_current_conv_grid])
-                grid->setText(ctc->currentText());
+            if (FlexGrid* grid = convgrid[g_current_conv_grid]) grid->setText(ctc->currentText());
     };
     tone_keys->KeyDown = [this](int& code, int) {
-        if (g_current_conv_grid == -1)
-            g_current_conv_grid = 0;
+        if (g_current_conv_grid == -1) g_current_conv_grid = 0;
         combos::grid_combo_keydown(ctc, code, convgrid[g_current_conv_grid], this);
     };
     new EventHook(ctc, QEvent::FocusOut, live, [this](QEvent* e) {
-        if (!own_focus_change(e))
-            return;
-        if (QLineEdit* edit = ctc->lineEdit())
-            edit->deselect();
+        if (!own_focus_change(e)) return;
+        if (QLineEdit* edit = ctc->lineEdit()) edit->deselect();
         g_cell_editor_closed = 1;
         hide_editboxes();
-        if (g_current_conv_grid >= 0)
-            focus_if_enabled(convgrid[g_current_conv_grid]);
+        if (g_current_conv_grid >= 0) focus_if_enabled(convgrid[g_current_conv_grid]);
     });
 
     // --- the set bar ----------------------------------------------------------------
     KeyBridge* field_keys = KeyBridge::attach(edit_text);
     field_keys->KeyPress = [this](int& key) {
         FlexGrid* grid = g_current_grid;
-        if (!grid)
-            return;
+        if (!grid) return;
         if (textmodule::filter_column_key(grid, key) == KeyVerdict::Swallow) {
             key = 0;
             return;
         }
-        if (key != platform::vbKeyReturn)
-            return;
+        if (key != platform::vbKeyReturn) return;
         key = 0;
         grid->setFillStyle(1);
         QString text = edit_text->text();
@@ -292,14 +268,12 @@ void frm_editor::create_cell_editors() {
     for (const auto& [index, button] : opt_setbar) {
         QRadioButton* option = button;
         new EventHook(option, QEvent::MouseButtonPress, live, [option](QEvent*) {
-            if (g_current_grid)
-                fill_selection(g_current_grid, option->text());
+            if (g_current_grid) fill_selection(g_current_grid, option->text());
         });
     }
     connect(cmb_setbar, &QComboBox::activated, this, [this](int index) {
         FlexGrid* grid = g_current_grid;
-        if (!grid || index < 0)
-            return;
+        if (!grid || index < 0) return;
         grid->setFocus(Qt::OtherFocusReason);
         fill_selection(grid, cmb_setbar->itemText(index));
     });
@@ -309,8 +283,7 @@ void frm_editor::create_cell_editors() {
         const bool forward = trap == picnext;
         new EventHook(trap, QEvent::FocusIn, live, [this, forward](QEvent*) {
             FlexGrid* grid = g_current_grid;
-            if (g_cell_editor_closed == 1 || !grid || !grid->Visible())
-                return;
+            if (g_cell_editor_closed == 1 || !grid || !grid->Visible()) return;
             step_cell(grid, forward);
             grid->setFocus(Qt::OtherFocusReason);
             GRIDSCENTRAL::set_focus_traps(true, grid, picprev, picnext);
@@ -325,24 +298,20 @@ void frm_editor::hide_editboxes() {
     ctc->hide();
     ctc->setCurrentIndex(-1);
     if (g_current_conv_grid >= 0)
-        if (FlexGrid* grid = convgrid[g_current_conv_grid])
-            grid->setRedraw(true);
+        if (FlexGrid* grid = convgrid[g_current_conv_grid]) grid->setRedraw(true);
     StatusBar1->Panels(1).setText(QString());
 }
 
 void frm_editor::wire_grid_events(FlexGrid* grid, bool bank_or_search_grid) {
-    if (!grid)
-        return;
+    if (!grid) return;
     const std::shared_ptr<bool>& live = editors_live_;
     grid->GotFocus = while_live(live, [this, grid] {
         GRIDSCENTRAL::grid_got_focus(grid, txt_conv, cmb_conv, picprev, picnext);
     });
     grid->EnterCell = while_live(live, [this, grid, bank_or_search_grid] {
-        if (g_grid_recoloring == 1)
-            return;
+        if (g_grid_recoloring == 1) return;
         if (bank_or_search_grid) {
-            if (grid->Col() == 0)
-                return;
+            if (grid->Col() == 0) return;
             if (skip_enter_cell) {
                 skip_enter_cell = false;
                 return;
@@ -352,12 +321,10 @@ void frm_editor::wire_grid_events(FlexGrid* grid, bool bank_or_search_grid) {
     });
     grid->LeaveCell = while_live(live, [this, grid] {
         hide_editboxes();
-        if (grid->Visible())
-            grid->setFocus(Qt::OtherFocusReason);
+        if (grid->Visible()) grid->setFocus(Qt::OtherFocusReason);
     });
     grid->KeyPress = while_live(live, [this, grid](int& key) {
-        if (GRIDSCENTRAL::grid_key_press(key, grid, txt_conv, cmb_conv, ctc) ==
-            KeyVerdict::Swallow)
+        if (GRIDSCENTRAL::grid_key_press(key, grid, txt_conv, cmb_conv, ctc) == KeyVerdict::Swallow)
             key = 0;
     });
     grid->KeyDown = while_live(live, [this, grid](int& code, int shift) {
@@ -369,7 +336,6 @@ void frm_editor::wire_grid_events(FlexGrid* grid, bool bank_or_search_grid) {
     grid->DblClick = while_live(live, [this, grid] {
         GRIDSCENTRAL::begin_cell_edit(grid, txt_conv, cmb_conv, Label10[1], ctc);
     });
-    grid->MouseMove = while_live(live, [grid](int, int, int, int) {
-        GRIDSCENTRAL::toggle_set_bar(grid);
-    });
+    grid->MouseMove =
+        while_live(live, [grid](int, int, int, int) { GRIDSCENTRAL::toggle_set_bar(grid); });
 }

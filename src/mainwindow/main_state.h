@@ -54,3 +54,48 @@ inline bool g_has_edit_bar = true;
 #include <vector>
 inline int g_cur_system = 0;
 inline std::vector<int> g_sys_modified;
+
+// --- set by the start-up ---------------------------------------------------
+// The bank names are shared by every file (section "bnames").
+inline bool g_global_bank_names = false;
+// Index of the last bank (g_bank_count - 1).
+inline int g_last_bank_index = 0;
+// The model has a browser tree (the tree builder sets it).
+inline bool g_has_browser_tree = false;
+// Browser width in twips: the splitter's left while the pane is shown.
+inline int g_browser_width = 3200;
+// The directory service account; the start-up fills in the stored user name.
+struct DirectoryAccount {
+    QString user;
+    QString password;
+};
+inline DirectoryAccount g_directory_account;
+
+// --- kept in the data file ---------------------------------------------------
+// The eight lock-out list switches of the search settings (0..255 each).
+inline std::array<int, 8> g_lo_freq_flags{};
+// The ten web addresses of the "[WEBSITE]" records.
+inline std::array<QString, 10> g_web_addresses{};
+// Bank categories of the family member that keeps them (model 1031), by
+// category id 0..99; filled from the file's "[CAT_NAME]" records.
+struct BankCategory {
+    QString name;
+    QString icon;
+};
+inline std::array<BankCategory, 100> g_category_table{};
+inline bool g_categories_loaded = false;
+
+// --- the document and the editing commands -----------------------------------
+// Full path of the current data file; "" after New.
+inline QString g_file_name;
+// The search the enhanced find window runs (duplicates 15..18 for model 101,
+// lock-outs 8).
+inline int g_find_mode = 0;
+// What the bank editor does ("Memory Manager1": copy, move and swap banks).
+inline QString g_bankedit_mode;
+// 1 when the bank-names dialog was cancelled; 0 outside its lifetime.
+inline int g_banknames_cancelled = 0;
+
+// --- views of the main window -------------------------------------------------
+// The bank whose trunk settings view is shown; -1 when that view is not shown.
+inline int g_current_settings_view = -1;

@@ -2,6 +2,7 @@
 
 #include "platform/timer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,20 +37,26 @@ HttpResult HttpClient::get(const QString& url, int timeout_ms) {
     QNetworkReply* reply = manager_->get(request);
     reply_ = reply;
 
-    // A local loop keeps the windows answering while the page arrives; the
-    // guard lets a handler that runs meanwhile destroy this client safely.
+    // The window events keep running while the page arrives. The wait pumps
+    // them itself rather than entering a nested event loop, which would
+    // return at once once the application has been asked to quit. A handler
+    // that runs meanwhile may destroy this client: the guards notice.
     QPointer<HttpClient> self(this);
-    QEventLoop loop;
+    QPointer<QNetworkReply> alive(reply);
     QTimer deadline;
     deadline.setSingleShot(true);
     bool timed_out = false;
-    connect(&deadline, &QTimer::timeout, &loop, [&] {
+    connect(&deadline, &QTimer::timeout, reply, [&] {
         timed_out = true;
-        reply->abort();
+        if (alive) alive->abort();
     });
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     deadline.start(scaled_ms(timeout_ms > 0 ? timeout_ms : 1));
-    if (!reply->isFinished()) loop.exec(QEventLoop::AllEvents);
+    while (self && alive && !alive->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (!self || !alive) {
+        result.cancelled = true;
+        return result;
+    }
 
     result.timed_out = timed_out;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -59,7 +66,7 @@ HttpResult HttpClient::get(const QString& url, int timeout_ms) {
         result.body = reply->readAll();
     }
     reply->deleteLater();
-    if (self && reply_ == reply) reply_ = nullptr;
+    if (reply_ == reply) reply_ = nullptr;
     return result;
 }
 

@@ -15,9 +15,9 @@ class QNetworkReply;
 namespace platform {
 
 struct HttpResult {
-    bool ok = false;      // a complete 2xx reply arrived
-    int status = 0;       // the HTTP status code, 0 when none came
-    QByteArray body;      // the reply's body ("" unless ok)
+    bool ok = false; // a complete 2xx reply arrived
+    int status = 0;  // the HTTP status code, 0 when none came
+    QByteArray body; // the reply's body ("" unless ok)
     bool timed_out = false;
     bool cancelled = false;
 };

@@ -2,11 +2,12 @@
 
 #include <QLabel>
 
-QString StatusBarPanel::Text() const { return label_ ? label_->text() : QString(); }
+QString StatusBarPanel::Text() const {
+    return label_ ? label_->text() : QString();
+}
 
 void StatusBarPanel::setText(const QString& text) {
-    if (label_)
-        label_->setText(text);
+    if (label_) label_->setText(text);
 }
 
 StatusBar::StatusBar(int panel_count, QWidget* parent) : QStatusBar(parent) {
@@ -19,8 +20,7 @@ StatusBar::StatusBar(int panel_count, QWidget* parent) : QStatusBar(parent) {
 }
 
 StatusBarPanel& StatusBar::Panels(int index) {
-    if (index >= 1 && index <= PanelCount())
-        return panels_[size_t(index - 1)];
+    if (index >= 1 && index <= PanelCount()) return panels_[size_t(index - 1)];
     none_ = StatusBarPanel();
     return none_;
 }

@@ -32,7 +32,9 @@ QByteArray with_crlf(const QStringList& lines) {
 bool save_bytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The final flush can fail on a full disk without commit() noticing; a
+    // half-written temporary file must never replace the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -3,6 +3,10 @@
 
 #include "receiver/mod_scanner_specific.h"
 
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
+#include "receiver/dv1_browser_tree.h"
+
 #include "core/column_sets.h"
 #include "core/model_state.h"
 
@@ -62,6 +66,10 @@ void setup_dv1() {
     fill_step_lists();
     fill_mode_list();
     fill_if_list();
+
+    // The browser tree is built before the column set.
+    if (g_main_form)
+        build_tree_dv1(g_main_form->TreeView2);
 
     define_columns_dv1();
 

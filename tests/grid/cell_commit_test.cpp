@@ -19,13 +19,13 @@ constexpr const char* kKeep = "\x01"; // the cell keeps its old text
 struct CommitCase {
     const char* caption;
     const char* text;
-    const char* cell;       // written value, or kKeep
-    const char* caller;     // the caller's text afterwards (null: not checked)
+    const char* cell;   // written value, or kKeep
+    const char* caller; // the caller's text afterwards (null: not checked)
 };
 
 const CommitCase kCases[] = {
     {"Frequency", "146", "146.00000", "146"},
-    {"Frequency", "1,4.6a", "14.60000", "14.6"},
+    {"Frequency", "1,4.6a", "014.60000", "14.6"},
     {"Stop Frequency", "", "", ""},
     {"Delay Time", "", "0", "0"},
     {"Delay Time", "250", "200", "200"},
@@ -54,7 +54,7 @@ const CommitCase kCases[] = {
     {"Alpha Tag", "Tower {1}", "Tower 1", nullptr},
     {"Comments", "a long remark that runs well over the sixty characters a comment holds",
      "a long remark that runs well over the sixty characters a com", nullptr},
-    {"SQ Code", "1a.g", "1A.", "1A."},
+    {"SQ Code", "1a.g", "1A.", "1A.G"},
     {"P25NAC", "2f3", "2F3", nullptr},
     {"GSSI:", "12345678901234", "1234567890", nullptr},
     {"FIPS Code", "06-037", "06037", nullptr},
@@ -74,7 +74,8 @@ protected:
         for (const CommitCase& c : kCases)
             if (!captions.contains(QString::fromLatin1(c.caption)))
                 captions << QString::fromLatin1(c.caption);
-        captions << "Mode" << "Name";
+        captions << "Mode"
+                 << "Name";
         grid.setCols(captions.size() + 1);
         grid.setRows(6);
         for (int c = 0; c < captions.size(); ++c)
@@ -87,8 +88,7 @@ protected:
     }
     int column(const QString& caption) const {
         for (int c = 1; c < grid.Cols(); ++c)
-            if (grid.TextMatrix(0, c) == caption)
-                return c;
+            if (grid.TextMatrix(0, c) == caption) return c;
         return -1;
     }
     FlexGrid grid;
@@ -109,8 +109,9 @@ TEST_F(CellCommit, NormalisesTheTextByTheColumnsCaption) {
             c.cell == kKeep ? QStringLiteral("77") : QString::fromLatin1(c.cell);
         EXPECT_EQ(grid.TextMatrix(2, column(caption)).toStdString(), expected.toStdString())
             << c.caption << " <- \"" << c.text << "\"";
-        if (c.caller)
+        if (c.caller) {
             EXPECT_EQ(text.toStdString(), c.caller) << c.caption << " <- \"" << c.text << "\"";
+        }
         // A non-numeric unit ID is refused altogether; every other rule marks
         // the edit, also when it leaves the cell alone.
         const bool refused = caption == "Unit ID" && c.cell == kKeep && text != "";

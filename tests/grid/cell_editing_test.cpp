@@ -6,6 +6,7 @@
 
 #include "core/choice_lists.h"
 #include "core/column_hints.h"
+#include "core/combos_fill.h"
 #include "grid/grid_central.h"
 #include "platform/status_bar.h"
 #include "support/scripted_dialogs.h"
@@ -49,23 +50,23 @@ void play(const QString& script) {
 
 struct FrequencyCase {
     const char* keys;
-    const char* cell;   // cell (5, "Frequency") afterwards
-    int row;            // the grid's current row afterwards
-    bool box_open;      // the text box still shown
-    const char* box;    // its text when open
+    const char* cell; // cell (5, "Frequency") afterwards
+    int row;          // the grid's current row afterwards
+    bool box_open;    // the text box still shown
+    const char* box;  // its text when open
     friend void PrintTo(const FrequencyCase& c, std::ostream* os) { *os << c.keys; }
 };
 
 const FrequencyCase kFrequencyCases[] = {
-    {"7", "7", 5, true, "7"},                   // the typed digit opens the box
-    {"7a", "7", 5, true, "7"},                  // a letter is swallowed in the box
-    {"x", "145.00000", 5, false, ""},           // and on the grid, where nothing opens
-    {"7.5<Enter>", "7.50000", 6, false, ""},    // Enter commits normalised, moves down
-    {"43<Esc>", "145.00000", 5, false, ""},     // Esc puts the old text back
-    {"14<Down>", "014.00000", 6, false, ""},    // Down commits and moves
-    {"14<Up>", "014.00000", 4, false, ""},      // Up commits and moves
+    {"7", "7", 5, true, "7"},                                // the typed digit opens the box
+    {"7a", "7", 5, true, "7"},                               // a letter is swallowed in the box
+    {"x", "145.00000", 5, false, ""},                        // and on the grid, where nothing opens
+    {"7.5<Enter>", "7.50000", 6, false, ""},                 // Enter commits normalised, moves down
+    {"43<Esc>", "145.00000", 5, false, ""},                  // Esc puts the old text back
+    {"14<Down>", "014.00000", 6, false, ""},                 // Down commits and moves
+    {"14<Up>", "014.00000", 4, false, ""},                   // Up commits and moves
     {"<F2><Back><Back>4<Enter>", "145.00040", 6, false, ""}, // F2 edits the text as it is
-    {"<Back>", "145.00000", 5, false, ""},      // Backspace does nothing on a frequency
+    {"<Back>", "145.00000", 5, false, ""}, // Backspace does nothing on a frequency
 };
 
 } // namespace
@@ -106,8 +107,11 @@ TEST_F(CellEditorTest, KeysInTheTextBoxMarkTheDataModifiedButEsc) {
     const struct {
         Qt::Key key;
         int modified;
-    } cases[] = {{Qt::Key_Left, 1}, {Qt::Key_Home, 1}, {Qt::Key_4, 1},
-                 {Qt::Key_Delete, 1}, {Qt::Key_Escape, 0}};
+    } cases[] = {{Qt::Key_Left, 1},
+                 {Qt::Key_Home, 1},
+                 {Qt::Key_4, 1},
+                 {Qt::Key_Delete, 1},
+                 {Qt::Key_Escape, 0}};
     for (const auto& c : cases) {
         put(5, kFreq, kOld);
         go(5, kFreq);
@@ -192,7 +196,7 @@ TEST_F(CellEditorTest, TheIfBandwidthComboOffersTheListOfTheRowsMode) {
     const struct {
         const char* mode;
         const char* list;
-    } cases[] = {{"USB", "IF_3"}, {"", "IF_1"}, {"AM", "IF_0"}, {"SAL", "IF_2"},
+    } cases[] = {{"USB", "IF_3"}, {"", "IF_1"},    {"AM", "IF_0"}, {"SAL", "IF_2"},
                  {"CW", "IF_4"},  {"DMR", "IF_5"}, {"FM", "IF_1"}};
     for (const auto& c : cases) {
         put(6, "Mode", QString::fromLatin1(c.mode));
@@ -221,10 +225,8 @@ TEST_F(CellEditorTest, TheValueComboCommitsOnTabAndEnterAndCancelsOnEsc) {
         bool open;
         int modified;
     } cases[] = {
-        {"<Down><Enter>", "15 kHz", false, 1},
-        {"<Down><Tab>", "15 kHz", false, 1},
-        {"<Down><Esc>", "6 kHz", false, 1},
-        {"<Esc>", "6 kHz", false, 0},
+        {"<Down><Enter>", "15 kHz", false, 1}, {"<Down><Tab>", "15 kHz", false, 1},
+        {"<Down><Esc>", "6 kHz", false, 1},    {"<Esc>", "6 kHz", false, 0},
         {"<Down>", "15 kHz", true, 1},
     };
     for (const auto& c : cases) {
@@ -274,8 +276,7 @@ TEST_F(CellEditorTest, EnteringACellBuildsTheSetBarFromTheColumnsList) {
     go(2, "Squelch");
     QStringList shown;
     for (const auto& [index, button] : form->opt_setbar)
-        if (!button->isHidden())
-            shown << button->text() + (button->isChecked() ? "*" : "");
+        if (!button->isHidden()) shown << button->text() + (button->isChecked() ? "*" : "");
     EXPECT_EQ(shown, QStringList({"Auto", "Noise*", "Level"}));
     EXPECT_FALSE(form->editpic[1]->isHidden());
     EXPECT_TRUE(form->editpic[2]->isHidden());
@@ -337,8 +338,8 @@ TEST_F(CellEditorTest, TheFocusTrapsMoveTheCursorOneCell) {
         bool next;
         int row, col, closed, to_row, to_col;
     } cases[] = {
-        {true, 2, 1, 0, 2, 2},    {true, 2, 2, 0, 2, 4},  {true, 2, last, 0, 3, 1},
-        {false, 2, 4, 0, 2, 2},   {false, 3, 1, 0, 2, last}, {false, 1, 1, 0, 1, 1},
+        {true, 2, 1, 0, 2, 2},  {true, 2, 2, 0, 2, 4},     {true, 2, last, 0, 3, 1},
+        {false, 2, 4, 0, 2, 2}, {false, 3, 1, 0, 2, last}, {false, 1, 1, 0, 1, 1},
         {true, 2, 1, 1, 2, 1},
     };
     for (const auto& c : cases) {
@@ -394,4 +395,110 @@ TEST_F(CellEditorTest, LeavingTheTextBoxClosesIt) {
     EXPECT_EQ(cell(5, kFreq), "044.00000");
     EXPECT_EQ(grid->Row(), 9);
     EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+namespace {
+
+// Gives columns 1.. of the grid other captions, as another model's layout.
+void recaption(FlexGrid* grid, const QStringList& captions) {
+    for (int c = 0; c < captions.size(); ++c)
+        grid->setTextMatrix(0, c + 1, captions[c]);
+}
+
+} // namespace
+
+TEST_F(CellEditorTest, DoubleClickTogglesTheSwitchesOfOtherModels) {
+    recaption(grid, {"LockOut", "DTCS Polarity", "Primary", "Pass"});
+    const struct {
+        int model;
+        int column;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {96, 1, "", "On"},     {96, 1, "ON", "Off"},         {96, 1, "OFF", "On"},
+        {96, 1, "xyz", "xyz"}, {200, 4, "ON", "ON"},         {101, 4, "ON", "ON"},
+        {96, 2, "", "Normal"}, {96, 2, "Reverse", "Normal"}, {96, 2, "Normal", "Reverse"},
+        {96, 3, "", "Yes"},    {96, 3, "Yes", ""},           {96, 3, "No", "No"},
+    };
+    for (const auto& c : cases) {
+        g_model_code = c.model;
+        grid->setTextMatrix(2, c.column, QString::fromLatin1(c.before));
+        double_click(2, c.column);
+        EXPECT_EQ(grid->TextMatrix(2, c.column), QString::fromLatin1(c.after))
+            << c.model << " " << grid->TextMatrix(0, c.column).toStdString() << " " << c.before;
+    }
+}
+
+// One channel at most has priority: a double-click that sets it clears the
+// column first (not on model 260).
+TEST_F(CellEditorTest, DoubleClickOnPriorityLeavesOneChannelWithIt) {
+    recaption(grid, {"Priority"});
+    for (int model : {96, 260}) {
+        g_model_code = model;
+        grid->setTextMatrix(1, 1, "On");
+        grid->setTextMatrix(3, 1, "");
+        double_click(3, 1);
+        EXPECT_EQ(grid->TextMatrix(3, 1), "On") << model;
+        EXPECT_EQ(grid->TextMatrix(1, 1), model == 260 ? "On" : "") << model;
+    }
+}
+
+TEST_F(CellEditorTest, DoubleClickOnATagShowsThePreviousLengthAndOpensTheBox) {
+    form->txt_conv->setText("abcd");
+    put(3, "Alpha Tag", "TOWER");
+    double_click(3, col("Alpha Tag"));
+    EXPECT_EQ(form->Label10[1]->text(), "4");
+    ASSERT_TRUE(form->txt_conv->isVisible());
+    EXPECT_EQ(form->txt_conv->text(), "TOWER");
+    EXPECT_EQ(form->txt_conv->maxLength(), 12);
+    play("<Esc>");
+    go(4, "Alpha Tag");
+    EXPECT_EQ(form->Label10[1]->text(), "-"); // every cell entry
+}
+
+TEST_F(CellEditorTest, ACaptionNoEditorKnowsSaysSo) {
+    recaption(grid, {"NB"});
+    testing_support::ScriptedDialogs dialogs;
+    dialogs.expect_message("not defined:NB");
+    double_click(2, 1);
+    EXPECT_FALSE(form->cmb_conv->isVisible());
+}
+
+// The tone column of other models opens the tone combo with the list the
+// model and the row's mode call for.
+TEST_F(CellEditorTest, TheToneColumnOpensTheToneComboWithTheModelsList) {
+    recaption(grid, {"PL/DPL", "Mode"});
+    const struct {
+        int model;
+        bool edit_bar, ctcss, dcs;
+        const char* mode;
+        const char* list; // null: nothing opens
+    } cases[] = {
+        {160, true, false, false, "", "PL/DPL"}, {300, true, false, false, "DCS", "DCS"},
+        {96, true, false, false, "FM", "CTCSS"}, {1005, true, false, false, "", nullptr},
+        {101, true, false, false, "", nullptr},  {96, false, true, true, "", "PL/DPL"},
+        {96, false, true, false, "", "CTCSS"},   {96, false, false, true, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        g_model_code = c.model;
+        g_has_edit_bar = c.edit_bar;
+        g_has_ctcss = c.ctcss;
+        g_has_dcs = c.dcs;
+        grid->setTextMatrix(2, 2, QString::fromLatin1(c.mode));
+        form->hide_editboxes();
+        form->ctc->clear();
+        double_click(2, 1);
+        EXPECT_EQ(form->ctc->isVisible(), c.list != nullptr) << c.model;
+        if (c.list) {
+            QComboBox same;
+            combos::fill_choice_list(&same, QString::fromLatin1(c.list), 0, 0, QString(), 0);
+            EXPECT_EQ(items(form->ctc), items(&same)) << c.model;
+            if (QLatin1String(c.list) != QLatin1String("PL/DPL")) {
+                EXPECT_GT(same.count(), 50) << c.list;
+            }
+        }
+    }
+    g_has_edit_bar = true;
+    g_has_ctcss = false;
+    g_has_dcs = false;
 }

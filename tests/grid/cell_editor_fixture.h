@@ -24,7 +24,9 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 class CellEditorTest : public ::testing::Test {
 protected:
@@ -109,8 +111,7 @@ protected:
     }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
         QWidget* target = grid->childAt(at);
-        if (!target)
-            target = grid;
+        if (!target) target = grid;
         const QPoint local = target->mapFrom(grid, at);
         QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,

@@ -36,31 +36,55 @@ void check_fixed(const char* name, const std::function<KeyVerdict(int)>& filter,
 
 TEST(FixedKeyFilters, DecimalFieldsTakeControlCodesSignPointAndDigits) {
     check_fixed("decimal", filter_decimal_key,
-                {{0, P}, {8, P}, {12, P}, {13, S}, {14, P}, {24, P}, {25, S}, {32, S}, {44, S},
-                 {'-', P}, {'.', P}, {'/', S}, {'0', P}, {'9', P}, {':', S}, {'A', S}, {255, S}},
+                {{0, P},
+                 {8, P},
+                 {12, P},
+                 {13, S},
+                 {14, P},
+                 {24, P},
+                 {25, S},
+                 {32, S},
+                 {44, S},
+                 {'-', P},
+                 {'.', P},
+                 {'/', S},
+                 {'0', P},
+                 {'9', P},
+                 {':', S},
+                 {'A', S},
+                 {255, S}},
                 false);
 }
 
 TEST(FixedKeyFilters, IntegerFieldsTakeControlCodesAndDigitsAndMarkTheEdit) {
     check_fixed("integer", filter_digit_key,
-                {{8, P}, {13, S}, {24, P}, {25, S}, {'-', S}, {'.', S}, {'/', S}, {'0', P},
-                 {'9', P}, {':', S}, {'a', S}},
+                {{8, P},
+                 {13, S},
+                 {24, P},
+                 {25, S},
+                 {'-', S},
+                 {'.', S},
+                 {'/', S},
+                 {'0', P},
+                 {'9', P},
+                 {':', S},
+                 {'a', S}},
                 true);
 }
 
 TEST(FixedKeyFilters, HexadecimalFieldsTakeHexDigitsSpaceAndEnter) {
     check_fixed("hex", filter_hex_key,
-                {{8, P}, {13, P}, {24, P}, {25, S}, {31, S}, {' ', P}, {'!', S}, {'.', S},
-                 {'0', P}, {'9', P}, {':', S}, {'@', S}, {'A', P}, {'F', P}, {'G', S}, {'`', S},
-                 {'a', P}, {'f', P}, {'g', S}, {200, S}},
+                {{8, P},   {13, P},  {24, P},  {25, S},  {31, S},  {' ', P}, {'!', S},
+                 {'.', S}, {'0', P}, {'9', P}, {':', S}, {'@', S}, {'A', P}, {'F', P},
+                 {'G', S}, {'`', S}, {'a', P}, {'f', P}, {'g', S}, {200, S}},
                 false);
 }
 
 TEST(FixedKeyFilters, TagFieldsKeepOutSeparatorsAndMarkTheEdit) {
     check_fixed("tag", filter_tag_key,
-                {{8, P}, {13, S}, {24, P}, {25, S}, {30, S}, {31, P}, {' ', P}, {'!', P},
-                 {'"', S}, {'#', P}, {',', S}, {'.', P}, {':', S}, {';', P}, {'=', S},
-                 {'[', P}, {'\\', S}, {']', P}, {'z', P}, {'{', S}, {200, S}},
+                {{8, P},   {13, S},  {24, P},   {25, S},  {30, S},  {31, P},  {' ', P},
+                 {'!', P}, {'"', S}, {'#', P},  {',', S}, {'.', P}, {':', S}, {';', P},
+                 {'=', S}, {'[', P}, {'\\', S}, {']', P}, {'z', P}, {'{', S}, {200, S}},
                 true);
 }
 
@@ -135,9 +159,9 @@ TEST(ColumnKeyFilter, ChoosesItsRuleByTheCaption) {
     const QString alpha = g_col_alpha;
     g_col_alpha = QStringLiteral("Alpha Tag");
     FlexGrid grid;
-    const QStringList captions = {"Frequency", "Car#",      "Stop Frequency", "SQ Code",
-                                  "Talkgroup", "FIPS Code", "Alpha Tag",      "P25NAC",
-                                  "Name",      "NAC",       "Mode"};
+    const QStringList captions = {
+        "Frequency", "Car#",   "Stop Frequency", "SQ Code", "Talkgroup", "FIPS Code",
+        "Alpha Tag", "P25NAC", "Name",           "NAC",     "Mode"};
     grid.setCols(captions.size() + 1);
     grid.setRows(3);
     for (int c = 0; c < captions.size(); ++c)

@@ -1,0 +1,257 @@
+// The main window's side of the hmf data file: the bank grids go out through
+// the staging grid savegrid and come back through opengrid; the record lines
+// themselves are made and read by the hmf codec.
+
+#include "mainwindow/frm_editor.h"
+
+#include "core/grid_layouts.h"
+#include "core/model_state.h"
+#include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
+#include "grid/record_slots.h"
+#include "mainwindow/hmf_codec.h"
+#include "mainwindow/main_state.h"
+#include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "platform/sound.h"
+#include "platform/status_bar.h"
+#include "platform/text_file.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QSaveFile>
+
+namespace {
+
+// The window's pointer shows the hourglass while a file is written or read.
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { window_->unsetCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    QWidget* window_;
+};
+
+void show_status(StatusBar* bar, const QString& text) {
+    if (bar) bar->Panels(1).setText(text);
+}
+
+// The staged records of a staging grid: the rows whose slot 1 is filled, the
+// cells of slots 1 on.
+std::vector<hmf::GridRow> staged_rows(const FlexGrid* staging) {
+    std::vector<hmf::GridRow> rows;
+    if (!staging) return rows;
+    for (int r = 1; r < staging->Rows(); ++r) {
+        if (staging->TextMatrix(r, 1).isEmpty()) continue;
+        hmf::GridRow row{r, {}};
+        row.cells.reserve(staging->Cols() - 1);
+        for (int c = 1; c < staging->Cols(); ++c)
+            row.cells << staging->TextMatrix(r, c);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Every cell of a grid, rows 0 on, each row from column 0 on.
+std::vector<QStringList> grid_cells(const FlexGrid* grid) {
+    std::vector<QStringList> cells;
+    if (!grid) return cells;
+    cells.reserve(grid->Rows());
+    for (int r = 0; r < grid->Rows(); ++r) {
+        QStringList row;
+        row.reserve(grid->Cols());
+        for (int c = 0; c < grid->Cols(); ++c)
+            row << grid->TextMatrix(r, c);
+        cells.push_back(std::move(row));
+    }
+    return cells;
+}
+
+// Runs a main-window member that only some family members' windows have,
+// when it is there.
+void call_member(QObject* window, const char* name) {
+    const QByteArray signature = QByteArray(name) + "()";
+    if (window->metaObject()->indexOfMethod(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(window, name, Qt::DirectConnection);
+}
+
+// The category a bank of model 1031 is filed under: the id of the entry its
+// category combo shows (none for the first entry), or the one it was loaded
+// with when it has no combo.
+int bank_category_id(const QComboBox* combo, int bank) {
+    if (!combo) return g_bank_category_id[bank];
+    if (combo->currentIndex() < 1) return 0;
+    bool numeric = false;
+    const int id = combo->currentData().toInt(&numeric);
+    return numeric ? id : combo->currentIndex();
+}
+
+// Writes the lines (Windows-1252, CR LF) to a temporary file beside `path`
+// that replaces the file only once every byte of it is on disk. The flush is
+// checked before the commit: a write that fails only while the last buffered
+// bytes go out (a full disk) would otherwise still be committed, and half a
+// file would replace the whole one.
+bool write_whole_file(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += platform::to_ansi(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Puts one bank's records into a staging grid blanked first.
+void stage(FlexGrid* staging, const hmf::GridLoad& load) {
+    gridedit::clear_grid(staging);
+    // An empty cell needs writing only over an earlier record of its row.
+    std::vector<bool> written(staging->Rows(), false);
+    for (const hmf::GridRow& row : load.rows) {
+        const bool again = row.row >= 0 && row.row < staging->Rows() && written[row.row];
+        for (int c = 0; c < row.cells.size(); ++c)
+            if (again || !row.cells[c].isEmpty())
+                staging->setTextMatrix(row.row, c + 1, row.cells[c]);
+        if (row.row >= 0 && row.row < staging->Rows()) written[row.row] = true;
+    }
+}
+
+} // namespace
+
+bool frm_editor::save_data_file(QString& path, bool is_backup) {
+    for (int b = 0; b < g_bank_count; ++b) {
+        if (FlexGrid* grid = convgrid[b]) gridedit::g_remove_hidd(grid);
+        if (g_has_trunking)
+            if (FlexGrid* grid = trunkgrid[b]) gridedit::g_remove_hidd(grid);
+    }
+    if (path.isEmpty()) return false;
+    if (path.size() == 4 && path.startsWith(u'.')) path = QStringLiteral("hollimart") + path;
+
+    g_grid_redraw = false;
+    BusyPointer busy(this);
+
+    QStringList lines = hmf::header_lines();
+    for (int b = 0; b < g_bank_count; ++b) {
+        // A bank without its grid has no channels to write (the staging grid
+        // still holds the previous bank's).
+        std::vector<hmf::GridRow> channels;
+        if (FlexGrid* grid = convgrid[b]) {
+            gridedit::save_conv_grid(grid, this);
+            channels = staged_rows(savegrid);
+        }
+        show_status(StatusBar1, QStringLiteral("Saving bank: ") + QString::number(b));
+        const int category = g_model_code == 1031 ? bank_category_id(combocat[b], b) : 0;
+        lines << hmf::bank_line(b, g_bank_names[b], g_bank_enabled[b], category);
+        for (const hmf::GridRow& row : channels)
+            lines << hmf::grid_line(QStringLiteral("[C-CHAN]"), row);
+        if (g_has_trunking) {
+            std::vector<hmf::GridRow> talkgroups;
+            if (FlexGrid* grid = trunkgrid[b]) {
+                gridedit::save_talkgroup_grid(grid, this);
+                talkgroups = staged_rows(tsavegrid);
+            }
+            lines << hmf::trunk_lines(b, g_bank_names[b], g_bank_enabled[b], talkgroups);
+        }
+    }
+
+    QStringList oms_texts = hmf::default_oms_texts();
+    for (int i = 0; i < 4; ++i)
+        if (QLineEdit* box = oms[i]) oms_texts[i] = box->text();
+    lines << hmf::settings_lines(
+        g_has_search_banks ? grid_cells(limgrid[0]) : std::vector<QStringList>{}, oms_texts);
+
+    // A full disk or a crash never leaves half a file where the old one was.
+    const bool written = write_whole_file(path, lines);
+    g_grid_redraw = true;
+    if (!written) {
+        show_status(StatusBar1, QStringLiteral("Save failed."));
+        // A timed backup that cannot be written stays silent: it would
+        // otherwise interrupt the user every few minutes.
+        if (is_backup) return false;
+        platform::msgbox(QStringLiteral("The data could not be saved to ") + path +
+                             QStringLiteral(" (the disk may be full, or the folder may not "
+                                            "exist or allow writing). Nothing was changed "
+                                            "in that file."),
+                         platform::vbOKOnly | platform::vbExclamation);
+        return false;
+    }
+    show_status(StatusBar1, QStringLiteral("Finished saving."));
+    if (!is_backup) g_doc_modified = 0;
+    platform::beep();
+    return true;
+}
+
+bool frm_editor::open_file(const QString& path) {
+    m_open_failed = 0;
+    hmf::Content content;
+    hmf::ReadError error;
+    {
+        BusyPointer busy(this);
+        hmf::ReadContext context = hmf::ReadContext::current();
+        if (opengrid) context.channel_slots = opengrid->Cols();
+        if (topengrid) {
+            context.talkgroup_slots = topengrid->Cols();
+            context.talkgroup_rows = topengrid->Rows();
+        }
+        FlexGrid* search = limgrid[0];
+        context.search_rows = search ? search->Rows() : 0;
+        context.search_cols = search ? search->Cols() : 0;
+        if (!search) context.has_search_banks = false;
+
+        if (hmf::read_file(path, context, content, error)) {
+            for (FlexGrid* staging : {opengrid, topengrid}) {
+                if (!staging) continue;
+                staging->Clear();
+                staging->setRedraw(false);
+            }
+            g_grid_redraw = false; // stays off: the bank grids are switched on below
+
+            hmf::apply_tables(content);
+            if (opengrid) {
+                for (const hmf::GridLoad& load : content.channel_loads) {
+                    show_status(StatusBar1,
+                                QStringLiteral("Open bank: ") + QString::number(load.index));
+                    stage(opengrid, load);
+                    gridedit::load_conv_grid(convgrid[load.index]);
+                }
+            }
+            if (topengrid) {
+                for (const hmf::GridLoad& load : content.talkgroup_loads) {
+                    show_status(StatusBar1,
+                                QStringLiteral("Open T bank: ") + QString::number(load.index));
+                    stage(topengrid, load);
+                    gridedit::load_talkgroup_grid(trunkgrid[load.index]);
+                }
+            }
+            if (search)
+                for (const hmf::GridRow& row : content.search_rows)
+                    for (int c = 0; c < row.cells.size(); ++c)
+                        search->setTextMatrix(row.row, c + 1, row.cells[c]);
+
+            apply_bnames();
+            for (int i = 0; i <= g_bank_grid_bound; ++i)
+                if (FlexGrid* grid = convgrid[i]) grid->setRedraw(true);
+            // The trunk panels of the trunking family members show the trunk
+            // tables once their window part provides apply_trunks.
+            if (g_has_trunking) call_member(this, "apply_trunks");
+            platform::beep();
+            show_status(StatusBar1, QStringLiteral("Load Ok."));
+            g_doc_modified = 0;
+            return true;
+        }
+    }
+    // Nothing of the file was applied. The file name must not keep pointing
+    // at it: a Save would then overwrite the file the user could not load.
+    m_open_failed = -1;
+    g_file_name.clear();
+    platform::msgbox(error.message(), platform::vbOKOnly);
+    return false;
+}

@@ -1,0 +1,412 @@
+// The File menu: New, Open, Save and Save As of the data file, the loader
+// that dispatches a chosen file on its extension, the recent-file entries,
+// the auto-load at start-up and the HPD/HPE imports.
+
+#include "mainwindow/frm_editor.h"
+
+#include "core/column_sets.h"
+#include "core/file_dialog.h"
+#include "core/model_state.h"
+#include "core/recent_files.h"
+#include "core/reference_tables.h"
+#include "core/specialfolders.h"
+#include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
+#include "mainwindow/backup_files.h"
+#include "mainwindow/busy_pointer.h"
+#include "mainwindow/hpe_unpack.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/tool_windows.h"
+#include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "platform/sound.h"
+#include "platform/status_bar.h"
+#include "platform/timer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <initializer_list>
+
+namespace {
+
+bool is_model(std::initializer_list<int> codes) {
+    for (int c : codes)
+        if (c == g_model_code) return true;
+    return false;
+}
+
+// The file-type code of the file dialog for the model's data or image files.
+int file_type_code(int action) {
+    switch (g_model_code) {
+    case 96:
+        return 3;
+    case 100:
+        return 2;
+    case 300:
+        return 1;
+    case 444:
+        return action == algmeen::kDialogOpen ? 13 : 0;
+    case 1005:
+        return 9;
+    case 1006:
+        return 10;
+    case 1020:
+        return 12;
+    case 1500:
+        return 15;
+    default:
+        return 0;
+    }
+}
+
+// The extension written all in lower or all in upper case somewhere in the
+// path (how the loader recognises a file type).
+bool has_extension(const QString& path, const QString& ext) {
+    return !path.isEmpty() && (path.contains(ext) || path.contains(ext.toUpper()));
+}
+
+bool ends_with_extension(const QString& path, const QString& ext) {
+    return path.endsWith(ext, Qt::CaseInsensitive);
+}
+
+// The recent-file entry shows the path as its caption; "&" must not turn
+// into a keyboard mnemonic.
+QString menu_caption(const QString& path) {
+    QString caption = path;
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+const QString kUnsavedPrompt = QStringLiteral("If not saved, data is lost!\rSave data?");
+
+} // namespace
+
+void frm_editor::create_file_controls() {
+    if (Timer5) Timer5->on_timer = [this] { Timer5_Timer(); };
+    if (Timer6) Timer6->on_timer = [this] { Timer6_Timer(); };
+}
+
+void frm_editor::bind_file_commands() {
+    set_menu_command(QStringLiteral("File > New"), [this] { mnu_new_Click(); });
+    set_menu_command(QStringLiteral("File > Open"), [this] { mnu_open_Click(); });
+    set_menu_command(QStringLiteral("File > Save"), [this] { mnu_save_Click(); });
+    set_menu_command(QStringLiteral("File > Save As"), [this] { mnu_save_as_Click(); });
+    set_menu_command(QStringLiteral("File > Convert HPE"), [this] { mnu_ex_csv_Click(8); });
+    if (g_tool_windows.hpd_import)
+        set_menu_command(QStringLiteral("File > Import Freqs from HPD file"),
+                         [this] { mnu_ex_csv_Click(7); });
+    set_menu_handler(QStringLiteral("mnu_last"), [this](int index) { mnu_last_Click(index); });
+}
+
+// --- New and Open ---------------------------------------------------------------
+
+bool frm_editor::ask_save_before_clear(const QString& what) {
+    if (g_doc_modified != 1) return true;
+    const int answer =
+        platform::msgbox(what + QLatin1Char('\r') + kUnsavedPrompt,
+                         platform::vbYesNoCancel | platform::vbCritical, QStringLiteral("Warning"));
+    if (answer == platform::vbCancel) return false;
+    // A Save As that was cancelled or failed keeps the edits: clearing them
+    // now would lose what the user just asked to keep.
+    if (answer == platform::vbYes && !mnu_save_as_Click()) return false;
+    return true;
+}
+
+void frm_editor::mnu_new_Click() {
+    g_grid_redraw = true;
+    if (!is_model({1030, 1031})) write_backup();
+    if (!ask_save_before_clear(QStringLiteral("This will clear your data."))) {
+        m_action_cancelled = -1;
+        return;
+    }
+
+    BusyPointer busy(this);
+    g_doc_modified = 0;
+    setWindowTitle(g_product_name);
+
+    for (int i = 0; i <= g_bank_count; ++i) {
+        if (FlexGrid* grid = convgrid[i]) gridedit::clear_grid(grid);
+        if (g_has_trunking) {
+            if (FlexGrid* grid = trunkgrid[i]) gridedit::clear_grid(grid);
+            uni_models::clear_system_tables(i);
+        }
+    }
+    if (FlexGrid* grid = tvgrid[0]) gridedit::clear_grid(grid);
+    if (g_has_search_banks)
+        if (FlexGrid* grid = limgrid[0]) gridedit::clear_grid(grid);
+    if (QTreeWidget* list = ListView1[0]) list->clear();
+    g_file_name.clear();
+    if (edit_text) edit_text->clear();
+    uni_models::clear_band_plans();
+
+    for (int bank = 0; bank <= 20; ++bank) {
+        tabel::set_default_band_plan(bank, 2);
+        if (g_model_code == 300) tabel::set_default_band_plan(bank, 9);
+    }
+
+    if (g_model_code == 8200) {
+        for (int i = 0; i < 10; ++i) {
+            g_bank_names[static_cast<std::size_t>(i)] = QStringLiteral("Bank ") + QChar(u'A' + i);
+            g_bank_names[static_cast<std::size_t>(i + 10)] =
+                QStringLiteral("Bank ") + QChar(u'a' + i);
+        }
+    } else if (!g_global_bank_names) {
+        for (int i = 0; i <= g_bank_count && i < kMaxBanks; ++i) {
+            g_bank_names[static_cast<std::size_t>(i)] =
+                QStringLiteral("Bank ") + QString::number(i + g_bank_number_base);
+            g_bank_enabled[static_cast<std::size_t>(i)] = QStringLiteral("1");
+        }
+    }
+    apply_bnames();
+
+    scanners::set_search_defaults();
+    scanners::clear_fips_table();
+    for (QString& address : g_web_addresses)
+        address.clear();
+    for (std::size_t i = 0; i < g_bank_category.size(); ++i) {
+        g_bank_category[i].clear();
+        g_bank_category_id[i] = 0;
+        if (QComboBox* combo = combocat[static_cast<int>(i)])
+            if (combo->count() > 0) combo->setCurrentIndex(0);
+    }
+
+    naar_eerste_tab();
+    view_ververs();
+}
+
+void frm_editor::mnu_open_Click() {
+    if (!ask_save_before_clear(QStringLiteral("This will clear your table."))) return;
+    g_doc_modified = 0;
+    mnu_new_Click(); // asks nothing more: the mark is cleared
+    g_file_name =
+        algmeen::show_file_dialog(algmeen::kDialogOpen, file_type_code(algmeen::kDialogOpen));
+    laad_file(g_file_name);
+}
+
+// --- Save and Save As -------------------------------------------------------------
+
+bool frm_editor::mnu_save_Click() {
+    m_save_failed = false;
+    valideer();
+    if (g_file_name.isEmpty())
+        g_file_name =
+            algmeen::show_file_dialog(algmeen::kDialogSave, file_type_code(algmeen::kDialogSave));
+    if (g_file_name.isEmpty()) return false;
+
+    const bool bin_image = is_model({96, 100, 300}) && ends_with_extension(g_file_name, ".bin");
+    const bool icom_image =
+        is_model({1005, 1006, 1020, 1500}) &&
+        (ends_with_extension(g_file_name, ".i15") || ends_with_extension(g_file_name, ".ic5") ||
+         ends_with_extension(g_file_name, ".ic6") || ends_with_extension(g_file_name, ".ic2"));
+    if (!bin_image && !icom_image) {
+        // Anything else is written as a data file: a name typed without the
+        // extension, or with it in mixed case, gets ".hmf" rather than being
+        // passed over with nothing written.
+        if (!g_file_name.endsWith(QLatin1String(".hmf")) &&
+            !g_file_name.endsWith(QLatin1String(".HMF"))) {
+            if (ends_with_extension(g_file_name, ".hmf")) g_file_name.chop(4);
+            g_file_name += QStringLiteral(".hmf");
+            g_dialog_file_title = algmeen::file_name_of_path(g_file_name);
+        }
+        QString path = g_file_name;
+        if (!save_data_file(path)) {
+            // The writer has told the user; the edits stay marked unsaved and
+            // the file is not offered as a recent one.
+            m_save_failed = true;
+            return false;
+        }
+        g_file_name = path;
+    }
+    // The image writers of the other family members are hooks without
+    // effect in this product.
+    setWindowTitle(g_product_name + QStringLiteral(" - ") + g_dialog_file_title);
+
+    if (Label5) Label5->setText(QStringLiteral("Done"));
+    algmeen::add_recent_file(g_file_name);
+    update_lastfilelist();
+    view_ververs();
+    return true;
+}
+
+bool frm_editor::mnu_save_as_Click() {
+    const QString previous_name = g_file_name;
+    const QString previous_title = g_dialog_file_title;
+    g_file_name.clear();
+    if (mnu_save_Click()) return true;
+    // Nothing was written under a new name: the document keeps its file.
+    g_file_name = previous_name;
+    g_dialog_file_title = previous_title;
+    return false;
+}
+
+// --- loading ------------------------------------------------------------------------
+
+void frm_editor::laad_file(const QString& path) {
+    g_dialog_file_title = algmeen::file_name_of_path(path);
+    const QString titled = g_product_name + QStringLiteral(" - ") + g_dialog_file_title;
+
+    // The memory-image and ICF loaders of the other family members are hooks
+    // without effect here: their branches only reset the mark and refresh.
+    struct ImageBranch {
+        const char* ext;
+        std::initializer_list<int> models;
+        bool caption;
+    };
+    static const ImageBranch kImageBranches[] = {
+        {".p96", {96}, false},
+        {".i15", {1500}, true},
+        {".ic2", {1020}, true},
+        {".ic3", {1030}, true},
+        {".ic5", {1005}, true},
+        {".ic6", {1006}, true},
+        {".icf", {1500, 1005, 1006, 1020, 1030, 1031}, false},
+        {".bin", {96, 100, 300}, true},
+    };
+    for (const ImageBranch& branch : kImageBranches) {
+        if (!has_extension(path, QLatin1String(branch.ext)) || !is_model(branch.models)) continue;
+        g_doc_modified = 0;
+        if (branch.caption) setWindowTitle(titled);
+        if (QLatin1String(branch.ext) != QLatin1String(".p96")) update_status();
+    }
+
+    if (has_extension(path, QStringLiteral(".hmf"))) {
+        g_doc_modified = 0;
+        {
+            BusyPointer busy(this);
+            open_file(path);
+        }
+        // A failed load leaves caption, recent files and tabs as they were.
+        if (m_open_failed == -1) return;
+        setWindowTitle(titled);
+        update_status();
+    }
+
+    if (!path.isEmpty()) algmeen::add_recent_file(path);
+    update_lastfilelist();
+    apply_bnames();
+    naar_eerste_tab();
+    g_doc_modified = 0;
+}
+
+// --- recent files and auto-load ---------------------------------------------------
+
+void frm_editor::update_lastfilelist() {
+    for (int i = 0; i <= 3; ++i) {
+        QAction* entry = mnu_last[i];
+        if (!entry) continue;
+        const QString& path = g_recent_files[0][static_cast<std::size_t>(i)];
+        entry->setText(menu_caption(path));
+        entry->setData(path);
+        entry->setVisible(!path.isEmpty());
+    }
+}
+
+void frm_editor::mnu_last_Click(int index) {
+    QAction* entry = mnu_last[index];
+    if (!entry || entry->text().isEmpty()) return;
+    const QString path = entry->data().toString();
+    if (!specialfolders::file_exists(path)) {
+        // Blank until the next refresh; the path stays listed and stored.
+        entry->setText(QString());
+        platform::beep();
+        return;
+    }
+    mnu_new_Click();
+    if (m_action_cancelled == -1) {
+        m_action_cancelled = 0;
+        return;
+    }
+    g_file_name = path;
+    laad_file(path);
+}
+
+void frm_editor::Timer5_Timer() {
+    if (Timer5) Timer5->setEnabled(false);
+    const QString path = g_options[5];
+    if (path.isEmpty()) {
+        setWindowTitle(g_product_name);
+        return;
+    }
+    if (specialfolders::file_exists(path)) {
+        laad_file(path);
+        g_file_name = m_open_failed == -1 ? QString() : path;
+        g_doc_modified = 0;
+    } else {
+        setWindowTitle(g_product_name + QStringLiteral(": error autoload file not found"));
+        g_options[4] = QStringLiteral("0");
+    }
+}
+
+// --- the other entries of the File menu -------------------------------------------
+
+void frm_editor::mnu_open_bin_Click(int index) {
+    if (index != 0 || !is_model({1005, 1006, 1020, 1030, 1500})) return;
+    g_file_name = algmeen::show_file_dialog(algmeen::kDialogOpen, 13);
+    laad_file(g_file_name);
+}
+
+void frm_editor::mnu_r30_csv_Click(int index) {
+    if (!is_model({1030, 1031})) return;
+    // The SD-card CSV window of those models is not part of this product;
+    // only the clearing before an open stays.
+    if (index == 0) {
+        mnu_new_Click();
+        if (m_action_cancelled == -1) m_action_cancelled = 0;
+    }
+}
+
+void frm_editor::mnu_ex_csv_Click(int index) {
+    switch (index) {
+    case 4: { // Import ICF (model 1020); the importers are hooks without effect
+        if (!ask_save_before_clear(QStringLiteral("This will clear all data."))) return;
+        g_doc_modified = 0;
+        mnu_new_Click();
+        g_file_name = algmeen::show_file_dialog(algmeen::kDialogOpen, 13);
+        if (has_extension(g_file_name, QStringLiteral(".icf"))) g_doc_modified = 0;
+        return;
+    }
+    case 7: { // Import Freqs from HPD file
+        if (!is_model({1030, 1031})) write_backup();
+        g_file_name = algmeen::show_file_dialog(algmeen::kDialogOpen, 14);
+        if (has_extension(g_file_name, QStringLiteral(".hpd")) && g_tool_windows.hpd_import)
+            g_tool_windows.hpd_import(g_file_name, this);
+        return;
+    }
+    case 8: { // Convert HPE
+        g_file_name = algmeen::show_file_dialog(algmeen::kDialogOpen, 21);
+        if (g_file_name.isEmpty()) return;
+        const QString target = hpe::hpd_path_for(g_file_name);
+        QString error;
+        bool converted = false;
+        {
+            BusyPointer busy(this);
+            converted = hpe::convert_hpe_file(g_file_name, target, &error);
+        }
+        platform::beep();
+        if (!converted) {
+            platform::msgbox(QStringLiteral("Error, the HPE file could not be converted: ") +
+                             error);
+            return;
+        }
+        if (!g_tool_windows.hpd_import) {
+            platform::msgbox(QStringLiteral("Conversion finished. HPD file created: ") + target);
+            return;
+        }
+        if (platform::msgbox(QStringLiteral("Conversion finished. HPD file created. Select Yes "
+                                            "to load HPD file."),
+                             platform::vbYesNo) == platform::vbYes) {
+            if (!is_model({1030, 1031})) write_backup();
+            g_file_name = target;
+            g_tool_windows.hpd_import(target, this);
+        }
+        return;
+    }
+    default:
+        // Import/Export CSV, Create HTML: their windows come with the
+        // editing tools.
+        return;
+    }
+}

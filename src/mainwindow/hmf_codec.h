@@ -1,0 +1,137 @@
+#pragma once
+// The hmf data file as text: the record lines a file is made of, and the
+// records read back out of a file's bytes. This is the whole format - tags,
+// field order, quoting, the comma rule, the per-model repairs, the reader's
+// limits and its error numbers - and nothing else: it touches no grid and no
+// window. The main window's save_data_file and open_file move the grids
+// through the staging grids and hand the cells to and from here.
+//
+// The format has no escaping: fields are split at every ",". Grid cells are
+// quoted and carry "," as ";" (read back as ","). The writer keeps every
+// other free-text field (bank names, tags, addresses) from ever holding a
+// raw "," or a line break too, by the same substitution, because a reader
+// would otherwise cut the field there and shift the fields after it (a bank
+// name "A,0" would come back as "A" with its bank switched off).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace hmf {
+
+// What the reader takes as a data file at all. The largest file any member
+// of the family writes (a hundred banks of a hundred channels) stays under a
+// few megabytes and its lines under a thousand characters; anything beyond
+// these limits is refused before it is parsed, so a wrong file cannot make
+// the program crawl or run out of memory.
+inline constexpr qint64 kMaxFileBytes = 32LL * 1024 * 1024;
+inline constexpr int kMaxLineBytes = 64 * 1024;
+
+// The text after "HM file V1.01 - " on the first line; nothing reads it.
+inline constexpr const char* kNotice = "Velk data file, keep the record lines as they are";
+
+// A grid record: the grid row and the cells of columns (slots) 1, 2, ...
+struct GridRow {
+    int row = 0;
+    QStringList cells;
+};
+
+// --- writing ------------------------------------------------------------------
+
+// A free-text field as the file carries it: line breaks removed, every ","
+// written as ";".
+QString field_text(const QString& text);
+// The same between double quotes.
+QString quoted(const QString& text);
+
+// The first line and the records up to "[HASFLAGS]", from the model state.
+QStringList header_lines();
+// "[C-BANK]": the bank, its name and its enabled flag ("0" stays "0", any
+// other value is written "1", which is how every reader takes it). A
+// category id above 0 is written as a fourth field (model 1031 only).
+QString bank_line(int bank, const QString& name, const QString& enabled, int category_id = 0);
+// A grid record: the tag ("[C-CHAN]", "[T-CHAN]", "[SRLIMIT]"), the row
+// number and one quoted cell per column.
+QString grid_line(const QString& tag, const GridRow& row);
+// The trunk records of a bank (trunking models): "[T-BANK]", "[T-SYS]",
+// "[T-PLAN]", "[P25-PLAN]" from the trunk tables, then one "[T-CHAN]" per
+// talkgroup row given.
+QStringList trunk_lines(int bank, const QString& name, const QString& enabled,
+                        const std::vector<GridRow>& talkgroups);
+// The texts the "[OMS]" record carries when there are no opening-message
+// boxes to read them from.
+QStringList default_oms_texts();
+// "[SETTINGS]" to the end of the file, from the search and reference tables.
+// `search_grid` is the search-range grid, rows 0 (captions) on, each row its
+// cells from column 0 on; empty on models without search banks.
+QStringList settings_lines(const std::vector<QStringList>& search_grid,
+                           const QStringList& oms_texts);
+
+// --- reading ------------------------------------------------------------------
+
+// What the reader needs to know of the model and of the grids it fills.
+struct ReadContext {
+    int model_code = 101;
+    int bank_count = 40;
+    int channels_per_bank = 50;
+    int channel_slots = 55;   // columns of the channel staging grid
+    int talkgroup_slots = 19; // columns of the talkgroup staging grid
+    int talkgroup_rows = 0;   // rows of the talkgroup staging grid
+    int search_rows = 0;      // rows and columns of the search-range grid
+    int search_cols = 0;
+    bool has_trunking = false;
+    bool has_search_banks = false;
+    bool has_mode_edacs_scat = false;
+
+    // From the model state, with the staging and search grids at the sizes
+    // the start-up gives them.
+    static ReadContext current();
+};
+
+// One bank grid's worth of records: the staging grid is blanked, the rows are
+// put into it in order (a later record of the same row overwrites the cells
+// it has), and the staging grid is moved into grid `index`.
+struct GridLoad {
+    int index = -1;
+    std::vector<GridRow> rows;
+};
+
+// Everything a file holds, ready to be applied. Nothing is applied while the
+// file is read, so a file that fails half-way changes nothing.
+struct Content {
+    std::vector<GridLoad> channel_loads;   // into convgrid(index), in order
+    std::vector<GridLoad> talkgroup_loads; // into trunkgrid(index), in order
+    std::vector<GridRow> search_rows;      // into the search-range grid, in order
+    // The writes into the global tables (the category resets every load
+    // starts with, then bank names and flags, search settings, trunk tables,
+    // categories), in the order the reader meets them.
+    std::vector<std::function<void()>> table_writes;
+};
+
+// Why a file did not load.
+struct ReadError {
+    // The error number the message shows (53 file not found, 62 read past
+    // the end, 9 an index outside its table, 6 a value too large for its
+    // field, 381 a grid row outside the grid, 75 or 70 the file cannot be
+    // read); 0 for a file refused by the limits above.
+    int number = 0;
+    // The line being read ("" when none was).
+    QString line;
+    // Why a file was refused by the limits above; "" for an error number.
+    QString reason;
+
+    // The message for the user.
+    QString message() const;
+};
+
+// Parses a whole file. False with `error` set when the file does not load.
+bool parse(const QByteArray& bytes, const ReadContext& context, Content& content, ReadError& error);
+// Reads the file at `path` (refusing one above kMaxFileBytes unread) and
+// parses it.
+bool read_file(const QString& path, const ReadContext& context, Content& content, ReadError& error);
+// Runs the content's table writes.
+void apply_tables(const Content& content);
+
+} // namespace hmf

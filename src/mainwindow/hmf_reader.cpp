@@ -1,0 +1,568 @@
+// Reading an hmf data file: the limits a file must keep to, the counting pass
+// over the bank sections, and the main pass that turns each record into grid
+// rows or table writes. Nothing is applied here, so a file that fails at its
+// last line leaves the program's data exactly as it was.
+
+#include "mainwindow/hmf_codec.h"
+
+#include "core/column_sets.h"
+#include "core/field_cleaners.h"
+#include "core/model_state.h"
+#include "core/reference_tables.h"
+#include "mainwindow/main_state.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace hmf {
+
+namespace {
+
+// Error numbers the message shows.
+constexpr int kOverflow = 6;
+constexpr int kSubscript = 9;
+constexpr int kFileNotFound = 53;
+constexpr int kDeviceIo = 57;
+constexpr int kPastEnd = 62;
+constexpr int kPermission = 70;
+constexpr int kAccess = 75;
+constexpr int kInvalidRow = 381;
+
+// Room for this many bank sections in one file.
+constexpr int kMaxSections = 101;
+
+// Every tag a file of this format carries, read back or not: a file with none
+// of them is no data file.
+const std::array<const char*, 32> kTags = {
+    "[MDL]",      "[VELK]",    "[NUMBANKS]", "[NUMCHAN]",  "[NUMOFFS]", "[NUM_BANK_OFFS]",
+    "[HASFLAGS]", "[C-BANK]",  "[C-CHAN]",   "[T-BANK]",   "[T-SYS]",   "[T-PLAN]",
+    "[P25-PLAN]", "[T-CHAN]",  "[SETTINGS]", "[SR-MAR]",   "[SR-CB]",   "[SR-FRS]",
+    "[SR-3]",     "[SR-4]",    "[SR-5]",     "[SR-6]",     "[SR-7]",    "[STALK-1]",
+    "[STALK-2]",  "[LIMIT]",   "[SLIMIT]",   "[LO-FREQS]", "[LO-FREQ]", "[OMS]",
+    "[FIPS]",     "[WEBSITE]",
+};
+
+bool is_record(const QString& line) {
+    if (!line.startsWith(u'[')) return false;
+    for (const char* tag : kTags)
+        if (line.startsWith(QLatin1String(tag))) return true;
+    return line.startsWith(QLatin1String("[SRLIMIT]")) ||
+           line.startsWith(QLatin1String("[CAT_NAME]"));
+}
+
+// The fields of a line as the file's field reader takes them: line breaks
+// dropped, split at every ",", one double quote removed from each end.
+QStringList fields_of(const QString& line) {
+    QString clean = line;
+    if (clean.contains(u'\r')) clean.remove(u'\r');
+    if (clean.contains(u'\n')) clean.remove(u'\n');
+    QStringList fields = clean.split(u',');
+    for (QString& f : fields) {
+        if (f.startsWith(u'"')) f.remove(0, 1);
+        if (f.endsWith(u'"')) f.chop(1);
+    }
+    return fields;
+}
+
+QString field(const QStringList& fields, int n) {
+    return fields.value(n);
+}
+
+// A number field as a whole number (rounded), held within a range wide enough
+// that every index test below sees a value outside its table as such.
+int whole(const QString& text) {
+    const double v = std::nearbyint(platform::val(text));
+    if (!(v > -1e9)) return -1000000000;
+    if (!(v < 1e9)) return 1000000000;
+    return static_cast<int>(v);
+}
+
+// The numeric value of a field written back as text ("007" gives "7", "" "0").
+QString number_text(const QString& text) {
+    return platform::num_text(platform::val(text));
+}
+
+// A field for a one-byte value; empty when it does not fit.
+std::optional<std::uint8_t> byte_value(const QString& text) {
+    const double v = std::nearbyint(platform::val(text));
+    if (!(v >= 0 && v <= 255)) return std::nullopt;
+    return static_cast<std::uint8_t>(v);
+}
+
+// The grid cells of a record: fields 2 .. on, ";" turned back into ",", as
+// many as the grid has columns after column 0.
+QStringList grid_cells(const QStringList& fields, int grid_cols) {
+    QStringList cells;
+    for (int c = 1; c <= fields.size() - 2 && c < grid_cols; ++c) {
+        const QString& cell = fields[c + 1];
+        cells << (cell.contains(u';') ? QString(cell).replace(u';', u',') : cell);
+    }
+    return cells;
+}
+
+struct Fail {
+    ReadError error;
+};
+
+class Parser {
+public:
+    Parser(const ReadContext& context, Content& content) : ctx_(context), out_(content) {}
+
+    // Throws Fail on the first error, as the reader stops at it.
+    void run(const std::vector<QString>& lines);
+
+private:
+    [[noreturn]] void fail(int number, const QString& line) {
+        throw Fail{ReadError{number, line, QString()}};
+    }
+    void write(std::function<void()> f) { out_.table_writes.push_back(std::move(f)); }
+
+    void count_sections(const std::vector<QString>& lines);
+    void main_pass(const std::vector<QString>& lines);
+    void read_line(const QString& line);
+    void bank_record(const QString& line);
+    void channel_record(const QString& line);
+    void trunk_bank_record();
+    void trunk_system_record(const QString& line);
+    void trunk_plan_record(const QString& line, bool p25);
+    void talkgroup_record(const QString& line);
+    void search_row_record(const QString& line);
+    void settings_record(const QString& line);
+
+    const ReadContext& ctx_;
+    Content& out_;
+    std::vector<int> section_counts_;
+    int bank_ = -1;
+    std::vector<GridRow> staged_;
+    int talkgroup_bank_ = -1;
+    int talkgroup_count_ = 0;
+    std::vector<GridRow> talkgroups_;
+};
+
+void Parser::run(const std::vector<QString>& lines) {
+    // Every load starts from no categories.
+    write([] {
+        g_categories_loaded = false;
+        for (int i = 0; i <= 99; ++i) {
+            g_bank_category[i].clear();
+            g_bank_category_id[i] = 0;
+        }
+    });
+    count_sections(lines);
+    main_pass(lines);
+}
+
+void Parser::count_sections(const std::vector<QString>& lines) {
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("[C-BANK]"))) {
+            if (static_cast<int>(section_counts_.size()) >= kMaxSections) fail(kSubscript, line);
+            section_counts_.push_back(0);
+        } else if (line.startsWith(QLatin1String("[C-CHAN]"))) {
+            if (section_counts_.empty()) fail(kSubscript, line);
+            ++section_counts_.back();
+        } else if (ctx_.model_code == 1031 && line.startsWith(QLatin1String("[CAT_NAME]"))) {
+            const QStringList f = fields_of(line);
+            const int i = whole(field(f, 1));
+            if (i < 0 || i >= static_cast<int>(g_category_table.size())) fail(kSubscript, line);
+            write([i, name = field(f, 2), icon = field(f, 3)] {
+                g_category_table[i].name = name;
+                g_category_table[i].icon = icon;
+                g_categories_loaded = true;
+            });
+        }
+    }
+}
+
+void Parser::main_pass(const std::vector<QString>& lines) {
+    for (const QString& line : lines)
+        read_line(line);
+    // The last section is moved whatever it holds.
+    if (bank_ >= 0) out_.channel_loads.push_back({bank_, staged_});
+    if (ctx_.has_trunking && talkgroup_bank_ >= 0)
+        out_.talkgroup_loads.push_back({talkgroup_bank_, talkgroups_});
+}
+
+void Parser::read_line(const QString& line) {
+    if (!line.startsWith(u'[')) return;
+    const auto is = [&line](const char* tag) { return line.startsWith(QLatin1String(tag)); };
+
+    if (is("[LO-FREQS]")) {
+        const QStringList f = fields_of(line);
+        std::array<int, 8> values{};
+        for (int i = 0; i < 8; ++i) {
+            QString text = number_text(field(f, i + 1));
+            values[i] = whole(algmeen::clamp_number_text(text, 0, 255, 0));
+        }
+        write([values] { g_lo_freq_flags = values; });
+    } else if (is("[LO-FREQ]")) {
+        const QStringList f = fields_of(line);
+        const int l = whole(field(f, 1));
+        const int e = whole(field(f, 2));
+        if (l >= 0 && l <= 7 && e >= 0 && e <= 50)
+            write([l, e, v = field(f, 3)] { g_lockout_lists[e][l] = v; });
+    } else if (is("[C-BANK]")) {
+        bank_record(line);
+    } else if (is("[C-CHAN]")) {
+        if (bank_ >= 0 && bank_ < ctx_.bank_count) channel_record(line);
+    } else if (is("[T-BANK]")) {
+        if (ctx_.has_trunking && bank_ < ctx_.bank_count) trunk_bank_record();
+    } else if (is("[T-SYS]")) {
+        if (ctx_.has_trunking) trunk_system_record(line);
+    } else if (is("[T-PLAN]")) {
+        if (ctx_.has_trunking) trunk_plan_record(line, false);
+    } else if (is("[P25-PLAN]")) {
+        if (ctx_.has_trunking) trunk_plan_record(line, true);
+    } else if (is("[SRLIMIT]")) {
+        if (ctx_.has_search_banks) search_row_record(line);
+    } else if (is("[T-CHAN]")) {
+        if (ctx_.has_trunking && talkgroup_bank_ >= 0) talkgroup_record(line);
+    } else {
+        settings_record(line);
+    }
+}
+
+void Parser::bank_record(const QString& line) {
+    if (bank_ >= ctx_.bank_count) return;
+    if (bank_ >= 0 && section_counts_[bank_] > 0) out_.channel_loads.push_back({bank_, staged_});
+    const QStringList f = fields_of(line);
+    const int n = whole(field(f, 1));
+    if (n < 0 || n >= kMaxBanks) fail(kSubscript, line);
+    const QString enabled =
+        field(f, 3) == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
+    int category = -1;
+    if (ctx_.model_code == 1031) {
+        category = whole(field(f, 4));
+        if (category < 0 || category >= static_cast<int>(g_category_table.size()))
+            fail(kSubscript, line);
+    }
+    write([n, name = field(f, 2), enabled, category] {
+        if (!g_global_bank_names) g_bank_names[n] = name;
+        g_bank_enabled[n] = enabled;
+        if (category >= 0) {
+            g_bank_category_id[n] = category;
+            g_bank_category[n] = g_category_table[category].name;
+        }
+    });
+    staged_.clear();
+    ++bank_;
+}
+
+void Parser::channel_record(const QString& line) {
+    QString text = line;
+    // The DV1's IF bandwidth list has "2.6 kHz" where older files say "2.4 kHz".
+    if (ctx_.model_code == 101 && text.contains(QLatin1String("2.4 kHz")))
+        text.replace(QLatin1String("2.4 kHz"), QLatin1String("2.6 kHz"));
+    if ((ctx_.model_code == 1030 || ctx_.model_code == 1031) && text.contains(QLatin1String("DCS")))
+        text.replace(QLatin1String("DCS"), QLatin1String("DTCS"));
+    const QStringList f = fields_of(text);
+    const int r = whole(field(f, 1));
+    if (r > ctx_.channels_per_bank) return;
+    if (r < 0) fail(kInvalidRow, line);
+    staged_.push_back({r, grid_cells(f, ctx_.channel_slots)});
+}
+
+void Parser::trunk_bank_record() {
+    if (talkgroup_bank_ >= 0) out_.talkgroup_loads.push_back({talkgroup_bank_, talkgroups_});
+    talkgroup_count_ = 0;
+    ++talkgroup_bank_;
+    talkgroups_.clear();
+}
+
+void Parser::trunk_system_record(const QString& line) {
+    const int k = talkgroup_bank_;
+    if (k < 0 || k >= kTrunkTableBanks) fail(kSubscript, line);
+    const QStringList f = fields_of(line);
+    QString type = number_text(field(f, 2));
+    if (type == QLatin1String("4") && !ctx_.has_mode_edacs_scat) type = QStringLiteral("2");
+    std::array<std::optional<QString>, 13> settings;
+    for (int s = 0; s <= 8; ++s)
+        settings[s] = number_text(field(f, s + 4));
+    settings[9] = field(f, 13);
+    settings[10] = field(f, 14);
+    if (ctx_.model_code == 96) {
+        settings[11] = number_text(field(f, 15));
+        settings[12] = number_text(field(f, 16));
+    }
+    write([k, type, settings] {
+        g_bank_trunk_type[k] = type;
+        for (int s = 0; s < 13; ++s)
+            if (settings[s]) g_bank_trunk_settings[s][k] = *settings[s];
+    });
+}
+
+void Parser::trunk_plan_record(const QString& line, bool p25) {
+    const int k = talkgroup_bank_;
+    const QStringList f = fields_of(line);
+    const int row = whole(field(f, 1));
+    const int banks = p25 ? static_cast<int>(g_bank_bandplan[0][0].size()) : kTrunkTableBanks;
+    if (k < 0 || k >= banks || row < 0 || row > 16) fail(kSubscript, line);
+    if (p25) {
+        std::array<QString, 6> cols;
+        for (int c = 0; c < 6; ++c)
+            cols[c] = field(f, c + 2);
+        write([k, row, cols] {
+            for (int c = 0; c < 6; ++c)
+                g_bank_bandplan[c + 1][row][k] = cols[c];
+        });
+    } else {
+        const std::array<QString, 5> cols = {field(f, 2), number_text(field(f, 3)), field(f, 4),
+                                             number_text(field(f, 5)), number_text(field(f, 6))};
+        write([k, row, cols] {
+            for (int c = 0; c < 5; ++c)
+                g_trunk_bandplan[c + 1][row][k] = cols[c];
+        });
+    }
+}
+
+void Parser::talkgroup_record(const QString& line) {
+    ++talkgroup_count_;
+    if (talkgroup_count_ >= ctx_.talkgroup_rows) return;
+    const QStringList f = fields_of(line);
+    const int r = whole(field(f, 1));
+    if (r < 0 || r >= ctx_.talkgroup_rows) fail(kInvalidRow, line);
+    talkgroups_.push_back({r, grid_cells(f, ctx_.talkgroup_slots)});
+}
+
+void Parser::search_row_record(const QString& line) {
+    const QStringList f = fields_of(line);
+    const int r = whole(field(f, 1));
+    if (r >= ctx_.search_rows) return;
+    if (r < 0) fail(kInvalidRow, line);
+    out_.search_rows.push_back({r, grid_cells(f, ctx_.search_cols)});
+}
+
+void Parser::settings_record(const QString& line) {
+    const auto is = [&line](const char* tag) { return line.startsWith(QLatin1String(tag)); };
+    const QStringList f = fields_of(line);
+
+    // "[SR-MAR]", "[SR-CB]", "[SR-FRS]": one option digit per channel, taken
+    // only at its exact length.
+    const auto flags = [&](QString* target, int length) {
+        const QString v = field(f, 1);
+        if (v.size() == length) write([target, v] { *target = v; });
+    };
+    // "[SR-3]" .. "[SR-7]", "[STALK-n]": one-byte values.
+    const auto byte_at = [&](int n) {
+        const auto v = byte_value(field(f, n));
+        if (!v) fail(kOverflow, line);
+        return *v;
+    };
+    const auto three = [&](std::uint8_t* a, std::uint8_t* b, std::uint8_t* c) {
+        const std::uint8_t va = byte_at(1), vb = byte_at(2), vc = byte_at(3);
+        write([=] {
+            *a = va;
+            *b = vb;
+            *c = vc;
+        });
+    };
+    const auto one = [&](std::uint8_t* target, int n) {
+        const std::uint8_t v = byte_at(n);
+        write([=] { *target = v; });
+    };
+
+    if (is("[SR-MAR]")) {
+        flags(&g_marine_flags, 60);
+    } else if (is("[SR-CB]")) {
+        flags(&g_cb_flags, 40);
+    } else if (is("[SR-FRS]")) {
+        flags(&g_frs_flags, 34);
+    } else if (is("[SR-3]")) {
+        three(&g_sr3_field1, &g_sr3_field2, &g_sr3_field3);
+    } else if (is("[SR-4]")) {
+        three(&g_sr4_field1, &g_sr4_field2, &g_sr4_field3);
+    } else if (is("[SR-5]")) {
+        three(&g_sr5_field1, &g_sr5_field2, &g_sr5_field3);
+    } else if (is("[SR-6]")) {
+        one(&g_sr6_field1, 1);
+    } else if (is("[SR-7]")) {
+        one(&g_sr7_field1, 1);
+    } else if (is("[LIMIT]")) {
+        write([low = field(f, 2), high = field(f, 3), tag = field(f, 4)] {
+            g_search_limit_low = low;
+            g_search_limit_high = high;
+            g_search_limit_tag = tag;
+        });
+    } else if (is("[STALK-1]")) {
+        one(&g_stalk1_mask, 2);
+    } else if (is("[STALK-2]")) {
+        one(&g_stalk2_mask, 2);
+    } else if (is("[SLIMIT]")) {
+        const int i = whole(field(f, 1));
+        if (i < 0 || i >= static_cast<int>(g_search_ranges[0].size())) fail(kSubscript, line);
+        write([i, start = field(f, 2), end = field(f, 3), tag = field(f, 4)] {
+            g_search_ranges[0][i] = start;
+            g_search_ranges[1][i] = end;
+            g_search_ranges[2][i] = tag;
+        });
+    } else if (is("[WEBSITE]")) {
+        const int i = whole(field(f, 1));
+        if (i < 0 || i >= static_cast<int>(g_web_addresses.size())) fail(kSubscript, line);
+        write([i, web = field(f, 2)] { g_web_addresses[i] = web; });
+    }
+}
+
+// The lines of the file's bytes, or the reason it is refused.
+bool split_lines(const QByteArray& bytes, const ReadContext& ctx, std::vector<QString>& lines,
+                 ReadError& error) {
+    if (bytes.contains('\0')) {
+        error.reason = QStringLiteral("it holds binary data, not the records of a data file.");
+        return false;
+    }
+    qsizetype start = 0;
+    bool last_open = false;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        last_open = end < 0;
+        if (last_open) end = bytes.size();
+        QByteArrayView raw(bytes.constData() + start, end - start);
+        if (raw.endsWith('\r')) raw.chop(1);
+        if (raw.size() > kMaxLineBytes) {
+            error.reason = QStringLiteral("line %1 is longer than %2 characters, which no line "
+                                          "of a data file is.")
+                               .arg(lines.size() + 1)
+                               .arg(kMaxLineBytes);
+            return false;
+        }
+        QString line = platform::from_ansi(QByteArray::fromRawData(raw.data(), raw.size()));
+        if (line.contains(u'\r')) line.remove(u'\r');
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+
+    // A file cut short mostly ends inside a grid record: fewer cells than its
+    // writer writes, or a last cell whose closing quote is missing.
+    if (last_open && !lines.empty()) {
+        const QString& line = lines.back();
+        int expected = 0;
+        if (line.startsWith(QLatin1String("[C-CHAN]")))
+            expected = ctx.channel_slots + 1;
+        else if (line.startsWith(QLatin1String("[T-CHAN]")))
+            expected = ctx.talkgroup_slots + 1;
+        else if (line.startsWith(QLatin1String("[SRLIMIT]")))
+            expected = ctx.search_cols + 1;
+        if (expected > 0) {
+            const QStringList raw_fields = line.split(u',');
+            const QString& tail = raw_fields.back();
+            const bool closed = tail.size() >= 2 && tail.startsWith(u'"') && tail.endsWith(u'"');
+            if (raw_fields.size() < expected || !closed) {
+                error.reason = QStringLiteral("it ends in the middle of a record, so it seems "
+                                              "to be cut short. Data: ") +
+                               line.left(200);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ReadContext ReadContext::current() {
+    ReadContext c;
+    c.model_code = g_model_code;
+    c.bank_count = g_bank_count;
+    c.channels_per_bank = g_channels_per_bank;
+    const bool wide = g_model_code == 101 || g_model_code == 1030 || g_model_code == 1031 ||
+                      g_model_code == 2300 || g_model_code == 5001 || g_model_code == 8200;
+    c.channel_slots = wide ? 55 : 31;
+    c.talkgroup_slots = 19;
+    c.talkgroup_rows = g_trunk_bank_count * g_talkgroups_per_bank + 1;
+    c.search_rows = g_search_grid_rows;
+    c.search_cols = 0;
+    for (int i = 1; i < static_cast<int>(g_search_range_columns.size()); ++i)
+        if (!g_search_range_columns[i].isEmpty()) c.search_cols = i + 1;
+    c.has_trunking = g_has_trunking;
+    c.has_search_banks = g_has_search_banks;
+    c.has_mode_edacs_scat = g_has_mode_edacs_scat;
+    return c;
+}
+
+QString ReadError::message() const {
+    if (!reason.isEmpty()) return QStringLiteral("The file was not opened: ") + reason;
+    return QStringLiteral("File format error or file not found. Are you using the latest "
+                          "version of the software? Data: ") +
+           line.left(200) + QStringLiteral(" Error: ") + QString::number(number);
+}
+
+bool parse(const QByteArray& bytes, const ReadContext& context, Content& content,
+           ReadError& error) {
+    content = Content();
+    error = ReadError();
+    if (bytes.isEmpty()) {
+        error.number = kPastEnd;
+        return false;
+    }
+    std::vector<QString> lines;
+    if (!split_lines(bytes, context, lines, error)) return false;
+
+    bool any_record = false;
+    for (const QString& line : lines)
+        if (is_record(line)) {
+            any_record = true;
+            break;
+        }
+    if (!any_record) {
+        error.reason = QStringLiteral("it holds none of the records of a data file.");
+        return false;
+    }
+
+    try {
+        Parser(context, content).run(lines);
+    } catch (const Fail& f) {
+        content = Content();
+        error = f.error;
+        return false;
+    }
+    return true;
+}
+
+bool read_file(const QString& path, const ReadContext& context, Content& content,
+               ReadError& error) {
+    content = Content();
+    error = ReadError();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        error.number = kFileNotFound;
+        return false;
+    }
+    if (info.isDir()) {
+        error.number = kAccess;
+        return false;
+    }
+    const QString too_big = QStringLiteral("it holds more than %1 MB, far more than any data file.")
+                                .arg(kMaxFileBytes / (1024 * 1024));
+    if (info.size() > kMaxFileBytes) {
+        error.reason = too_big;
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error.number = file.error() == QFileDevice::PermissionsError ? kPermission : kAccess;
+        return false;
+    }
+    // A device or a file that grows while it is read stops at the limit too.
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error.number = kDeviceIo;
+        return false;
+    }
+    if (bytes.size() > kMaxFileBytes) {
+        error.reason = too_big;
+        return false;
+    }
+    return parse(bytes, context, content, error);
+}
+
+void apply_tables(const Content& content) {
+    for (const auto& write : content.table_writes)
+        write();
+}
+
+} // namespace hmf

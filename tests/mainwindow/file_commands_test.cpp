@@ -1,0 +1,383 @@
+// The File menu: Save and Save As (names, failures), New and Open with their
+// save question, the loader, the recent-file entries, the auto-load and the
+// HPE conversion.
+
+#include "editor_fixture.h"
+
+#include "mainwindow/hpe_unpack.h"
+#include "platform/timer.h"
+
+#include <QAction>
+#include <zlib.h>
+
+namespace {
+
+using testing_support::ScriptedDialogs;
+using Kind = ScriptedDialogs::Kind;
+
+QByteArray gzip(const QByteArray& data) {
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(static_cast<int>(deflateBound(&zs, data.size())) + 32, '\0');
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(static_cast<int>(zs.total_out));
+    deflateEnd(&zs);
+    return out;
+}
+
+QByteArray xor12(QByteArray bytes) {
+    for (char& c : bytes)
+        c = static_cast<char>(c ^ 0x0C);
+    return bytes;
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read_file(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class FileCommands : public EditorTest {
+protected:
+    bool click(const char* path) { return form->click_menu(form->menu_entry(QLatin1String(path))); }
+    QString caption() const { return form->windowTitle(); }
+};
+
+// Save As with the name the user typed: the file that is written, the
+// caption and the recent list.
+TEST_F(FileCommands, SaveAsWritesTheDataFileUnderAnHmfName) {
+    QDir().mkpath(path("x.hmf"));
+    struct Case {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"plain.hmf", "plain.hmf"},
+        {"no_extension", "no_extension.hmf"},
+        {"mixed.Hmf", "mixed.hmf"},
+        {"upper.HMF", "upper.HMF"},
+        {"x.hmf/in_folder", "x.hmf/in_folder.hmf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        put(0, 1, QStringLiteral("145.50000"), QStringLiteral("TOWER"));
+        g_doc_modified = 1;
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(path(QLatin1String(c.typed)));
+        ASSERT_TRUE(click("File > Save As"));
+        dialogs.verify();
+        const QString written = path(QLatin1String(c.written));
+        EXPECT_TRUE(QFile::exists(written));
+        EXPECT_EQ(g_file_name, written);
+        EXPECT_EQ(g_recent_files[0][0], written);
+        EXPECT_EQ(caption(), QStringLiteral("Velk DV1 - ") + algmeen::file_name_of_path(written));
+        EXPECT_EQ(form->Label5->text(), QStringLiteral("Done"));
+        EXPECT_EQ(g_doc_modified, 0);
+    }
+    // A later Save writes to the same file without asking.
+    g_doc_modified = 1;
+    EXPECT_TRUE(form->mnu_save_Click());
+    EXPECT_EQ(g_doc_modified, 0);
+}
+
+TEST_F(FileCommands, FailedSaveSaysSoAndKeepsEverything) {
+    write_file(path("a_file"), "x");
+    g_file_name = path("a_file/data.hmf"); // its folder is a file: nothing can be written
+    g_dialog_file_title = QStringLiteral("data.hmf");
+    form->setWindowTitle(QStringLiteral("Velk DV1"));
+    put(0, 1, QStringLiteral("145.50000"));
+    g_doc_modified = 1;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("could not be saved"));
+        EXPECT_FALSE(form->mnu_save_Click());
+    }
+    EXPECT_EQ(g_doc_modified, 1);
+    EXPECT_NE(status(), QStringLiteral("Finished saving."));
+    EXPECT_TRUE(g_recent_files[0][0].isEmpty());
+    EXPECT_EQ(caption(), QStringLiteral("Velk DV1"));
+
+    // Save As cancelled, or failed, keeps the document's file name.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_file_cancel(Kind::SaveFile);
+        EXPECT_FALSE(form->mnu_save_as_Click());
+    }
+    EXPECT_EQ(g_file_name, path("a_file/data.hmf"));
+    EXPECT_EQ(g_doc_modified, 1);
+}
+
+// New with and without unsaved edits: the pre-clear backup, the question,
+// and what each answer clears.
+TEST_F(FileCommands, NewAsksBeforeClearingAndCancelKeepsTheData) {
+    struct Case {
+        const char* name;
+        int modified;
+        int answer;  // 0: no question
+        int save_as; // after Yes: 1 saved, 0 dialog cancelled
+        bool cleared;
+    } cases[] = {
+        {"unmodified", 0, 0, 0, true},
+        {"no", 1, platform::vbNo, 0, true},
+        {"cancel", 1, platform::vbCancel, 0, false},
+        {"yes, saved", 1, platform::vbYes, 1, true},
+        {"yes, save as cancelled", 1, platform::vbYes, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(backup_folder()).removeRecursively();
+        put(3, 7, QStringLiteral("446.00625"), QStringLiteral("PMR"));
+        g_bank_names[3] = QStringLiteral("Mine");
+        g_file_name = path("doc.hmf");
+        g_doc_modified = c.modified;
+        form->m_action_cancelled = 0;
+        {
+            ScriptedDialogs dialogs;
+            if (c.answer)
+                dialogs.expect_message(QStringLiteral("This will clear your data."), c.answer);
+            if (c.answer == platform::vbYes) {
+                if (c.save_as)
+                    dialogs.expect_save_file(path("saved.hmf"));
+                else
+                    dialogs.expect_file_cancel(Kind::SaveFile);
+            }
+            form->mnu_new_Click();
+        }
+        EXPECT_EQ(backups_written(), QStringList{"backup_14-05-09_12-11-2026.hmf"});
+        if (c.cleared) {
+            EXPECT_TRUE(freq(3, 7).isEmpty());
+            EXPECT_EQ(g_bank_names[3], QStringLiteral("Bank 3"));
+            EXPECT_TRUE(g_file_name.isEmpty());
+            EXPECT_EQ(g_doc_modified, 0);
+            EXPECT_EQ(caption(), QStringLiteral("Velk DV1"));
+            EXPECT_EQ(form->m_action_cancelled, 0);
+        } else {
+            EXPECT_EQ(freq(3, 7), QStringLiteral("446.00625"));
+            EXPECT_EQ(g_bank_names[3], QStringLiteral("Mine"));
+            EXPECT_EQ(g_file_name, path("doc.hmf"));
+            EXPECT_EQ(g_doc_modified, 1);
+            EXPECT_EQ(form->m_action_cancelled, -1);
+        }
+        if (c.save_as) {
+            EXPECT_TRUE(QFile::exists(path("saved.hmf")));
+        }
+    }
+}
+
+TEST_F(FileCommands, OpenLoadsTheChosenFileAndListsIt) {
+    put(0, 1, QStringLiteral("145.50000"), QStringLiteral("TOWER"));
+    const QString file = save_copy(QStringLiteral("tower.hmf"));
+    gridedit::clear_grid(bank(0));
+
+    // Unsaved edits and Cancel: nothing changes.
+    put(1, 1, QStringLiteral("118.10000"));
+    g_doc_modified = 1;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("This will clear your table."), platform::vbCancel);
+        form->mnu_open_Click();
+    }
+    EXPECT_EQ(freq(1, 1), QStringLiteral("118.10000"));
+    EXPECT_EQ(g_doc_modified, 1);
+
+    // No: cleared, then the chosen file is loaded.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("This will clear your table."), platform::vbNo)
+            .expect_open_file(file);
+        ASSERT_TRUE(click("File > Open"));
+    }
+    EXPECT_TRUE(freq(1, 1).isEmpty());
+    EXPECT_EQ(freq(0, 1), QStringLiteral("145.50000"));
+    EXPECT_EQ(g_file_name, file);
+    EXPECT_EQ(caption(), QStringLiteral("Velk DV1 - tower.hmf"));
+    EXPECT_EQ(g_recent_files[0][0], file);
+    EXPECT_EQ(form->mnu_last[0]->text(), file);
+    EXPECT_TRUE(form->mnu_last[0]->isVisible());
+    EXPECT_FALSE(form->mnu_last[1]->isVisible());
+    EXPECT_EQ(g_doc_modified, 0);
+
+    // A cancelled file dialog leaves an empty document and the list as it was.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_file_cancel(Kind::OpenFile);
+        form->mnu_open_Click();
+    }
+    EXPECT_TRUE(freq(0, 1).isEmpty());
+    EXPECT_TRUE(g_file_name.isEmpty());
+    EXPECT_EQ(g_recent_files[0][0], file);
+}
+
+TEST_F(FileCommands, RecentFileListRules) {
+    put(0, 1, QStringLiteral("145.50000"));
+    QStringList files;
+    for (const char* name : {"a.hmf", "b.hmf", "c.hmf", "d.hmf", "e.hmf"})
+        files << save_copy(QLatin1String(name));
+    for (const QString& f : files)
+        form->laad_file(f);
+    // The newest first, four at most.
+    EXPECT_EQ(g_recent_files[0][0], files[4]);
+    EXPECT_EQ(g_recent_files[0][3], files[1]);
+    // A listed file keeps its place; a backup is never listed.
+    form->laad_file(files[2]);
+    EXPECT_EQ(g_recent_files[0][0], files[4]);
+    const QString backup = backup_folder() + QStringLiteral("/backup_01-02-03_01-02-2026.hmf");
+    ASSERT_TRUE(QFile::copy(files[0], backup));
+    form->laad_file(backup);
+    EXPECT_EQ(g_recent_files[0][0], files[4]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form->mnu_last[i]->text(), g_recent_files[0][i]);
+}
+
+TEST_F(FileCommands, RecentEntryLoadsItsFileAfterNew) {
+    put(0, 1, QStringLiteral("145.50000"), QStringLiteral("SAVED"));
+    const QString file = save_copy(QStringLiteral("recent.hmf"));
+    g_recent_files[0][0] = file;
+    g_recent_files[0][1] = path("gone.hmf");
+    form->update_lastfilelist();
+
+    // Unsaved edits and Cancel at New's question: the file is not loaded
+    // over the edits.
+    put(0, 1, QStringLiteral("118.10000"), QStringLiteral("EDITED"));
+    g_doc_modified = 1;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("This will clear your data."), platform::vbCancel);
+        form->mnu_last_Click(0);
+    }
+    EXPECT_EQ(freq(0, 1), QStringLiteral("118.10000"));
+    EXPECT_EQ(g_doc_modified, 1);
+    EXPECT_EQ(form->m_action_cancelled, 0);
+
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("This will clear your data."), platform::vbNo);
+        form->mnu_last_Click(0);
+    }
+    EXPECT_EQ(freq(0, 1), QStringLiteral("145.50000"));
+    EXPECT_EQ(g_file_name, file);
+
+    // A file that is gone: a beep and a blank entry; the path stays listed.
+    const int beeps = platform::beep_count();
+    form->mnu_last_Click(1);
+    EXPECT_EQ(platform::beep_count(), beeps + 1);
+    EXPECT_TRUE(form->mnu_last[1]->text().isEmpty());
+    EXPECT_EQ(g_recent_files[0][1], path("gone.hmf"));
+    form->mnu_last_Click(1); // a blank entry does nothing
+    EXPECT_EQ(platform::beep_count(), beeps + 1);
+}
+
+TEST_F(FileCommands, FailedLoadKeepsCaptionListAndFileName) {
+    write_file(path("broken.hmf"), "");
+    form->setWindowTitle(QStringLiteral("Velk DV1"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("File format error"));
+        form->laad_file(path("broken.hmf"));
+    }
+    EXPECT_EQ(form->m_open_failed, -1);
+    EXPECT_EQ(caption(), QStringLiteral("Velk DV1"));
+    EXPECT_TRUE(g_recent_files[0][0].isEmpty());
+}
+
+TEST_F(FileCommands, AutoLoad) {
+    put(0, 1, QStringLiteral("145.50000"));
+    const QString file = save_copy(QStringLiteral("auto.hmf"));
+    gridedit::clear_grid(bank(0));
+    struct Case {
+        const char* name;
+        QString option;
+        QString caption;
+        QString option4;
+        QString loaded;
+    } cases[] = {
+        {"none set", QString(), QStringLiteral("Velk DV1"), QStringLiteral("1"), QString()},
+        {"present", file, QStringLiteral("Velk DV1 - auto.hmf"), QStringLiteral("1"),
+         QStringLiteral("145.50000")},
+        {"missing", path("missing.hmf"), QStringLiteral("Velk DV1: error autoload file not found"),
+         QStringLiteral("0"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gridedit::clear_grid(bank(0));
+        g_file_name.clear();
+        g_options[4] = QStringLiteral("1");
+        g_options[5] = c.option;
+        form->Timer5->setEnabled(true);
+        form->Timer5->on_timer(); // the tick Form_Load armed
+        EXPECT_FALSE(form->Timer5->Enabled());
+        EXPECT_EQ(caption(), c.caption);
+        EXPECT_EQ(g_options[4], c.option4);
+        EXPECT_EQ(freq(0, 1), c.loaded);
+        EXPECT_EQ(g_file_name, c.loaded.isEmpty() ? QString() : file);
+    }
+}
+
+TEST_F(FileCommands, ConvertHpeUnpacksInTheProgram) {
+    const QByteArray list = "TargetModel\tBCDx36HP\r\nC-Freq\t\tFIRE\tOff\t154430000\tNFM\r\n";
+    const QString hpe = path("favs.HPE");
+    write_file(hpe, xor12(gzip(list)));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(hpe).expect_message(QStringLiteral("Conversion finished."));
+        ASSERT_TRUE(click("File > Convert HPE"));
+    }
+    EXPECT_EQ(read_file(path("favs.hpd")), list);
+    EXPECT_EQ(read_file(hpe), xor12(gzip(list))); // the source stays
+
+    // With the HPD importer linked in, Yes imports the list.
+    QString imported;
+    g_tool_windows.hpd_import = [&](const QString& p, frm_editor*) { imported = p; };
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(hpe).expect_message(QStringLiteral("Select Yes to load HPD file."),
+                                                     platform::vbYes);
+        form->mnu_ex_csv_Click(8);
+    }
+    EXPECT_EQ(imported, path("favs.hpd"));
+    EXPECT_EQ(g_file_name, path("favs.hpd"));
+
+    // A damaged file is refused and writes nothing.
+    write_file(path("bad.hpe"), xor12(gzip(list).left(20)));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path("bad.hpe"))
+            .expect_message(QStringLiteral("could not be converted"));
+        form->mnu_ex_csv_Click(8);
+    }
+    EXPECT_FALSE(QFile::exists(path("bad.hpd")));
+}
+
+TEST(HpeUnpack, GzipMembersAndDamage) {
+    const QByteArray a = "first part ", b = QByteArray(200000, 'z');
+    EXPECT_EQ(hpe::gunzip(gzip(a) + gzip(b)).data, a + b); // members in a row
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } refused[] = {
+        {"empty", QByteArray()},
+        {"not gzip", QByteArray("plain text that is long enough")},
+        {"truncated", gzip(b).left(40)},
+        {"trailing garbage", gzip(a) + QByteArray(30, '\x01')},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        const hpe::Unpacked u = hpe::gunzip(c.bytes);
+        EXPECT_FALSE(u.ok);
+        EXPECT_TRUE(u.data.isEmpty());
+        EXPECT_FALSE(u.error.isEmpty());
+    }
+    EXPECT_EQ(hpe::hpd_path_for(QStringLiteral("/d/x.hpe")), QStringLiteral("/d/x.hpd"));
+    EXPECT_EQ(hpe::hpd_path_for(QStringLiteral("/d.hpe/x.HPE")), QStringLiteral("/d.hpe/x.hpd"));
+    EXPECT_EQ(hpe::hpd_path_for(QStringLiteral("/d/x")), QStringLiteral("/d/x.hpd"));
+}

@@ -1,0 +1,390 @@
+// The hmf data file format without any window: the record lines the writer
+// makes, the records the reader takes back, its limits and its errors.
+
+#include "mainwindow/hmf_codec.h"
+
+#include "core/column_sets.h"
+#include "core/model_state.h"
+#include "core/reference_tables.h"
+#include "mainwindow/main_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray file_of(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& l : lines)
+        out += l.toLatin1() + "\r\n";
+    return out;
+}
+
+class HmfCodec : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override {
+        reset();
+        g_has_trunking = false;
+        g_has_search_banks = false;
+    }
+    static void reset() {
+        g_model_code = 101;
+        g_global_bank_names = false;
+        scanners::set_search_defaults();
+        scanners::clear_fips_table();
+        g_lo_freq_flags.fill(0);
+        g_web_addresses.fill(QString());
+        g_category_table.fill(BankCategory());
+        for (int i = 0; i < kMaxBanks; ++i) {
+            g_bank_names[i] = QStringLiteral("Bank %1").arg(i);
+            g_bank_enabled[i] = QStringLiteral("1");
+        }
+    }
+
+    // Model 101 as the main window reads it: 40 banks of 50, a 55-column
+    // staging grid, the 41 x 8 search grid.
+    static hmf::ReadContext dv1() {
+        hmf::ReadContext c;
+        c.search_rows = 41;
+        c.search_cols = 8;
+        c.has_search_banks = true;
+        return c;
+    }
+    static bool read(const QByteArray& bytes, hmf::Content& content, hmf::ReadError& error,
+                     const hmf::ReadContext& ctx = dv1()) {
+        return hmf::parse(bytes, ctx, content, error);
+    }
+};
+
+TEST_F(HmfCodec, BankRecordNeverCarriesARawCommaOrLineBreak) {
+    struct Case {
+        const char* name;
+        const char* enabled;
+        int category;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Airband", "1", 0, "[C-BANK],3,Airband,1"},
+        {"Air,0", "1", 0, "[C-BANK],3,Air;0,1"},
+        {"two\r\nlines", "0", 0, "[C-BANK],3,twolines,0"},
+        {"Off bank", "", 0, "[C-BANK],3,Off bank,1"},
+        {"Flagged", "True", 0, "[C-BANK],3,Flagged,1"},
+        {"Cat", "1", 12, "[C-BANK],3,Cat,1,12"},
+    };
+    for (const Case& c : cases) {
+        const QString line =
+            hmf::bank_line(3, QLatin1String(c.name), QLatin1String(c.enabled), c.category);
+        EXPECT_EQ(line, QLatin1String(c.line));
+
+        // What the writer wrote comes back as one bank, with its flag.
+        hmf::Content content;
+        hmf::ReadError error;
+        ASSERT_TRUE(read(file_of({line}), content, error)) << error.message().toStdString();
+        g_bank_names[3].clear();
+        hmf::apply_tables(content);
+        QString expected = QLatin1String(c.name);
+        expected.remove(u'\r').remove(u'\n').replace(u',', u';');
+        EXPECT_EQ(g_bank_names[3], expected);
+        const bool off = QLatin1String(c.line).endsWith(QLatin1String(",0"));
+        EXPECT_EQ(g_bank_enabled[3], off ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
+TEST_F(HmfCodec, GridRecordsQuoteEveryCellAndCarryCommasAsSemicolons) {
+    const hmf::GridRow row{7, {"145.50000", "A,B", "", "say \"hi\"", "x;y"}};
+    const QString line = hmf::grid_line(QStringLiteral("[C-CHAN]"), row);
+    EXPECT_EQ(line, QStringLiteral("[C-CHAN],7,\"145.50000\",\"A;B\",\"\",\"say \"hi\"\",\"x;y\""));
+
+    hmf::Content content;
+    hmf::ReadError error;
+    ASSERT_TRUE(read(file_of({"[C-BANK],0,B,1", line}), content, error));
+    ASSERT_EQ(content.channel_loads.size(), 1u);
+    ASSERT_EQ(content.channel_loads[0].rows.size(), 1u);
+    const hmf::GridRow& back = content.channel_loads[0].rows[0];
+    EXPECT_EQ(back.row, 7);
+    EXPECT_EQ(back.cells, (QStringList{"145.50000", "A,B", "", "say \"hi\"", "x,y"}));
+}
+
+TEST_F(HmfCodec, HeaderCarriesCountsBasesAndFlags) {
+    g_bank_count = 40;
+    g_channels_per_bank = 50;
+    g_has_trunking = false;
+    g_has_mode_p25 = true;
+    g_has_mode_ltr = false;
+    g_has_view_tabs = false;
+    g_has_browser_tree = true;
+    g_has_extra_bank = false;
+    g_has_ctcss = g_has_dcs = false;
+    g_has_edit_bar = true;
+    g_has_bank_settings_panel = false;
+    g_channel_number_base = 0;
+    g_bank_number_base = 0;
+    const QStringList lines = hmf::header_lines();
+    EXPECT_EQ(lines.mid(1), (QStringList{
+                                "[MDL],x2a",
+                                "[VELK],Velk DV1",
+                                "[NUMBANKS],40",
+                                "[NUMCHAN],50",
+                                "[HASFLAGS],False,True,False,False,True,False,True,False,False,"
+                                "False,False,True,False",
+                            }));
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String("HM file V1.01 - ")));
+
+    g_channel_number_base = g_bank_number_base = 1;
+    EXPECT_TRUE(hmf::header_lines().contains(QStringLiteral("[NUMOFFS],1")));
+    EXPECT_TRUE(hmf::header_lines().contains(QStringLiteral("[NUM_BANK_OFFS],1")));
+    g_channel_number_base = g_bank_number_base = 0;
+}
+
+TEST_F(HmfCodec, SettingsRecordsAndTheirConditions) {
+    g_has_search_banks = false;
+    g_search_limit_high.clear();
+    g_fips_codes[1][2] = QStringLiteral("012345");
+    g_fips_codes[2][2] = QStringLiteral("COUNTY, EAST");
+    g_fips_codes[3][2] = QStringLiteral("007");
+    g_web_addresses[1] = QStringLiteral("a.example");
+    QStringList lines = hmf::settings_lines({}, hmf::default_oms_texts());
+
+    EXPECT_EQ(lines.first(), QStringLiteral("[SETTINGS],0"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[SR-3],4,255,0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[SR-6],4,,")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[STALK-2],0,255,0")));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("[OMS],0,\"     Welcome\",\"Trunking Scanner\",\"     PSR300\","
+                       "\"     Velk300\",\"")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[FIPS],2,\"012345\",\"COUNTY; EAST\",7")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[WEBSITE],1,a.example,a.example")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[WEBSITE],9,,")));
+    const auto has_tag = [&lines](const char* tag) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [tag](const QString& l) { return l.startsWith(QLatin1String(tag)); });
+    };
+    EXPECT_FALSE(has_tag("[LIMIT]"));    // one limit empty
+    EXPECT_FALSE(has_tag("[SLIMIT]"));   // no ranges, no search banks
+    EXPECT_FALSE(has_tag("[LO-FREQS]")); // every switch 0
+    EXPECT_FALSE(has_tag("[SRLIMIT]"));  // no search banks
+    EXPECT_FALSE(has_tag("[CAT_NAME]")); // not model 1031
+
+    g_lo_freq_flags[1] = 3;
+    g_lockout_lists[4][1] = QStringLiteral("145.00000");
+    g_search_limit_high = QStringLiteral("146.000");
+    g_has_search_banks = true;
+    std::vector<QStringList> grid(41, QStringList(8));
+    grid[0] = QStringList{"", "Start Frequency", "Stop Frequency", "Alpha Tag"};
+    grid[1] = QStringList{"1", "108.00000", "137.00000", "AIR,BAND", "8.33", "AM", "", ""};
+    lines = hmf::settings_lines(grid, hmf::default_oms_texts());
+    EXPECT_TRUE(lines.contains(QStringLiteral("[LIMIT],0,144.000,146.000,\"Search Limit\"")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[LO-FREQS],0,3,0,0,0,0,0,0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[LO-FREQ],1, 4,\"145.00000\"")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("[SLIMIT],0,Start Frequency,Stop Frequency,\"Alpha Tag\"")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[SLIMIT],1,108.00000,137.00000,\"AIR;BAND\"")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[SLIMIT],5,,,\"\"")));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("[SRLIMIT],1,\"108.00000\",\"137.00000\",\"AIR;BAND\",\"8.33\",\"AM\","
+                       "\"\",\"\"")));
+    EXPECT_EQ(lines.last(), QStringLiteral("[SRLIMIT],40,\"\",\"\",\"\",\"\",\"\",\"\",\"\""));
+}
+
+TEST_F(HmfCodec, SearchSettingsComeBackAfterWriteAndRead) {
+    g_marine_flags = QString(60, u'1');
+    g_cb_flags = QString(40, u'0');
+    g_frs_flags = QString(33, u'1'); // not its length: the reader keeps the old value
+    g_sr3_field1 = 1;
+    g_sr4_field2 = 200;
+    g_sr5_field3 = 9;
+    g_sr6_field1 = 5;
+    g_sr7_field1 = 6;
+    g_stalk1_mask = 17;
+    g_stalk2_mask = 0;
+    g_search_limit_low = QStringLiteral("150.000");
+    g_search_limit_tag = QStringLiteral("My limit");
+    g_search_ranges[0][4] = QStringLiteral("160.000");
+    g_search_ranges[1][4] = QStringLiteral("161.000");
+    g_search_ranges[2][4] = QStringLiteral("R4");
+    g_lo_freq_flags = {0, 0, 0, 0, 0, 0, 0, 255};
+    g_lockout_lists[50][7] = QStringLiteral("450.00000");
+    g_web_addresses[9] = QStringLiteral("w9");
+    const QByteArray bytes = file_of(hmf::settings_lines({}, hmf::default_oms_texts()));
+
+    const auto marine = g_marine_flags, cb = g_cb_flags;
+    reset();
+    g_frs_flags = QStringLiteral("kept");
+    hmf::Content content;
+    hmf::ReadError error;
+    hmf::ReadContext ctx = dv1();
+    ctx.has_search_banks = false;
+    ASSERT_TRUE(read(bytes, content, error, ctx)) << error.message().toStdString();
+    hmf::apply_tables(content);
+
+    EXPECT_EQ(g_marine_flags, marine);
+    EXPECT_EQ(g_cb_flags, cb);
+    EXPECT_EQ(g_frs_flags, QStringLiteral("kept"));
+    EXPECT_EQ(g_sr3_field1, 1);
+    EXPECT_EQ(g_sr4_field2, 200);
+    EXPECT_EQ(g_sr5_field3, 9);
+    EXPECT_EQ(g_sr6_field1, 5);
+    EXPECT_EQ(g_sr7_field1, 6);
+    EXPECT_EQ(g_stalk1_mask, 17);
+    EXPECT_EQ(g_stalk2_mask, 0);
+    EXPECT_EQ(g_search_limit_low, QStringLiteral("150.000"));
+    EXPECT_EQ(g_search_limit_tag, QStringLiteral("My limit"));
+    EXPECT_EQ(g_search_ranges[2][4], QStringLiteral("R4"));
+    EXPECT_EQ(g_lo_freq_flags[7], 255);
+    EXPECT_EQ(g_lockout_lists[50][7], QStringLiteral("450.00000"));
+    EXPECT_EQ(g_web_addresses[9], QStringLiteral("w9"));
+}
+
+TEST_F(HmfCodec, SectionsMoveByOrderAndOnlyWhenTheyHoldChannels) {
+    const QByteArray bytes = file_of({
+        "[C-BANK],0,A,1", "[C-CHAN],1,\"145.00000\"",
+        "[C-CHAN],1,\"146.00000\"", // the same row again: its cells replace
+        "[C-BANK],1,B,1",           // no channels: bank 1 is left as it is
+        "[C-BANK],2,C,1",
+        "[C-CHAN],51,\"147.00000\"", // beyond 50: counted, not kept
+        "[C-BANK],3,D,1",            // the last section moves even when empty
+    });
+    hmf::Content content;
+    hmf::ReadError error;
+    ASSERT_TRUE(read(bytes, content, error));
+    ASSERT_EQ(content.channel_loads.size(), 3u);
+    EXPECT_EQ(content.channel_loads[0].index, 0);
+    EXPECT_EQ(content.channel_loads[0].rows.size(), 2u);
+    EXPECT_EQ(content.channel_loads[0].rows[1].cells, QStringList{"146.00000"});
+    EXPECT_EQ(content.channel_loads[1].index, 2);
+    EXPECT_TRUE(content.channel_loads[1].rows.empty());
+    EXPECT_EQ(content.channel_loads[2].index, 3);
+}
+
+TEST_F(HmfCodec, GlobalBankNamesKeepTheNamesButNotTheFlags) {
+    hmf::Content content;
+    hmf::ReadError error;
+    ASSERT_TRUE(read(file_of({"[C-BANK],5,Other,0"}), content, error));
+    g_global_bank_names = true;
+    hmf::apply_tables(content);
+    EXPECT_EQ(g_bank_names[5], QStringLiteral("Bank 5"));
+    EXPECT_EQ(g_bank_enabled[5], QStringLiteral("0"));
+}
+
+TEST_F(HmfCodec, ErrorsAndRefusals) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int number;         // 0: refused by a limit
+        const char* reason; // part of the reason, or of the line for a number
+    };
+    QByteArray many;
+    for (int i = 0; i <= 101; ++i)
+        many += "[C-BANK]," + QByteArray::number(i % 40) + ",B,1\r\n";
+    const Case cases[] = {
+        {"empty", QByteArray(), 62, ""},
+        {"channel before bank", "[C-CHAN],1,\"1\"\r\n[C-BANK],0,A,1\r\n", 9, "[C-CHAN],1"},
+        {"102 sections", many, 9, "[C-BANK]"},
+        {"bank number -1", "[C-BANK],-1,A,1\r\n", 9, "[C-BANK],-1"},
+        {"negative row", "[C-BANK],0,A,1\r\n[C-CHAN],-2,\"1\"\r\n", 381, "[C-CHAN],-2"},
+        {"byte too large", "[SR-3],4,256,0\r\n", 6, "[SR-3]"},
+        {"mask negative", "[STALK-1],0,-1,0\r\n", 6, "[STALK-1]"},
+        {"search range 11", "[SLIMIT],11,1,2,\"t\"\r\n", 9, "[SLIMIT],11"},
+        {"web address 10", "[WEBSITE],10,a,a\r\n", 9, "[WEBSITE],10"},
+        {"binary", QByteArray("[C-BANK],0,A,1\r\n\0\1\2", 19), 0, "binary data"},
+        {"no records", "just\r\ntext\r\n", 0, "none of the records"},
+        {"long line", "[C-BANK],0,A,1\r\n" + QByteArray(hmf::kMaxLineBytes + 1, 'a'), 0,
+         "line 2 is longer"},
+        {"cut in a cell", "[C-BANK],0,A,1\r\n[C-CHAN],1,\"145.0", 0, "cut short"},
+        {"cut between cells", "[C-BANK],0,A,1\r\n[C-CHAN],1,\"145.00000\",\"A\"", 0, "cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hmf::Content content;
+        hmf::ReadError error;
+        EXPECT_FALSE(read(c.bytes, content, error));
+        EXPECT_EQ(error.number, c.number);
+        EXPECT_TRUE(content.table_writes.empty() && content.channel_loads.empty());
+        const QString message = error.message();
+        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+        if (c.number) {
+            EXPECT_TRUE(message.startsWith(QLatin1String("File format error or file not found. "
+                                                         "Are you using the latest version of "
+                                                         "the software? Data: ")));
+        }
+        EXPECT_EQ(message.endsWith(QStringLiteral(" Error: %1").arg(c.number)), c.number != 0);
+    }
+
+    // A last line without its line end is taken when it is complete.
+    hmf::Content content;
+    hmf::ReadError error;
+    EXPECT_TRUE(read("[C-BANK],0,A,1\r\n[WEBSITE],0,a,a", content, error));
+    hmf::ReadError missing;
+    EXPECT_FALSE(hmf::read_file(QStringLiteral("/nonexistent/x.hmf"), dv1(), content, missing));
+    EXPECT_EQ(missing.number, 53);
+}
+
+TEST_F(HmfCodec, OtherModelsRepairsAndCategories) {
+    hmf::ReadContext ctx = dv1();
+    ctx.model_code = 1030;
+    hmf::Content content;
+    hmf::ReadError error;
+    ASSERT_TRUE(read(file_of({"[C-BANK],0,A,1", "[C-CHAN],1,\"145.00000\",\"DCS\",\"2.4 kHz\""}),
+                     content, error, ctx));
+    EXPECT_EQ(content.channel_loads[0].rows[0].cells,
+              (QStringList{"145.00000", "DTCS", "2.4 kHz"}));
+
+    ctx.model_code = 1031;
+    ASSERT_TRUE(
+        read(file_of({"[C-BANK],2,A,1,7", "[CAT_NAME],7,Police,star"}), content, error, ctx));
+    g_bank_category[2] = QStringLiteral("stale");
+    g_bank_category[9] = QStringLiteral("stale");
+    hmf::apply_tables(content);
+    EXPECT_TRUE(g_categories_loaded);
+    EXPECT_EQ(g_category_table[7].icon, QStringLiteral("star"));
+    EXPECT_EQ(g_bank_category_id[2], 7);
+    EXPECT_EQ(g_bank_category[2], QStringLiteral("Police"));
+    EXPECT_EQ(g_bank_category[9], QString());
+
+    g_model_code = 1031;
+    EXPECT_TRUE(hmf::settings_lines({}, {}).contains(QStringLiteral("[CAT_NAME],7,Police,star")));
+}
+
+TEST_F(HmfCodec, TrunkRecordsComeBackIntoTheTrunkTables) {
+    g_bank_trunk_type[1] = QStringLiteral("4");
+    for (int s = 0; s < 13; ++s)
+        g_bank_trunk_settings[s][1] = QStringLiteral("0%1").arg(s);
+    g_trunk_bandplan[1][2][1] = QStringLiteral("851.0125");
+    g_trunk_bandplan[2][2][1] = QStringLiteral("0380");
+    g_bank_bandplan[4][3][1] = QStringLiteral("769.00625");
+    const QStringList lines =
+        hmf::trunk_lines(1, QStringLiteral("T,1"), QStringLiteral("1"), {{3, {"1234", "FIRE"}}});
+    EXPECT_EQ(lines[0], QStringLiteral("[T-BANK],1,T;1,1"));
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("[T-SYS],1,4,,\"00\",\"01\"")));
+
+    hmf::ReadContext ctx = dv1();
+    ctx.model_code = 96;
+    ctx.has_trunking = true;
+    ctx.talkgroup_rows = 151;
+    g_bank_trunk_type[0] = g_bank_trunk_type[1] = QString();
+    g_trunk_bandplan[1][2][1].clear();
+    hmf::Content content;
+    hmf::ReadError error;
+    // A first, empty talkgroup bank; then bank 1's records.
+    ASSERT_TRUE(read(file_of(QStringList{"[T-BANK],0,T0,1"} + lines), content, error, ctx))
+        << error.message().toStdString();
+    hmf::apply_tables(content);
+    EXPECT_EQ(g_bank_trunk_type[1], QStringLiteral("2")); // SCAT not offered
+    EXPECT_EQ(g_bank_trunk_settings[0][1], QStringLiteral("0"));
+    EXPECT_EQ(g_bank_trunk_settings[9][1], QStringLiteral("09"));
+    EXPECT_EQ(g_bank_trunk_settings[12][1], QStringLiteral("12"));
+    EXPECT_EQ(g_trunk_bandplan[1][2][1], QStringLiteral("851.0125"));
+    EXPECT_EQ(g_trunk_bandplan[2][2][1], QStringLiteral("380"));
+    EXPECT_EQ(g_bank_bandplan[4][3][1], QStringLiteral("769.00625"));
+    ASSERT_EQ(content.talkgroup_loads.size(), 2u);
+    EXPECT_EQ(content.talkgroup_loads[1].index, 1);
+    EXPECT_EQ(content.talkgroup_loads[1].rows[0].cells, (QStringList{"1234", "FIRE"}));
+
+    for (int s = 0; s < 13; ++s)
+        g_bank_trunk_settings[s][1].clear();
+    g_bank_bandplan[4][3][1].clear();
+    g_trunk_bandplan[2][2][1].clear();
+    g_bank_trunk_type.fill(QString());
+}
+
+} // namespace
