@@ -157,9 +157,11 @@ void frm_editor::Form_QueryUnload(bool& cancel, int /*unload_mode*/) {
     if (Timer3) Timer3->setEnabled(false);
 
     save_root(QStringLiteral("checkupdates"), bool_text(ticked(mnu_about[3])));
+    // The position is the frame's (what move() restores at start-up); the size
+    // is the client area's (what resize() restores).
     const QRect placement = geometry();
-    save_root(QStringLiteral("wleft"), QString::number(platform::px_to_twips(placement.x())));
-    save_root(QStringLiteral("wtop"), QString::number(platform::px_to_twips(placement.y())));
+    save_root(QStringLiteral("wleft"), QString::number(platform::px_to_twips(pos().x())));
+    save_root(QStringLiteral("wtop"), QString::number(platform::px_to_twips(pos().y())));
     save_root(QStringLiteral("wwidth"), QString::number(platform::px_to_twips(placement.width())));
     save_root(QStringLiteral("wheight"),
               QString::number(platform::px_to_twips(placement.height())));

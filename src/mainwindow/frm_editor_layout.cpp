@@ -448,14 +448,16 @@ void frm_editor::setup_windows() {
         value = text.toDouble(&ok);
         return ok;
     };
+    // Left and top are the frame's place on the screen (pos()), as the
+    // shutdown stores them; width and height the client area's size.
     auto place = [&] {
         double v = 0;
         if (!read("wleft", 100, v)) return;
         const int left = (v > -1000 && v < screen_width - 1000) ? int(v) : 100;
-        move(area.x() + twips_to_px(left), y());
+        move(twips_to_px(left), y());
         if (!read("wtop", 100, v)) return;
         const int top = (v > -1000 && v < screen_height - 1000) ? int(v) : 100;
-        move(x(), area.y() + twips_to_px(top));
+        move(x(), twips_to_px(top));
         if (!read("wwidth", screen_width, v)) return;
         const int width = (v > 600 && v <= screen_width + 1500) ? int(v) : screen_width - 500;
         resize(twips_to_px(width), this->height());

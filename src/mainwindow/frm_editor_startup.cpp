@@ -532,6 +532,8 @@ void frm_editor::Form_Load() {
     Timer1->setEnabled(true);
     g_grid_recoloring = 0;
     show_grid();
+    // The occupancy map shows from the start, not only after the first tab click.
+    leeg_status();
 
     // Visible.
     setUpdatesEnabled(true);

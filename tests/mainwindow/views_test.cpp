@@ -430,8 +430,8 @@ TEST_F(WindowPlacementTest, StoredPlacementOrItsFallback) {
             basRegistry::save_setting(QString::fromLatin1(name), value, QString());
         frm_editor form;
         form.setup_windows();
-        EXPECT_EQ(form.x(), screen.x() + twips_to_px(c.twips.x())) << c.name;
-        EXPECT_EQ(form.y(), screen.y() + twips_to_px(c.twips.y())) << c.name;
+        EXPECT_EQ(form.x(), twips_to_px(c.twips.x())) << c.name;
+        EXPECT_EQ(form.y(), twips_to_px(c.twips.y())) << c.name;
         // The window ends at the screen's edge.
         EXPECT_EQ(form.width(),
                   std::min(twips_to_px(c.twips.width()), screen.width() - twips_to_px(c.twips.x())))
@@ -473,7 +473,7 @@ TEST_F(WindowPlacementTest, WindowStateAndAValueThatIsNoNumber) {
     const QPoint design = form.pos();
     const QSize design_size = form.size();
     form.setup_windows();
-    EXPECT_EQ(form.x(), QGuiApplication::primaryScreen()->availableGeometry().x() + 100);
+    EXPECT_EQ(form.x(), 100);
     EXPECT_EQ(form.y(), design.y());
     EXPECT_EQ(form.size(), design_size);
     EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
