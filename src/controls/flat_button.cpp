@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/twips.h"
+#include "platform/vb_keys.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,30 +16,12 @@ QColor blend(const QColor& a, const QColor& b, double t) {
                             a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
-int mouse_button_code(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int shift_bits(Qt::KeyboardModifiers m) {
-    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (m.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 using MouseHandler = std::function<void(int, int, int, int)>;
 
 void report_mouse(const MouseHandler& handler, const QMouseEvent* e) {
     if (!handler) return;
     const QPoint pos = e->position().toPoint();
-    handler(mouse_button_code(e->button()), shift_bits(e->modifiers()),
+    handler(platform::mouse_button_code(e->button()), platform::shift_from_qt(e->modifiers()),
             platform::px_to_twips(pos.x()), platform::px_to_twips(pos.y()));
 }
 

@@ -1,6 +1,7 @@
 #include "core/bas_registry.h"
 
 #include "core/model_state.h"
+#include "core/text_helpers.h"
 #include "platform/numbers.h"
 #include "platform/registry.h"
 
@@ -14,18 +15,6 @@ QString product_key(const QString& section) {
     QString path = QStringLiteral("Software\\Tarvik\\") + g_product_name;
     if (!section.isEmpty()) path += u'\\' + section;
     return path;
-}
-
-// Blanks only, as the stored texts have always been trimmed; tabs and other
-// white space are part of the value.
-QString trim_blanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 // The 32-bit integer a value is stored as, or nothing when it is stored as
@@ -83,7 +72,8 @@ void write_value(int root, const QString& path, const QString& name, const QVari
     if (const std::optional<qint32> number = as_dword(value))
         platform::reg_set_value(root, path, name, platform::REG_DWORD, *number);
     else
-        platform::reg_set_value(root, path, name, platform::REG_SZ, trim_blanks(value.toString()));
+        platform::reg_set_value(root, path, name, platform::REG_SZ,
+                                algmeen::trim_blanks(value.toString()));
 }
 
 void create_key(int root, const QString& path) {

@@ -68,16 +68,6 @@ int tone_list_end() {
 
 } // namespace
 
-QString trim_blanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 qint64 hex_value_before_point(const QString& hex_text) {
     const QString digits = hex_text.section(u'.', 0, 0);
     quint64 value = 0;
@@ -274,21 +264,6 @@ int dcs_code_index(QString& text) {
     for (int i = 1; i <= 112; ++i)
         if (text == g_dcs_codes[i]) return i;
     return 0;
-}
-
-QString format_fixed_digits_uncut(QString& text, int p, int q) {
-    QString s = text;
-    qsizetype start = 0;
-    while (start < s.size() && (s[start] == u' ' || s[start] == u'0'))
-        ++start;
-    s.remove(0, start);
-    if (!s.contains(u'.')) s += u'.';
-    const qsizetype point_pos = s.indexOf(u'.') + 1;
-    if (q > point_pos) s.prepend(QString(q - point_pos, u'0'));
-    while (s.size() <= p)
-        s += u'0';
-    text = s;
-    return text;
 }
 
 } // namespace algmeen

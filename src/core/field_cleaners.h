@@ -7,12 +7,11 @@
 // Character codes are those of the ANSI code page; anything above 255 counts
 // as 255 and NUL is always removed.
 
+#include "core/text_helpers.h" // trim_blanks, which the cleaners' callers use too
+
 #include <QString>
 
 namespace algmeen {
-
-// Removes leading and trailing blanks (spaces only, as the field rules mean).
-QString trim_blanks(const QString& text);
 
 // A number as plain decimal text with "." and no exponent, to fifteen
 // significant digits (so binary noise never shows): 145.5 gives "145.5".
@@ -72,9 +71,5 @@ int dcs_code_index(QString& text);
 // holds only hexadecimal digits and "." (0 when there are none). Values of
 // 16 and 32 bits read as signed ("FFFF" is -1); anything longer is -1.
 qint64 hex_value_before_point(const QString& hex_text);
-
-// format_fixed_digits without the final cut: a longer text keeps all its
-// digits. The caller's text takes the result.
-QString format_fixed_digits_uncut(QString& text, int p, int q);
 
 } // namespace algmeen

@@ -4,7 +4,10 @@
 
 namespace algmeen {
 
-QString format_fixed_digits(QString& text, int p, int q) {
+namespace {
+
+// The fixed-digit form before the cut: p + 1 characters at the least.
+QString padded_fixed_digits(const QString& text, int p, int q) {
     QString s = text;
 
     // Every leading blank and zero goes, the one before the point too, so
@@ -21,7 +24,14 @@ QString format_fixed_digits(QString& text, int p, int q) {
 
     const qsizetype width = qsizetype(p) + 1;
     if (width > s.size()) s += QString(width - s.size(), u'0');
+    return s;
+}
 
+} // namespace
+
+QString format_fixed_digits(QString& text, int p, int q) {
+    const QString s = padded_fixed_digits(text, p, q);
+    const qsizetype width = qsizetype(p) + 1;
     // Cut, never round: a stored frequency must not move to a neighbour.
     text = width > 0 ? s.left(width) : QString();
     return text;
@@ -30,6 +40,11 @@ QString format_fixed_digits(QString& text, int p, int q) {
 QString format_fixed_digits(const QString& text, int p, int q) {
     QString copy = text;
     return format_fixed_digits(copy, p, q);
+}
+
+QString format_fixed_digits_uncut(QString& text, int p, int q) {
+    text = padded_fixed_digits(text, p, q);
+    return text;
 }
 
 bool uses_decimal_comma() {

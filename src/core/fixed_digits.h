@@ -15,6 +15,10 @@ namespace algmeen {
 QString format_fixed_digits(QString& text, int p, int q);
 QString format_fixed_digits(const QString& text, int p, int q);
 
+// format_fixed_digits without the final cut: a longer text keeps all its
+// digits. The caller's text takes the result.
+QString format_fixed_digits_uncut(QString& text, int p, int q);
+
 // True when the locale writes 2/3 with a decimal comma. Reads QLocale(), which
 // follows QLocale::setDefault and otherwise the user's system locale.
 bool uses_decimal_comma();

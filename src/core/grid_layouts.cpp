@@ -126,6 +126,23 @@ void apply_model_widths(FlexGrid* grid) {
     }
 }
 
+// Counts the layout's columns, saying so when there are none, and blanks the
+// grid hidden and without redraw for the layout to build on. False when the
+// layout stops there: no grid, or no columns where that stops it.
+bool begin_layout(FlexGrid* grid, const std::array<QString, 31>& set, const QString& empty_message,
+                  bool stop_when_empty = false) {
+    g_grid_column_count = column_count(set);
+    if (g_grid_column_count == 0) {
+        platform::msgbox(empty_message, platform::vbOKOnly);
+        if (stop_when_empty) return false;
+    }
+    if (!grid) return false;
+    grid->setRedraw(false);
+    grid->setVisible(false);
+    grid->Clear();
+    return true;
+}
+
 struct PlainLayout {
     const std::array<QString, 31>* set;
     const char* empty_message;
@@ -139,15 +156,8 @@ struct PlainLayout {
 // The talkgroup-style layouts: count the set, blank and size the grid, label
 // rows first_label, first_label + 1 ..., stored widths, captions, colours.
 void plain_layout(FlexGrid* grid, const PlainLayout& l) {
-    g_grid_column_count = column_count(*l.set);
-    if (g_grid_column_count == 0) {
-        platform::msgbox(QString::fromLatin1(l.empty_message), platform::vbOKOnly);
-        if (l.stop_when_empty) return;
-    }
-    if (!grid) return;
-    grid->setRedraw(false);
-    grid->setVisible(false);
-    grid->Clear();
+    if (!begin_layout(grid, *l.set, QString::fromLatin1(l.empty_message), l.stop_when_empty))
+        return;
     grid->setCols(g_grid_column_count + 1);
     grid->setRows(l.rows + 1);
     frame_columns(grid);
@@ -158,58 +168,41 @@ void plain_layout(FlexGrid* grid, const PlainLayout& l) {
     gridedit::recolor_rows(grid, 0, 0);
 }
 
+// The bank grids' row labels, column frames, stored widths and captions.
+void label_and_caption_bank_grid(FlexGrid* grid, int bank) {
+    for (int r = 1; r < grid->Rows(); ++r)
+        grid->setTextMatrix(r, 0, channel_label(bank, r));
+    frame_columns(grid);
+    apply_stored_widths(grid, QStringLiteral("ccol_width"), 1200, &g_conv_col_width);
+    write_captions(grid, g_channel_columns, g_grid_column_count);
+}
+
 } // namespace
 
 void setup_channel_grid(FlexGrid* grid, int bank) {
-    g_grid_column_count = column_count(g_channel_columns);
-    if (g_grid_column_count == 0)
-        platform::msgbox(QStringLiteral("setup_grid error"), platform::vbOKOnly);
-    if (!grid) return;
-    grid->setRedraw(false);
-    grid->setVisible(false);
-    grid->Clear();
+    if (!begin_layout(grid, g_channel_columns, QStringLiteral("setup_grid error"))) return;
     // Down to one cell first, so no row keeps the colours of an earlier layout.
     grid->setCols(1);
     grid->setRows(1);
     grid->setCols(g_grid_column_count + 1);
     grid->setRows(g_channels_per_bank + 1);
-    for (int r = 1; r < grid->Rows(); ++r)
-        grid->setTextMatrix(r, 0, channel_label(bank, r));
-    frame_columns(grid);
-    apply_stored_widths(grid, QStringLiteral("ccol_width"), 1200, &g_conv_col_width);
-    write_captions(grid, g_channel_columns, g_grid_column_count);
+    label_and_caption_bank_grid(grid, bank);
     apply_model_widths(grid);
     gridedit::recolor_rows(grid, 0, 0);
 }
 
 void setup_tree_view_grid(FlexGrid* grid, int bank) {
-    g_grid_column_count = column_count(g_channel_columns);
-    if (g_grid_column_count == 0)
-        platform::msgbox(QStringLiteral("setup_grid error"), platform::vbOKOnly);
-    if (!grid) return;
-    grid->setRedraw(false);
-    grid->setVisible(false);
-    grid->Clear();
+    if (!begin_layout(grid, g_channel_columns, QStringLiteral("setup_grid error"))) return;
     grid->setCols(g_grid_column_count + 1);
     grid->setRows(11);
-    for (int r = 1; r < grid->Rows(); ++r)
-        grid->setTextMatrix(r, 0, channel_label(bank, r));
-    frame_columns(grid);
-    apply_stored_widths(grid, QStringLiteral("ccol_width"), 1200, &g_conv_col_width);
-    write_captions(grid, g_channel_columns, g_grid_column_count);
+    label_and_caption_bank_grid(grid, bank);
     hide_columns(grid, {6, 13, 14});
     if (g_model_code == 100) hide_columns(grid, {2});
     gridedit::recolor_rows(grid, 0, 0);
 }
 
 void setup_talkgroup_grid(FlexGrid* grid) {
-    g_grid_column_count = column_count(g_talkgroup_columns);
-    if (g_grid_column_count == 0)
-        platform::msgbox(QStringLiteral("setup_tgrid error"), platform::vbOKOnly);
-    if (!grid) return;
-    grid->setRedraw(false);
-    grid->setVisible(false);
-    grid->Clear();
+    if (!begin_layout(grid, g_talkgroup_columns, QStringLiteral("setup_tgrid error"))) return;
     grid->setCols(g_grid_column_count + 1);
     grid->setRows(g_trunk_bank_count * g_talkgroups_per_bank + 1);
     frame_columns(grid);

@@ -2,6 +2,16 @@
 
 namespace algmeen {
 
+QString trim_blanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
 void replace_until_gone(QString& text, const QString& find, const QString& replacement) {
     if (find.isEmpty()) return;
     text.replace(find, replacement, Qt::CaseInsensitive);

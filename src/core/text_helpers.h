@@ -1,10 +1,15 @@
 #pragma once
-// Small text helpers: repeated replacement and picking a value from a list.
+// Small text helpers: trimming blanks, repeated replacement and picking a
+// value from a list.
 
 #include <QString>
 #include <QStringList>
 
 namespace algmeen {
+
+// Removes leading and trailing blanks: spaces only, as the stored texts and the
+// field rules mean it; tabs and other white space are part of the value.
+QString trim_blanks(const QString& text);
 
 // Replaces every occurrence of find (compared without regard to case) and
 // repeats while the text still holds find compared exactly. An empty find does

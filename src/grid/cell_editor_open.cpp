@@ -4,6 +4,7 @@
 #include "grid/grid_central.h"
 
 #include "core/model_state.h"
+#include "grid/code_spans.h"
 #include "grid/edit_flags.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
@@ -105,15 +106,7 @@ bool is_combo_caption(const QString& c) {
     return captions.contains(c);
 }
 
-struct Span {
-    int first, last;
-};
-
-bool in(int code, std::initializer_list<Span> spans) {
-    for (const Span& s : spans)
-        if (code >= s.first && code <= s.last) return true;
-    return false;
-}
+using gridedit::in_spans;
 
 enum class TypingClass { None, Frequency, Coordinate, Number, Talkgroup, Tag, Code, Any };
 
@@ -137,18 +130,18 @@ TypingClass typing_class(const QString& c) {
 bool accepts(TypingClass cls, int key) {
     switch (cls) {
     case TypingClass::Frequency:
-        return in(key, {{22, 32}, {46, 46}, {48, 57}});
+        return in_spans(key, {{22, 32}, {46, 46}, {48, 57}});
     case TypingClass::Coordinate:
-        return in(key, {{22, 32}, {45, 46}, {48, 57}});
+        return in_spans(key, {{22, 32}, {45, 46}, {48, 57}});
     case TypingClass::Number:
-        return in(key, {{0, 32}, {48, 57}});
+        return in_spans(key, {{0, 32}, {48, 57}});
     case TypingClass::Talkgroup:
-        return in(key, {{22, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
+        return in_spans(key, {{22, 32}, {42, 42}, {45, 45}, {48, 57}, {73, 73}, {105, 105}});
     case TypingClass::Tag:
         if (g_model_code == 1005 || g_model_code == 1006) return true;
-        return !in(key, {{44, 44}, {58, 58}, {61, 61}, {91, 93}, {123, 0x7fffffff}});
+        return !in_spans(key, {{44, 44}, {58, 58}, {61, 61}, {91, 93}, {123, 0x7fffffff}});
     case TypingClass::Code:
-        return !in(key, {{44, 44}, {58, 58}, {61, 64}, {71, 96}, {103, 0x7fffffff}});
+        return !in_spans(key, {{44, 44}, {58, 58}, {61, 64}, {71, 96}, {103, 0x7fffffff}});
     case TypingClass::Any:
         return true;
     case TypingClass::None:

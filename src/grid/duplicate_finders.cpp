@@ -101,6 +101,16 @@ void pair_finder(FlexGrid* grid, const QString& caption_a, const QString& captio
         });
 }
 
+// The grid's sub-tone column, or 0 when the model or the grid has none.
+int subtone_column(FlexGrid* grid) {
+    if (!grid) {
+        log_guard(kGuard);
+        return 0;
+    }
+    if (g_col_tone.isEmpty()) return 0;
+    return g_get_colnum(grid, g_col_tone);
+}
+
 } // namespace
 
 void g_r_dupli(FlexGrid* grid, const QString& caption, int mode) {
@@ -152,12 +162,7 @@ void remove_dupli_pair(FlexGrid* grid, const QString& caption_a, const QString& 
 }
 
 void find_dup_subtone(FlexGrid* grid, int mode) {
-    if (!grid) {
-        log_guard(kGuard);
-        return;
-    }
-    if (g_col_tone.isEmpty()) return;
-    const int tone = g_get_colnum(grid, g_col_tone);
+    const int tone = subtone_column(grid);
     if (tone < 1) return;
     scan_pairs(
         grid, [&](int r) { return !grid->TextMatrix(r, 1).isEmpty(); },
@@ -177,12 +182,7 @@ void find_dup_subtone(FlexGrid* grid, int mode) {
 }
 
 void remove_dup_subtone(FlexGrid* grid) {
-    if (!grid) {
-        log_guard(kGuard);
-        return;
-    }
-    if (g_col_tone.isEmpty()) return;
-    const int tone = g_get_colnum(grid, g_col_tone);
+    const int tone = subtone_column(grid);
     if (tone < 1) return;
     scan_pairs(
         grid, [&](int r) { return !grid->TextMatrix(r, 1).isEmpty(); },

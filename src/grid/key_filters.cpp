@@ -1,6 +1,7 @@
 #include "grid/key_filters.h"
 
 #include "core/model_state.h"
+#include "grid/code_spans.h"
 #include "grid/edit_flags.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
@@ -12,15 +13,8 @@ namespace textmodule {
 
 namespace {
 
-struct Span {
-    int first, last;
-};
-
-bool in(int code, std::initializer_list<Span> spans) {
-    for (const Span& s : spans)
-        if (code >= s.first && code <= s.last) return true;
-    return false;
-}
+using Span = gridedit::CodeSpan;
+using gridedit::in_spans;
 
 KeyVerdict pass_if(bool pass) {
     return pass ? KeyVerdict::Pass : KeyVerdict::Swallow;
@@ -45,43 +39,44 @@ KeyVerdict filter_column_key(FlexGrid* grid, int key) {
                                         "Stop Frequency"};
     static const QStringList identifier = {"Unit ID",   "TGID",      "Talkgroup ID",
                                            "Talkgroup", "TalkGroup", "FIPS Code"};
-    if (decimal.contains(caption)) return pass_if(in(key, {{0, 24}, {46, 46}, {48, 57}}));
+    if (decimal.contains(caption)) return pass_if(in_spans(key, {{0, 24}, {46, 46}, {48, 57}}));
     if (caption == QLatin1String("SQ Code"))
-        return pass_if(in(key, {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}}));
+        return pass_if(in_spans(key, {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}}));
     if (identifier.contains(caption)) {
         if (growing && g_model_code != 245 && (key == 'I' || key == 'i')) return KeyVerdict::Pass;
-        return pass_if(in(key, {{0, 24}, {42, 42}, {45, 45}, {48, 57}}));
+        return pass_if(in_spans(key, {{0, 24}, {42, 42}, {45, 45}, {48, 57}}));
     }
     const bool tag = is_role(caption, g_col_alpha) || is_role(caption, g_col_comments) ||
                      caption == QLatin1String("Name") || caption == QLatin1String("P25NAC");
     const int m = g_model_code;
     if (tag && (m == 1005 || m == 1006 || m == 1020 || m == 1500))
-        return pass_if(!in(
+        return pass_if(!in_spans(
             key,
             {{25, 30}, {33, 39}, {44, 44}, {46, 46}, {60, 60}, {62, 64}, {91, 93}, {123, kTop}}));
     if (tag || caption == QLatin1String("NAC")) {
         const Span brackets = growing ? Span{92, 92} : Span{91, 93};
-        return pass_if(!in(key, {{25, 30}, {34, 34}, {44, 44}, {61, 61}, brackets, {123, kTop}}));
+        return pass_if(
+            !in_spans(key, {{25, 30}, {34, 34}, {44, 44}, {61, 61}, brackets, {123, kTop}}));
     }
     return KeyVerdict::Pass;
 }
 
 KeyVerdict filter_decimal_key(int key) {
-    return pass_if(!in(key, {{13, 13}, {25, 44}, {47, 47}, {58, kTop}}));
+    return pass_if(!in_spans(key, {{13, 13}, {25, 44}, {47, 47}, {58, kTop}}));
 }
 
 KeyVerdict filter_digit_key(int key) {
-    const KeyVerdict v = pass_if(!in(key, {{13, 13}, {25, 47}, {58, kTop}}));
+    const KeyVerdict v = pass_if(!in_spans(key, {{13, 13}, {25, 47}, {58, kTop}}));
     if (v == KeyVerdict::Pass) gridedit::mark_data_edited();
     return v;
 }
 
 KeyVerdict filter_hex_key(int key) {
-    return pass_if(!in(key, {{25, 31}, {33, 47}, {58, 64}, {71, 96}, {103, kTop}}));
+    return pass_if(!in_spans(key, {{25, 31}, {33, 47}, {58, 64}, {71, 96}, {103, kTop}}));
 }
 
 KeyVerdict filter_tag_key(int key) {
-    const KeyVerdict v = pass_if(!in(
+    const KeyVerdict v = pass_if(!in_spans(
         key, {{13, 13}, {25, 30}, {34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}, {123, kTop}}));
     if (v == KeyVerdict::Pass) gridedit::mark_data_edited();
     return v;

@@ -40,6 +40,21 @@ public:
     }
 };
 
+// A series runs down the one column of the current grid the cursor is in.
+bool may_fill_series(const FlexGrid* grid) {
+    if (!grid) {
+        log_guard(kGuard);
+        return false;
+    }
+    return g_current_grid && grid->ColSel() == grid->Col();
+}
+
+// The cell a series starts from, given `when_empty` first when it is empty.
+QString series_start_value(FlexGrid* grid, int row, int col, const QString& when_empty) {
+    if (grid->TextMatrix(row, col).isEmpty()) grid->setTextMatrix(row, col, when_empty);
+    return grid->TextMatrix(row, col);
+}
+
 } // namespace
 
 void fill_down(FlexGrid* grid) {
@@ -66,18 +81,13 @@ void fill_down(FlexGrid* grid) {
 }
 
 void fill_series(FlexGrid* grid) {
-    if (!grid) {
-        log_guard(kGuard);
-        return;
-    }
-    if (!g_current_grid || grid->ColSel() != grid->Col()) return;
+    if (!may_fill_series(grid)) return;
     DataChangeMark mark(grid);
     const int row = grid->Row();
     const int col = grid->Col();
     const int last = grid->RowSel();
     grid->setRedraw(false);
-    if (grid->TextMatrix(row, col).isEmpty()) grid->setTextMatrix(row, col, QStringLiteral("1"));
-    const QString first = grid->TextMatrix(row, col);
+    const QString first = series_start_value(grid, row, col, QStringLiteral("1"));
     const QString base = without_trailing_spaces(first);
 
     // The step is read from the row below even when it lies outside the
@@ -105,17 +115,12 @@ void fill_series(FlexGrid* grid) {
 }
 
 void fill_tone_series(FlexGrid* grid) {
-    if (!grid) {
-        log_guard(kGuard);
-        return;
-    }
-    if (!g_current_grid || grid->ColSel() != grid->Col()) return;
+    if (!may_fill_series(grid)) return;
     DataChangeMark mark(grid);
     const int row = grid->Row();
     const int col = grid->Col();
     const int last = grid->RowSel();
-    if (grid->TextMatrix(row, col).isEmpty()) grid->setTextMatrix(row, col, QStringLiteral("67.0"));
-    const QString tone = grid->TextMatrix(row, col).trimmed();
+    const QString tone = series_start_value(grid, row, col, QStringLiteral("67.0")).trimmed();
 
     const bool ctcss = tone.contains(u'.');
     const int table_end = ctcss ? 51 : 112;

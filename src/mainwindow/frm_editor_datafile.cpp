@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -90,26 +89,6 @@ int bank_category_id(const QComboBox* combo, int bank) {
     return numeric ? id : combo->currentIndex();
 }
 
-// Writes the lines (Windows-1252, CR LF) to a temporary file beside `path`
-// that replaces the file only once every byte of it is on disk. The flush is
-// checked before the commit: a write that fails only while the last buffered
-// bytes go out (a full disk) would otherwise still be committed, and half a
-// file would replace the whole one.
-bool write_whole_file(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += platform::to_ansi(line);
-        bytes += "\r\n";
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 // Puts one bank's records into a staging grid blanked first.
 void stage(FlexGrid* staging, const hmf::GridLoad& load) {
     gridedit::clear_grid(staging);
@@ -169,7 +148,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
         g_has_search_banks ? grid_cells(limgrid[0]) : std::vector<QStringList>{}, oms_texts);
 
     // A full disk or a crash never leaves half a file where the old one was.
-    const bool written = write_whole_file(path, lines);
+    const bool written = platform::write_lines(path, lines);
     g_grid_redraw = true;
     if (!written) {
         show_status(StatusBar1, QStringLiteral("Save failed."));

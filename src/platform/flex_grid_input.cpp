@@ -16,28 +16,6 @@
 
 using platform::px_to_twips;
 
-namespace {
-
-int button_code(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int buttons_code(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-           (b & Qt::MiddleButton ? 4 : 0);
-}
-
-} // namespace
-
 // Tab and Shift+Tab belong to the grid (its owner sees them as keys) rather
 // than moving the focus, whether or not the grid is on screen.
 bool FlexGrid::event(QEvent* e) {
@@ -205,8 +183,8 @@ void FlexGrid::mouse_press(QPoint client, Qt::MouseButton button, Qt::KeyboardMo
         }
     }
     if (MouseDown)
-        MouseDown(button_code(button), platform::shift_from_qt(mods), px_to_twips(client.x()),
-                  px_to_twips(client.y()));
+        MouseDown(platform::mouse_button_code(button), platform::shift_from_qt(mods),
+                  px_to_twips(client.x()), px_to_twips(client.y()));
 }
 
 void FlexGrid::mouse_move(QWidget* source, QPoint client, Qt::MouseButtons buttons,
@@ -233,8 +211,8 @@ void FlexGrid::mouse_move(QWidget* source, QPoint client, Qt::MouseButtons butto
             source->unsetCursor();
     }
     if (MouseMove)
-        MouseMove(buttons_code(buttons), platform::shift_from_qt(mods), px_to_twips(client.x()),
-                  px_to_twips(client.y()));
+        MouseMove(platform::mouse_buttons_code(buttons), platform::shift_from_qt(mods),
+                  px_to_twips(client.x()), px_to_twips(client.y()));
 }
 
 void FlexGrid::mouse_release(QPoint client, Qt::MouseButton button) {

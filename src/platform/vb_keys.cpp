@@ -162,6 +162,25 @@ int shift_from_qt(const QKeyEvent* e) {
     return shift;
 }
 
+int mouse_button_code(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return vbKeyLButton;
+    case Qt::RightButton:
+        return vbKeyRButton;
+    case Qt::MiddleButton:
+        return vbKeyMButton;
+    default:
+        return 0;
+    }
+}
+
+int mouse_buttons_code(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? vbKeyLButton : 0) |
+           (buttons & Qt::RightButton ? vbKeyRButton : 0) |
+           (buttons & Qt::MiddleButton ? vbKeyMButton : 0);
+}
+
 int key_ascii_from_qt(const QKeyEvent* e) {
     const int key = e->key();
     const Qt::KeyboardModifiers mods = e->modifiers();

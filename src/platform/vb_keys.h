@@ -112,6 +112,11 @@ int shift_from_qt(Qt::KeyboardModifiers mods);
 // Shift bits of a key event: Shift+Tab may arrive as Backtab without the
 // Shift modifier, and still counts as shifted.
 int shift_from_qt(const QKeyEvent* e);
+// The Button code of a mouse event: vbKeyLButton, vbKeyRButton or
+// vbKeyMButton for the button that changed, 0 for any other.
+int mouse_button_code(Qt::MouseButton button);
+// The Button code of a mouse move: the sum of the codes of the buttons held.
+int mouse_buttons_code(Qt::MouseButtons buttons);
 // The character code the key types, in Windows-1252: Ctrl+letter 1..26,
 // Backspace 8, Tab 9, Enter 13, Esc 27; '?' for a character the code page
 // lacks; 0 when the key types nothing.

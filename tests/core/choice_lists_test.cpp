@@ -3,6 +3,7 @@
 #include "core/model_state.h"
 #include "core/tone_tables.h"
 #include "receiver/mod_scanner_specific.h"
+#include "support/model101.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -22,23 +23,12 @@ QStringList items_of(const QComboBox& combo) {
 class ChoiceListsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_model_ = g_model_code;
-        saved_sub_ = g_sub_model;
         saved_tone_off_ = g_tone_off;
-        g_model_code = 101;
-        g_sub_model = 0;
-        tabel::load_ctcss_tones();
-        tabel::load_dcs_codes();
-        mod_scanner_specific::setup_dv1();
+        testing_support::Model101::set_up();
         mod_scanner_specific::load_offset_presets();
     }
-    void TearDown() override {
-        g_model_code = saved_model_;
-        g_sub_model = saved_sub_;
-        g_tone_off = saved_tone_off_;
-        tabel::load_dcs_codes();
-    }
-    int saved_model_ = 101, saved_sub_ = 0;
+    void TearDown() override { g_tone_off = saved_tone_off_; }
+    testing_support::Model101 model101_;
     bool saved_tone_off_ = false;
 };
 

@@ -4,8 +4,7 @@
 // state these tests change comes back afterwards.
 
 #include "core/model_state.h"
-#include "core/tone_tables.h"
-#include "receiver/mod_scanner_specific.h"
+#include "support/model101.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -13,25 +12,13 @@
 class Dv1FieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_model_code = 101;
-        g_sub_model = 0;
-        tabel::load_ctcss_tones();
-        tabel::load_dcs_codes();
-        mod_scanner_specific::setup_dv1();
+        testing_support::Model101::set_up();
         g_options[10].clear();
     }
     void TearDown() override {
-        g_model_code = model_;
-        g_sub_model = sub_model_;
         g_options = options_;
-        g_full_coverage = full_coverage_;
-        g_skip_band_gaps = skip_band_gaps_;
-        g_has_mode_p25 = has_p25_;
         g_model96_variant = variant96_;
         g_bank_group_names = bank_groups_;
-        g_ctcss_tones = tones_;
-        g_ctcss_count = tone_count_;
-        g_dcs_codes = dcs_;
     }
 
     // Switches to another model code of the family, as its set-up would
@@ -46,15 +33,8 @@ protected:
     }
 
 private:
-    int model_ = g_model_code;
-    int sub_model_ = g_sub_model;
+    testing_support::Model101 model101_;
     std::array<QString, 51> options_ = g_options;
-    int full_coverage_ = g_full_coverage;
-    bool skip_band_gaps_ = g_skip_band_gaps;
-    bool has_p25_ = g_has_mode_p25;
     int variant96_ = g_model96_variant;
     QStringList bank_groups_ = g_bank_group_names;
-    std::array<QString, 100> tones_ = g_ctcss_tones;
-    int tone_count_ = g_ctcss_count;
-    std::array<QString, 113> dcs_ = g_dcs_codes;
 };

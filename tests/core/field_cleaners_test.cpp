@@ -1,5 +1,6 @@
 #include "core/bas_registry.h"
 #include "core/field_cleaners.h"
+#include "core/fixed_digits.h"
 
 #include "dv1_field_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "core/hex_numbers.h"
 
-#include "platform/dialogs.h"
+#include "support/recorded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,9 @@ TEST(ParseHexMeter, ReadsTrimmedHexOrGivesEmpty) {
     EXPECT_EQ(algmeen::parse_hex_meter(QStringLiteral("-1")), std::nullopt);
     EXPECT_EQ(algmeen::parse_hex_meter(QStringLiteral("")), std::nullopt); // no label: silent
 
-    QStringList asked;
-    const auto before = platform::set_dialog_responder([&](const platform::DialogQuestion& q) {
-        asked << q.prompt;
-        platform::DialogAnswer a;
-        a.code = platform::vbOK;
-        return a;
-    });
+    testing_support::RecordedMessages messages;
     EXPECT_EQ(algmeen::parse_hex_meter(QStringLiteral(""), QStringLiteral("tone")), std::nullopt);
-    platform::set_dialog_responder(before);
-    EXPECT_EQ(asked, QStringList{QStringLiteral("hexsmeter length problem tone")});
+    EXPECT_EQ(messages.prompts, QStringList{QStringLiteral("hexsmeter length problem tone")});
 }
 
 TEST(HexFamily, LooksUpUpperCaseTexts) {

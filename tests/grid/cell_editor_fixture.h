@@ -5,14 +5,13 @@
 
 #include "core/grid_layouts.h"
 #include "core/model_state.h"
-#include "core/tone_tables.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
-#include "receiver/mod_scanner_specific.h"
+#include "support/model101.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,11 +30,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 class CellEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_model_code = 101;
-        g_sub_model = 0;
-        tabel::load_ctcss_tones();
-        tabel::load_dcs_codes();
-        mod_scanner_specific::setup_dv1();
+        testing_support::Model101::set_up();
         g_options[10].clear();
         g_sort_dir.clear();
         g_current_bank = 0;
@@ -65,8 +60,6 @@ protected:
         g_cell_editor_closed = 0;
         g_sort_dir.clear();
         g_channel_numbering = 1;
-        g_model_code = 101;
-        mod_scanner_specific::setup_dv1();
     }
 
     int col(const QString& caption) const { return gridedit::g_get_colnum(grid, caption); }
@@ -136,6 +129,7 @@ protected:
         return out;
     }
 
+    testing_support::Model101 model101;
     std::unique_ptr<frm_editor> form;
     FlexGrid* grid = nullptr;
 };

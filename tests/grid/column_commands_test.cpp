@@ -1,6 +1,7 @@
 #include "grid/column_commands.h"
 
 #include "bank_grid_fixture.h"
+#include "captioned_grid.h"
 #include "core/trunking_ids.h"
 #include "platform/sound.h"
 #include "support/scripted_dialogs.h"
@@ -18,19 +19,9 @@ protected:
     }
     // A grid of the main window with these captions and `rows` data rows.
     FlexGrid* make_grid(const QStringList& captions, int rows) {
-        auto* g = new FlexGrid(form.get());
-        g->setCols(captions.size() + 1);
-        g->setRows(rows + 1);
-        for (int c = 0; c < captions.size(); ++c)
-            g->setTextMatrix(0, c + 1, captions[c]);
-        return g;
+        return captioned_grid(form.get(), captions, rows);
     }
-    static QStringList column(const FlexGrid* g, int col) {
-        QStringList out;
-        for (int r = 1; r < g->Rows(); ++r)
-            out << g->TextMatrix(r, col);
-        return out;
-    }
+    static QStringList column(const FlexGrid* g, int col) { return column_texts(g, col); }
     static int back_color(FlexGrid* g, int row, int col) {
         g->setRow(row);
         g->setCol(col);

@@ -1,6 +1,7 @@
 #include "grid/duplicate_finders.h"
 
 #include "bank_grid_fixture.h"
+#include "captioned_grid.h"
 #include "support/scripted_dialogs.h"
 
 using namespace gridedit;
@@ -11,22 +12,13 @@ namespace {
 class DuplicateFinders : public BankGridTest {
 protected:
     FlexGrid* make_grid(const QStringList& captions, const std::vector<QStringList>& rows) {
-        auto* g = new FlexGrid(form.get());
-        g->setCols(captions.size() + 1);
-        g->setRows(int(rows.size()) + 1);
-        for (int c = 0; c < captions.size(); ++c)
-            g->setTextMatrix(0, c + 1, captions[c]);
+        FlexGrid* g = captioned_grid(form.get(), captions, int(rows.size()));
         for (size_t r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
                 g->setTextMatrix(int(r) + 1, c + 1, rows[r][c]);
         return g;
     }
-    static QStringList column(const FlexGrid* g, int col) {
-        QStringList out;
-        for (int r = 1; r < g->Rows(); ++r)
-            out << g->TextMatrix(r, col);
-        return out;
-    }
+    static QStringList column(const FlexGrid* g, int col) { return column_texts(g, col); }
     // The prompts of the report boxes, each answered with OK.
     static QStringList reports(const std::function<void()>& search) {
         QStringList prompts;

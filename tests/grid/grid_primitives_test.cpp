@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "support/recorded_messages.h"
 #include "tools/frm_scrap.h"
 
 #include <QLabel>
@@ -20,20 +21,7 @@ using namespace gridedit;
 
 namespace {
 
-// Answers every message box with OK and keeps the prompts.
-struct RecordedBoxes {
-    QStringList prompts;
-    platform::DialogResponder previous;
-    RecordedBoxes() {
-        previous = platform::set_dialog_responder([this](const platform::DialogQuestion& q) {
-            prompts << q.prompt;
-            platform::DialogAnswer a;
-            a.code = platform::vbOK;
-            return a;
-        });
-    }
-    ~RecordedBoxes() { platform::set_dialog_responder(previous); }
-};
+using RecordedBoxes = testing_support::RecordedMessages;
 
 class GridPrimitives : public ::testing::Test {
 protected:
@@ -51,8 +39,10 @@ protected:
         g->setCols(captions.size() + 1);
         g->setRows(rows + 1);
         g->setTextMatrix(0, 0, QStringLiteral("#"));
-        for (int c = 0; c < captions.size(); ++c) g->setTextMatrix(0, c + 1, captions[c]);
-        for (int r = 1; r <= rows; ++r) g->setTextMatrix(r, 0, QString::number(r - 1));
+        for (int c = 0; c < captions.size(); ++c)
+            g->setTextMatrix(0, c + 1, captions[c]);
+        for (int r = 1; r <= rows; ++r)
+            g->setTextMatrix(r, 0, QString::number(r - 1));
         return g;
     }
 
@@ -226,7 +216,8 @@ TEST_F(GridPrimitives, CopyGridResetAndLabelFlags) {
 
 TEST_F(GridPrimitives, CopyRowBlockAndOverlay) {
     auto source = grid({"Talkgroup"}, 20);
-    for (int r = 1; r <= 20; ++r) source->setTextMatrix(r, 1, QString::number(100 + r));
+    for (int r = 1; r <= 20; ++r)
+        source->setTextMatrix(r, 1, QString::number(100 + r));
     auto target = grid({"Talkgroup"}, 3);
     copy_row_block(source.get(), target.get(), 10, 10);
     EXPECT_EQ(target->Rows(), 11);
@@ -321,7 +312,8 @@ TEST_F(GridPrimitives, SortDirectionTogglesAcrossGridsAndFrequenciesSortAsNumber
 
     auto g = grid({"Frequency", "Alpha Tag"}, 4);
     const char* freqs[] = {"1300.00000", "145.50000", "", "29.00000"};
-    for (int r = 1; r <= 4; ++r) g->setTextMatrix(r, 1, freqs[r - 1]);
+    for (int r = 1; r <= 4; ++r)
+        g->setTextMatrix(r, 1, freqs[r - 1]);
     // "Sort Frequencies" passes the text flag; frequencies still sort as numbers.
     sort_by_column(g.get(), 1, 1, 1);
     EXPECT_EQ(g_sort_dir, "^");

@@ -3,11 +3,10 @@
 #include "core/column_sets.h"
 #include "core/grid_layouts.h"
 #include "core/model_state.h"
-#include "core/tone_tables.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
-#include "receiver/mod_scanner_specific.h"
+#include "support/model101.h"
 
 #include <QListWidget>
 #include <QStringList>
@@ -41,11 +40,7 @@ const Cells kChannel = {
 class PresaveValidation : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_model_code = 101;
-        g_sub_model = 0;
-        tabel::load_ctcss_tones();
-        tabel::load_dcs_codes();
-        mod_scanner_specific::setup_dv1();
+        testing_support::Model101::set_up();
         g_options[24].clear();
         form.reset(create_main_form());
         g_doc_modified = 0;
@@ -82,6 +77,7 @@ protected:
         return out.join(QStringLiteral(" | ")).toStdString();
     }
 
+    testing_support::Model101 model101;
     std::unique_ptr<frm_editor> form;
 
 private:

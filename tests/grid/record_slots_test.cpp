@@ -1,5 +1,6 @@
 #include "grid/record_slots.h"
 
+#include "captioned_grid.h"
 #include "core/column_sets.h"
 #include "core/grid_layouts.h"
 #include "core/model_state.h"
@@ -50,12 +51,7 @@ protected:
 
     // A grid with these captions and `rows` data rows.
     FlexGrid* grid_with(const QStringList& captions, int rows) {
-        auto* g = new FlexGrid(form.get());
-        g->setCols(captions.size() + 1);
-        g->setRows(rows + 1);
-        for (int c = 0; c < captions.size(); ++c)
-            g->setTextMatrix(0, c + 1, captions[c]);
-        return g;
+        return captioned_grid(form.get(), captions, rows);
     }
     static void fill_row(FlexGrid* g, int row, const QStringList& cells) {
         for (int c = 0; c < cells.size(); ++c)

@@ -4,18 +4,19 @@
 
 #include "mainwindow/frm_editor.h"
 
+#include "bank_grids_setup.h"
+
 #include "core/column_sets.h"
 #include "core/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/reference_tables.h"
-#include "core/tone_tables.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/hmf_codec.h"
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
-#include "receiver/mod_scanner_specific.h"
+#include "support/model101.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -56,11 +57,7 @@ void put_bytes(const QString& path, const QByteArray& bytes) {
 class DataFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_model_code = 101;
-        g_sub_model = 0;
-        tabel::load_ctcss_tones();
-        tabel::load_dcs_codes();
-        mod_scanner_specific::setup_dv1();
+        testing_support::Model101::set_up();
         g_col_lockout = QStringLiteral("Pass");
         g_col_delay = QStringLiteral("Delay");
         g_col_comments = QStringLiteral("Comments");
@@ -84,14 +81,7 @@ protected:
         }
 
         form.reset(create_main_form());
-        for (int b = 0; b <= 40; ++b) {
-            FlexGrid* grid = form->convgrid[b];
-            if (!grid) {
-                grid = new FlexGrid(form.get());
-                form->convgrid.set(b, grid);
-            }
-            scanners::setup_channel_grid(grid, b);
-        }
+        lay_out_bank_grids(form.get(), 40);
         scanners::setup_search_range_grid(form->limgrid[0]);
         form->setup_samegrid();
         scanners::setup_channel_file_grid(g_channels_per_bank, form->savegrid);
@@ -159,6 +149,7 @@ protected:
     }
     QString status() const { return form->StatusBar1->Panels(1).Text(); }
 
+    testing_support::Model101 model101;
     std::unique_ptr<frm_editor> form;
     QTemporaryDir dir;
 };

@@ -4,6 +4,7 @@
 // grids, the Frequencies view of bank 0, a data folder and a settings store
 // of its own, and the backup clock stopped at 14:05:09 on 11 December 2026.
 
+#include "bank_grids_setup.h"
 #include "fresh_home_fixture.h"
 
 #include "core/column_sets.h"
@@ -12,7 +13,6 @@
 #include "core/model_state.h"
 #include "core/recent_files.h"
 #include "core/reference_tables.h"
-#include "core/tone_tables.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/backup_files.h"
@@ -22,7 +22,7 @@
 #include "platform/flex_grid.h"
 #include "platform/sound.h"
 #include "platform/status_bar.h"
-#include "receiver/mod_scanner_specific.h"
+#include "support/model101.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -39,11 +39,7 @@ protected:
     void SetUp() override {
         FreshHomeTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        g_model_code = 101;
-        g_sub_model = 0;
-        tabel::load_ctcss_tones();
-        tabel::load_dcs_codes();
-        mod_scanner_specific::setup_dv1();
+        testing_support::Model101::set_up();
         g_col_alpha = QStringLiteral("Alpha Tag");
         g_col_lockout = QStringLiteral("Pass");
         g_bank_grid_bound = 40;
@@ -60,14 +56,7 @@ protected:
         g_tool_windows = ToolWindows{};
 
         form.reset(create_main_form());
-        for (int b = 0; b <= 40; ++b) {
-            FlexGrid* grid = form->convgrid[b];
-            if (!grid) {
-                grid = new FlexGrid(form.get());
-                form->convgrid.set(b, grid);
-            }
-            scanners::setup_channel_grid(grid, b);
-        }
+        lay_out_bank_grids(form.get(), 40);
         scanners::setup_search_range_grid(form->limgrid[0]);
         scanners::setup_channel_file_grid(g_channels_per_bank, form->savegrid);
         scanners::setup_channel_file_grid(g_channels_per_bank, form->opengrid);
@@ -123,6 +112,7 @@ protected:
         return file;
     }
 
+    testing_support::Model101 model101;
     std::unique_ptr<frm_editor> form;
     QTemporaryDir dir;
 };

@@ -6,7 +6,6 @@
 
 #include "core/grid_layouts.h"
 #include "core/model_state.h"
-#include "core/tone_tables.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"
@@ -14,6 +13,7 @@
 #include "platform/flex_grid.h"
 #include "platform/tree_view.h"
 #include "receiver/mod_scanner_specific.h"
+#include "support/model101.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,13 +32,10 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_model_code = 101;
-        g_sub_model = 0;
         g_bank_number_base = 0;
         g_has_trunking = false;
         g_dark_theme = false;
-        tabel::load_ctcss_tones();
-        tabel::load_dcs_codes();
+        testing_support::Model101::load_tones();
         form.reset(create_main_form());
         mod_scanner_specific::setup_dv1(); // the browser tree with it
         for (int i = 0; i <= g_bank_count; ++i)
@@ -121,5 +118,6 @@ protected:
         QApplication::processEvents();
     }
 
+    testing_support::Model101 model101;
     std::unique_ptr<frm_editor> form;
 };

@@ -1,8 +1,8 @@
 // The tree-view helpers on a tree of keyed nodes.
 
 #include "mainwindow/tree_helpers.h"
-#include "platform/dialogs.h"
 #include "platform/tree_view.h"
+#include "support/recorded_messages.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -48,16 +48,9 @@ protected:
     }
     // Answers every message box with OK and records its text.
     QStringList answer_messages(const std::function<void()>& run) {
-        QStringList asked;
-        auto previous = platform::set_dialog_responder([&](const platform::DialogQuestion& q) {
-            asked << q.prompt;
-            platform::DialogAnswer a;
-            a.code = platform::vbOK;
-            return a;
-        });
+        testing_support::RecordedMessages messages;
         run();
-        platform::set_dialog_responder(previous);
-        return asked;
+        return messages.prompts;
     }
 
     std::unique_ptr<QTreeWidget> tree;

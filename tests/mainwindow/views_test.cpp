@@ -9,6 +9,7 @@
 #include "platform/status_bar.h"
 #include "platform/twips.h"
 #include "receiver/dv1_browser_tree.h"
+#include "support/recorded_messages.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -261,16 +262,11 @@ TEST_F(MainWindowTest, OnlyTheSelectedOtherNodeIsGreyAndTheCurrentBankBlue) {
 
 TEST_F(MainWindowTest, SearchTabWithoutItsNodeSaysSoAndStays) {
     delete node("SRC-01");
-    QStringList asked;
-    auto previous = platform::set_dialog_responder([&](const platform::DialogQuestion& q) {
-        asked << q.prompt;
-        platform::DialogAnswer a;
-        a.code = platform::vbOK;
-        return a;
-    });
-    form->select_tab(41);
-    platform::set_dialog_responder(previous);
-    EXPECT_EQ(asked, QStringList{"no definde"});
+    {
+        testing_support::RecordedMessages messages;
+        form->select_tab(41);
+        EXPECT_EQ(messages.prompts, QStringList{"no definde"});
+    }
     EXPECT_EQ(view_code(), "FREQ");
 }
 

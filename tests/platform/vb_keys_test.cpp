@@ -68,6 +68,20 @@ TEST(VbKeys, QtKeysMapToVirtualKeyCodes) {
     EXPECT_EQ(shift_from_qt(Qt::ControlModifier | Qt::KeypadModifier), vbCtrlMask);
 }
 
+// A press names the one button that changed; a move sums the buttons held.
+TEST(VbKeys, MouseButtonsGiveTheirButtonCodes) {
+    EXPECT_EQ(mouse_button_code(Qt::LeftButton), vbKeyLButton);
+    EXPECT_EQ(mouse_button_code(Qt::RightButton), vbKeyRButton);
+    EXPECT_EQ(mouse_button_code(Qt::MiddleButton), vbKeyMButton);
+    EXPECT_EQ(mouse_button_code(Qt::BackButton), 0);
+    EXPECT_EQ(mouse_button_code(Qt::NoButton), 0);
+    EXPECT_EQ(mouse_buttons_code(Qt::NoButton), 0);
+    EXPECT_EQ(mouse_buttons_code(Qt::LeftButton | Qt::MiddleButton), vbKeyLButton | vbKeyMButton);
+    EXPECT_EQ(
+        mouse_buttons_code(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton | Qt::BackButton),
+        vbKeyLButton | vbKeyRButton | vbKeyMButton);
+}
+
 TEST(VbKeys, KeysTypeWindows1252Characters) {
     const struct {
         int qt_key;
@@ -99,7 +113,9 @@ TEST(VbKeys, KeysTypeWindows1252Characters) {
     }
     for (int code = 1; code < 256; ++code) {
         const bool unassigned = code >= 0x80 && code < 0xA0 && unicode_from_ansi(code) == code;
-        if (!unassigned) EXPECT_EQ(ansi_from_unicode(unicode_from_ansi(code)), code) << code;
+        if (!unassigned) {
+            EXPECT_EQ(ansi_from_unicode(unicode_from_ansi(code)), code) << code;
+        }
     }
 }
 
