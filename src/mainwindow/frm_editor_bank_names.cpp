@@ -148,6 +148,14 @@ void frm_editor::update_status() {
 void frm_editor::txt_bname_Change(int index) {
     QLineEdit* box = txt_bname[index];
     if (!box || index < 0 || index >= kMaxBanks) return;
+    // "," separates the data file's fields: a pasted name loses its commas
+    // instead of its end and its enabled flag on the next load.
+    if (box->text().contains(u',')) {
+        const int cursor = box->cursorPosition();
+        box->setText(QString(box->text()).remove(u','));
+        box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
+        return; // setText fires Change again with the clean text
+    }
     g_bank_names[index] = box->text();
     if (QLabel* length = lbl_bname_len[index])
         length->setText(QString::number(box->text().length()));
@@ -158,6 +166,10 @@ void frm_editor::txt_bname_KeyPress(int, int& key) {
     if (key == platform::vbKeyReturn) {
         key = 0;
         apply_bnames();
+        return;
+    }
+    if (key == ',') {
+        key = 0; // "," would split the name in the data file
         return;
     }
     if (textmodule::filter_tag_key(key) == KeyVerdict::Swallow) key = 0;

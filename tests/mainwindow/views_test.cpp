@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 using platform::px_to_twips;
@@ -136,6 +137,24 @@ TEST_F(MainWindowTest, BankNamesShowWithNumbersAndTheirChannelCounts) {
     }
     EXPECT_EQ(form->mnu_vw2a[20]->text(), "Search Banks");
     EXPECT_EQ(form->TabStrip1->tabText(40), "Search");
+}
+
+TEST_F(MainWindowTest, BankNameBoxRefusesCommasTypedOrPasted) {
+    // A "," would split the name into two fields of the data file.
+    QLineEdit box;
+    form->txt_bname.set(3, &box);
+    int key = ',';
+    form->txt_bname_KeyPress(3, key);
+    EXPECT_EQ(key, 0);
+    key = 'A';
+    form->txt_bname_KeyPress(3, key);
+    EXPECT_EQ(key, 'A');
+
+    QObject::connect(&box, &QLineEdit::textChanged, [this] { form->txt_bname_Change(3); });
+    box.setText(QStringLiteral("Air,Port,"));
+    EXPECT_EQ(box.text(), "AirPort");
+    EXPECT_EQ(g_bank_names[3], "AirPort");
+    form->txt_bname.remove(3);
 }
 
 TEST_F(MainWindowTest, OccupancyMapMarksTheBanksInUse) {
