@@ -214,7 +214,8 @@ void clear_grid(FlexGrid* grid) {
 void clear_first_column(FlexGrid* grid) {
     if (!grid) return;
     grid->setRedraw(false);
-    for (int r = 1; r < grid->Rows(); ++r) grid->setTextMatrix(r, 1, QString());
+    for (int r = 1; r < grid->Rows(); ++r)
+        grid->setTextMatrix(r, 1, QString());
     grid->setRedraw(true);
 }
 
@@ -226,7 +227,8 @@ void clear_current_column(FlexGrid* grid) {
     if (!grid) return;
     grid->setRedraw(false);
     const int col = grid->Col();
-    for (int r = 1; r < grid->Rows(); ++r) grid->setTextMatrix(r, col, QString());
+    for (int r = 1; r < grid->Rows(); ++r)
+        grid->setTextMatrix(r, col, QString());
     grid->setRedraw(true);
 }
 
@@ -443,14 +445,22 @@ bool is_frequency_caption(const QString& caption) {
 
 bool is_text_sort_column(const QString& caption) {
     static const QStringList numeric = {
-        QStringLiteral("Unit ID"),       QStringLiteral("Signal"),
-        QStringLiteral("Hitcount"),      QStringLiteral("Volume Offset"),
-        QStringLiteral("LCN"),           QStringLiteral("NumberTag"),
-        QStringLiteral("Talkgroup"),     QStringLiteral("CTCSS/DCS"),
-        QStringLiteral("HitCount"),      QStringLiteral("Delay Time"),
-        QStringLiteral("Scan Lists"),    QStringLiteral("Object-ID"),
-        QStringLiteral("SQ Code"),       QStringLiteral("Talkgroup ID"),
-        QStringLiteral("Start Frequency"), QStringLiteral("Stop Frequency"),
+        QStringLiteral("Unit ID"),
+        QStringLiteral("Signal"),
+        QStringLiteral("Hitcount"),
+        QStringLiteral("Volume Offset"),
+        QStringLiteral("LCN"),
+        QStringLiteral("NumberTag"),
+        QStringLiteral("Talkgroup"),
+        QStringLiteral("CTCSS/DCS"),
+        QStringLiteral("HitCount"),
+        QStringLiteral("Delay Time"),
+        QStringLiteral("Scan Lists"),
+        QStringLiteral("Object-ID"),
+        QStringLiteral("SQ Code"),
+        QStringLiteral("Talkgroup ID"),
+        QStringLiteral("Start Frequency"),
+        QStringLiteral("Stop Frequency"),
     };
     return !numeric.contains(caption, Qt::CaseSensitive);
 }
@@ -487,7 +497,8 @@ void sort_with_arrow(FlexGrid* grid, int column, int key_column, const std::vect
             continue;
         }
         const bool descending = had_up;
-        grid->setTextMatrix(0, i, caption + (descending ? QStringLiteral("v") : QStringLiteral("^")));
+        grid->setTextMatrix(0, i,
+                            caption + (descending ? QStringLiteral("v") : QStringLiteral("^")));
         int setting;
         if (flags.empty())
             setting = descending ? 2 : 1;
@@ -503,8 +514,8 @@ void sort_with_arrow(FlexGrid* grid, int column, int key_column, const std::vect
 int g_get_add_hidd(FlexGrid* grid, const QString& caption, int mode) {
     if (!grid) return -1;
     const int last = grid->Cols() - 1;
-    if (last >= 1 && grid->TextMatrix(0, last).compare(QLatin1String("lastsort"),
-                                                       Qt::CaseInsensitive) == 0)
+    if (last >= 1 &&
+        grid->TextMatrix(0, last).compare(QLatin1String("lastsort"), Qt::CaseInsensitive) == 0)
         grid->setCols(last);
     if (mode < 0 || mode > 2) return -1;
     const int k = g_get_colnum(grid, caption);
@@ -542,8 +553,8 @@ int g_remove_hidd(FlexGrid* grid) {
         return -1;
     }
     const int last = grid->Cols() - 1;
-    if (last >= 1 && grid->TextMatrix(0, last).compare(QLatin1String("lastsort"),
-                                                       Qt::CaseInsensitive) == 0)
+    if (last >= 1 &&
+        grid->TextMatrix(0, last).compare(QLatin1String("lastsort"), Qt::CaseInsensitive) == 0)
         grid->setCols(last);
     return -1;
 }
@@ -565,7 +576,9 @@ void hide_hidden_columns(FlexGrid* grid) {
 // --- column widths ----------------------------------------------------------------------
 
 namespace {
-bool valid_profile(int profile) { return profile >= 0 && profile < kWidthProfiles; }
+bool valid_profile(int profile) {
+    return profile >= 0 && profile < kWidthProfiles;
+}
 
 void apply_widths(FlexGrid* grid, int profile, const ColWidthTable& table) {
     if (!valid_profile(profile)) return;
@@ -632,8 +645,8 @@ void autofit_columns(FlexGrid* grid, int first, int last) {
         if (grid->ColWidth(c) <= 0) continue;
         int widest = 0;
         for (int r = 0; r < grid->Rows(); ++r)
-            widest = std::max(widest, platform::px_to_twips(
-                                          metrics.horizontalAdvance(grid->TextMatrix(r, c))));
+            widest = std::max(
+                widest, platform::px_to_twips(metrics.horizontalAdvance(grid->TextMatrix(r, c))));
         grid->setColWidth(c, widest + w_width);
     }
 }

@@ -12,7 +12,9 @@ constexpr int rgb(int r, int g, int b) {
 inline QColor to_qcolor(int bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
-inline int from_qcolor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+inline int from_qcolor(const QColor& c) {
+    return rgb(c.red(), c.green(), c.blue());
+}
 
 constexpr int kWhite = rgb(255, 255, 255);
 constexpr int kBlack = rgb(0, 0, 0);

@@ -4,8 +4,7 @@
 
 #include <map>
 
-template <typename T>
-class ControlArray {
+template <typename T> class ControlArray {
 public:
     T* operator[](int index) const {
         auto it = items_.find(index);

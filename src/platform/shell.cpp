@@ -42,9 +42,12 @@ bool system_handles(const ShellRequest& r) {
 // test's hook.
 bool target_missing(const ShellRequest& r) {
     switch (r.kind) {
-    case ShellRequest::Kind::OpenDocument: return !QFileInfo(r.target).isFile();
-    case ShellRequest::Kind::OpenFolder: return !QFileInfo(r.target).isDir();
-    default: return false;
+    case ShellRequest::Kind::OpenDocument:
+        return !QFileInfo(r.target).isFile();
+    case ShellRequest::Kind::OpenFolder:
+        return !QFileInfo(r.target).isDir();
+    default:
+        return false;
     }
 }
 

@@ -6,7 +6,11 @@ namespace platform {
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int twips_to_px(int twips) { return twips / kTwipsPerPixel; }
-constexpr int px_to_twips(int px) { return px * kTwipsPerPixel; }
+constexpr int twips_to_px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+constexpr int px_to_twips(int px) {
+    return px * kTwipsPerPixel;
+}
 
 } // namespace platform

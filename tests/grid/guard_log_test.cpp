@@ -10,9 +10,10 @@ TEST(GuardLog, LineIsTimeFollowedDirectlyByText) {
     gridedit::log_guard(QStringLiteral("func g_get_colnum no_invoer"));
     ASSERT_EQ(form->List5->count(), 1);
     const QString line = form->List5->item(0)->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\dfunc g_get_colnum no_invoer$"))
-                    .match(line)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\dfunc g_get_colnum no_invoer$"))
+            .match(line)
+            .hasMatch())
         << line.toStdString();
     EXPECT_TRUE(form->List5->isHidden());
     delete form;

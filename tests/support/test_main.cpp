@@ -14,7 +14,9 @@ namespace testing_support {
 namespace {
 QString g_home;
 }
-QString test_home() { return g_home; }
+QString test_home() {
+    return g_home;
+}
 } // namespace testing_support
 
 namespace {
