@@ -3,19 +3,25 @@
 #include "directory/coordinate_checks.h"
 
 #include "core/fixed_digits.h"
+#include "platform/numbers.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 QString check_range(QString& value, double limit) {
     if (value.isEmpty()) return {};
     if (algmeen::uses_decimal_comma()) value.replace(QLatin1Char('.'), QLatin1Char(','));
-    // Read in either notation; a text that is no number is held at the limit,
-    // so that no non-number is kept as a coordinate.
+    // Read in either notation. A text that starts with a number is judged by
+    // that number ("-45.5S" is a southern latitude, not the north pole); one
+    // that holds no number at all is held at the limit, so that no
+    // non-number is kept as a coordinate.
     QString number = value.trimmed();
     number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    if (!ok || v > limit) return QString::number(limit);
+    static const QRegularExpression leading_number(QStringLiteral("^[+-]?(\\d|\\.\\d)"));
+    if (!leading_number.match(number).hasMatch()) return QString::number(limit);
+    const double v = platform::val(number);
+    if (v > limit) return QString::number(limit);
     if (v < -limit) return QString::number(-limit);
     return value;
 }

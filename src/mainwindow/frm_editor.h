@@ -227,7 +227,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 public:
-
     // --- window design: panels, tabs, browser pane, settings combos, timers --
     // The view panels object(0..11); one is shown at a time. object(0) holds
     // the channel grids and the in-place editors.
@@ -295,11 +294,11 @@ public:
     ControlArray<QAction> mnu_r30_csv;
     // Edit: mnu_editt (above) is the menu, mnu_edit(0..32) its entries.
     QAction* mnu_view = nullptr;
-    ControlArray<QAction> mnu_vw_tab;  // Frequencies .. Search Limits, separator
+    ControlArray<QAction> mnu_vw_tab;    // Frequencies .. Search Limits, separator
     QAction* mnu_view_browser = nullptr; // the View > Browser sub-menu
-    ControlArray<QAction> mnu_browser; // 0 Browser, 1 Resize GridWidth, 3 Dark Theme
+    ControlArray<QAction> mnu_browser;   // 0 Browser, 1 Resize GridWidth, 3 Dark Theme
     QAction* mnu_view_banks = nullptr;   // the View > Banks sub-menu
-    ControlArray<QAction> mnu_vw2a;    // bank entries 0..19, 20 "Search Banks"
+    ControlArray<QAction> mnu_vw2a;      // bank entries 0..19, 20 "Search Banks"
     QAction* mnu_options = nullptr;
     QAction* mnu_rband = nullptr;
     ControlArray<QAction> mnu_rband_sep;
@@ -316,9 +315,9 @@ public:
     QAction* mnu_upb = nullptr;
     ControlArray<QAction> mnu_scanner_misc; // 0..11
     QAction* mnu_setup = nullptr;
-    ControlArray<QAction> mnu_setup0;      // 0..4
-    ControlArray<QAction> mnu_setup1;      // 0..18 (16 the Scanner Model sub-menu)
-    ControlArray<QAction> mnu_setup_mod;   // 0..8 the sub-models
+    ControlArray<QAction> mnu_setup0;    // 0..4
+    ControlArray<QAction> mnu_setup1;    // 0..18 (16 the Scanner Model sub-menu)
+    ControlArray<QAction> mnu_setup_mod; // 0..8 the sub-models
     QAction* mnu_tools = nullptr;
     ControlArray<QAction> mnu_tools1; // 0..12
     QAction* mnu_int = nullptr;       // Internet
@@ -387,7 +386,6 @@ public:
     void grids_5001();
     // Lays out the FIPS grid samegrid(0).
     void setup_samegrid();
-
 
 public:
     // --- layout, browser pane, bank tabs and views ----------------------------

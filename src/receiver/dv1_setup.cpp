@@ -68,8 +68,7 @@ void setup_dv1() {
     fill_if_list();
 
     // The browser tree is built before the column set.
-    if (g_main_form)
-        build_tree_dv1(g_main_form->TreeView2);
+    if (g_main_form) build_tree_dv1(g_main_form->TreeView2);
 
     define_columns_dv1();
 

@@ -4,6 +4,8 @@
 
 #include "dv1_field_fixture.h"
 
+#include <QLocale>
+
 #include <functional>
 
 namespace {
@@ -119,6 +121,35 @@ TEST_F(FieldCleanersTest, NormalizeOffset) {
         EXPECT_EQ(algmeen::normalize_offset(text), c.expected)
             << c.model << " " << c.input.toStdString();
     }
+}
+
+// A decimal-comma locale changes neither result; only the offset writes its
+// commas back into the caller's text.
+TEST_F(FieldCleanersTest, StepAndOffsetInADecimalCommaLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German));
+    const struct {
+        int model;
+        QString (*normalizer)(QString&);
+        QString input;
+        QString expected;
+        QString callers_text;
+    } cases[] = {
+        {101, algmeen::normalize_step, "6.25", "6.250", "6.25"},
+        {101, algmeen::normalize_step, "12.5", "12.500", "12.5"},
+        {101, algmeen::normalize_step, "150", "100.000", "150"},
+        {101, algmeen::normalize_offset, "10.7", "10.700", "10,7"},
+        {101, algmeen::normalize_offset, "0.6", "0.600", "0,6"},
+        {101, algmeen::normalize_offset, "200.5", "159.000", "200,5"},
+        {1031, algmeen::normalize_offset, "10.7", "10.70000", "10,7"},
+    };
+    for (const auto& c : cases) {
+        use_model(c.model);
+        QString text = c.input;
+        EXPECT_EQ(c.normalizer(text), c.expected) << c.model << " " << c.input.toStdString();
+        EXPECT_EQ(text, c.callers_text) << c.model << " " << c.input.toStdString();
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(FieldCleanersTest, ClassifyToneCode) {

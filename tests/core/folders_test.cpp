@@ -168,6 +168,12 @@ TEST_F(SearchTxt, MissingOrShortFileLeavesTheTableEmpty) {
         algmeen::load_search_txt();
         EXPECT_EQ(stored_rows(), 0) << content.toStdString();
     }
+    // A name that cannot be read as a file stores no range either.
+    QFile::remove(dir.filePath("SEARCH.TXT"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("SEARCH.TXT"));
+    g_search_file_ranges[0][7] = "stale";
+    algmeen::load_search_txt();
+    EXPECT_EQ(stored_rows(), 0);
 }
 
 TEST_F(SearchTxt, RangesBeyondTheTwoHundredFiftiethAreDropped) {

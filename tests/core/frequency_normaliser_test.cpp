@@ -43,40 +43,44 @@ void expect_cases(std::initializer_list<Case> cases, void (*use_model)(int, int)
     }
 }
 
-TEST_F(FrequencyNormaliserTest, Model101) {
-    use_locale(QLocale::C);
-    expect_cases(
-        {
-            {101, 0, false, "145.5", "145.50000", false},
-            {101, 0, false, "145.123456", "145.12345", false},
-            {101, 0, false, "1300", "1300.00000", false},
-            {101, 0, false, "1500", "1300.00000", false},
-            {101, 1, false, "1500", "1500.00000", false},
-            {101, 1, false, "3500", "3000.00000", false},
-            {101, 0, false, "0.05", "0.10000", false},
-            {101, 0, false, "5", "5.00000", false},
-            {101, 0, false, "25", "025.00000", false},
-            {101, 0, false, "145", "145.00000", false},
-            {101, 0, false, "145,5", "1300.00000", false},
-            {101, 0, false, "", "", false},
-            {101, 0, false, "MHz", "", false},
-            {101, 0, false, "0", "", true},
-            {101, 0, false, "0.000", "", true},
-            {101, 0, false, "145.5.1", "", true},
-            {101, 0, false, "12:30", "", true},
-            {101, 0, false, "118.010", "118.01000", false},
-            {101, 0, true, "118.005", "118.00000", false},
-            {101, 0, true, "118.010", "118.00830", false},
-            {101, 0, true, "118.008", "118.00833", false},
-            {101, 0, true, "136.010", "136.00833", false},
-            {101, 0, true, "130.130", "130.12500", false},
-            {101, 0, true, "118.025", "118.02500", false},
-            {101, 0, true, "118.0101", "118.00831", false},
-            {101, 0, true, "0118.010", "118.00830", false},
-            {101, 0, true, "00118.010", "118.01000", false},
-            {101, 0, true, "137.010", "137.01000", false},
-        },
-        use_model);
+// The same answers whichever notation the user's locale writes decimals in.
+TEST_F(FrequencyNormaliserTest, Model101InEitherNotation) {
+    for (const QLocale::Language language : {QLocale::C, QLocale::German}) {
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        use_locale(language);
+        expect_cases(
+            {
+                {101, 0, false, "145.5", "145.50000", false},
+                {101, 0, false, "145.123456", "145.12345", false},
+                {101, 0, false, "1300", "1300.00000", false},
+                {101, 0, false, "1500", "1300.00000", false},
+                {101, 1, false, "1500", "1500.00000", false},
+                {101, 1, false, "3500", "3000.00000", false},
+                {101, 0, false, "0.05", "0.10000", false},
+                {101, 0, false, "5", "5.00000", false},
+                {101, 0, false, "25", "025.00000", false},
+                {101, 0, false, "145", "145.00000", false},
+                {101, 0, false, "145,5", "1300.00000", false},
+                {101, 0, false, "", "", false},
+                {101, 0, false, "MHz", "", false},
+                {101, 0, false, "0", "", true},
+                {101, 0, false, "0.000", "", true},
+                {101, 0, false, "145.5.1", "", true},
+                {101, 0, false, "12:30", "", true},
+                {101, 0, false, "118.010", "118.01000", false},
+                {101, 0, true, "118.005", "118.00000", false},
+                {101, 0, true, "118.010", "118.00830", false},
+                {101, 0, true, "118.008", "118.00833", false},
+                {101, 0, true, "136.010", "136.00833", false},
+                {101, 0, true, "130.130", "130.12500", false},
+                {101, 0, true, "118.025", "118.02500", false},
+                {101, 0, true, "118.0101", "118.00831", false},
+                {101, 0, true, "0118.010", "118.00830", false},
+                {101, 0, true, "00118.010", "118.01000", false},
+                {101, 0, true, "137.010", "137.01000", false},
+            },
+            use_model);
+    }
 }
 
 TEST_F(FrequencyNormaliserTest, CallersTextKeepsTheCleanedInput) {

@@ -67,7 +67,13 @@ TEST(CoordinateChecks, LimitsInADecimalPointLocale) {
                                     {"91.5", "90", "91.5"},
                                     {"-90", "-90", "-90"},
                                     {"-100", "-90", "-100"},
-                                    {"north", "90", "north"}});
+                                    {"north", "90", "north"},
+                                    // A number with letters behind it is judged by the number.
+                                    {"-45.5S", "-45.5S", "-45.5S"},
+                                    {" 12.25 N", " 12.25 N", " 12.25 N"},
+                                    {".5", ".5", ".5"},
+                                    {"91N", "90", "91N"},
+                                    {"-91S", "-90", "-91S"}});
     check(mod_gps::check_longitude, {{"-4.9", "-4.9", "-4.9"},
                                      {"179.99", "179.99", "179.99"},
                                      {"180.01", "180", "180.01"},
@@ -83,6 +89,7 @@ TEST(CoordinateChecks, DecimalCommaLocaleTurnsPointsIntoCommas) {
                                     {"45,5", "45,5", "45,5"},
                                     {"90.5", "90", "90,5"},
                                     {"-95.25", "-90", "-95,25"}});
-    check(mod_gps::check_longitude, {{"-4.9", "-4,9", "-4,9"}, {"181.0", "180", "181,0"}});
+    check(mod_gps::check_longitude,
+          {{"-4.9", "-4,9", "-4,9"}, {"181.0", "180", "181,0"}, {"-4.9W", "-4,9W", "-4,9W"}});
     QLocale::setDefault(saved);
 }

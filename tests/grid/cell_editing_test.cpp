@@ -146,6 +146,21 @@ TEST_F(CellEditorTest, ControlCharactersNeverReplaceACellsText) {
             EXPECT_EQ(cell(7, caption), QString::fromLatin1(c.text)) << c.caption << " committed";
         }
     }
+    // The tone combo: its type-ahead writes the combo's text into the cell as
+    // typing goes, so a control character must not reach it either.
+    bool left_out = true;
+    GRIDSCENTRAL::fill_tone_list(form->ctc, "CTCSS", left_out);
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_E, Qt::Key_Z}) {
+        put(7, "CTCSS", "88.5");
+        go(7, "CTCSS");
+        g_current_conv_grid = 0;
+        GRIDSCENTRAL::show_tone_combo(grid, form->ctc);
+        ASSERT_EQ(QApplication::focusWidget(), form->ctc);
+        key(k, Qt::ControlModifier);
+        EXPECT_EQ(cell(7, "CTCSS"), "88.5") << "tone combo, key " << k;
+        form->hide_editboxes();
+        grid->setFocus();
+    }
 }
 
 TEST_F(CellEditorTest, DoubleClickCyclesTheOnOffColumns) {
@@ -501,4 +516,64 @@ TEST_F(CellEditorTest, TheToneColumnOpensTheToneComboWithTheModelsList) {
     g_has_edit_bar = true;
     g_has_ctcss = false;
     g_has_dcs = false;
+}
+
+// Model 101's hot keys pressed on the shown grid: the value goes into the
+// cell only where the column's list offers it, no editor opens, and a change
+// marks the data modified.
+TEST_F(CellEditorTest, HotKeysPressedOnTheGridWriteOnlyWhatTheColumnOffers) {
+    const struct {
+        const char* caption;
+        const char* mode; // the row's "Mode"
+        const char* before;
+        Qt::Key key;
+        const char* after;
+    } cases[] = {
+        {"Mode", "", "", Qt::Key_P, "P-25"},
+        {"Mode", "", "AM", Qt::Key_F, "FM"},
+        {"Mode", "", "FM", Qt::Key_W, "FM"},
+        {"Pass", "", "", Qt::Key_Space, "On"},
+        {"Pass", "", "On", Qt::Key_Space, "Off"},
+        {"Attenuator", "", "", Qt::Key_1, "-10 dB"},
+        {"Attenuator", "", "0 dB", Qt::Key_A, "0 dB"},
+        {"IF Bandwidth", "FM", "", Qt::Key_6, "6 kHz"},
+        {"IF Bandwidth", "FM", "", Qt::Key_1, ""},
+        {"SQ Mode", "", "", Qt::Key_D, "DCS"},
+    };
+    for (const auto& c : cases) {
+        const QString caption = QString::fromLatin1(c.caption);
+        SCOPED_TRACE(caption.toStdString() + " key " + std::to_string(c.key));
+        put(7, "Mode", QString::fromLatin1(c.mode));
+        put(7, caption, QString::fromLatin1(c.before));
+        go(7, caption);
+        g_doc_modified = 0;
+        key(c.key);
+        EXPECT_EQ(cell(7, caption), QString::fromLatin1(c.after));
+        EXPECT_EQ(g_doc_modified, qstrcmp(c.before, c.after) != 0 ? 1 : 0);
+        EXPECT_FALSE(form->txt_conv->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
+
+    // Space on a selection toggles every Pass cell by the active one; Ctrl+U
+    // and Ctrl+D move the current line.
+    for (int r = 1; r <= 3; ++r)
+        put(r, "Pass", r == 1 ? "On" : "");
+    go(1, "Pass");
+    grid->setRowSel(3);
+    key(Qt::Key_Space);
+    EXPECT_EQ(QStringList({cell(1, "Pass"), cell(2, "Pass"), cell(3, "Pass")}),
+              QStringList({"Off", "Off", "Off"}));
+    put(4, kFreq, "145.00000");
+    put(5, kFreq, "146.00000");
+    go(5, kFreq);
+    g_doc_modified = 0;
+    key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(cell(4, kFreq), "146.00000");
+    EXPECT_EQ(cell(5, kFreq), "145.00000");
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(g_doc_modified, 1);
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(cell(5, kFreq), "146.00000");
+    EXPECT_EQ(grid->Row(), 5);
+    EXPECT_FALSE(form->txt_conv->isVisible());
 }

@@ -110,6 +110,9 @@ const ColumnCase kColumnCases[] = {
     {"Car#", 101, 0, '.', P},
     {"Car#", 101, 0, '-', S},
     {"Stop Frequency", 101, 0, ',', S},
+    {"Start Frequency", 101, 0, '-', S},
+    {"End Frequency", 101, 0, '.', P},
+    {"End Frequency", 101, 0, '/', S},
     // hexadecimal
     {"SQ Code", 101, 0, 'a', P},
     {"SQ Code", 101, 0, 'f', P},
@@ -124,6 +127,10 @@ const ColumnCase kColumnCases[] = {
     {"Talkgroup", 101, -1, 'I', P},
     {"Talkgroup", 245, -1, 'i', S},
     {"FIPS Code", 101, 0, '.', S},
+    {"Unit ID", 101, 0, '*', P},
+    {"TGID", 101, 0, '+', S},
+    {"Talkgroup ID", 101, 0, '-', P},
+    {"TalkGroup", 101, 0, 'a', S},
     // tag, model 101
     {"Alpha Tag", 101, 0, '.', P},
     {"Alpha Tag", 101, 0, '!', P},
@@ -136,12 +143,17 @@ const ColumnCase kColumnCases[] = {
     {"Alpha Tag", 101, 0, '~', S},
     {"Alpha Tag", 101, 0, 26, S},
     {"P25NAC", 101, 0, 'G', P},
+    {"Comments", 101, 0, 'x', P},
+    {"Comments", 101, 0, ',', S},
     // tag, the models with the narrower name character set
     {"Alpha Tag", 1005, 0, '.', S},
     {"Alpha Tag", 1020, 0, '!', S},
     {"Alpha Tag", 1500, 0, '<', S},
     {"Alpha Tag", 1006, 0, '=', P},
     {"Name", 1005, 0, '>', S},
+    {"Alpha Tag", 1005, 0, '[', S},
+    {"Alpha Tag", 1005, 0, 'a', P},
+    {"Alpha Tag", 1005, 0, ';', P},
     // code
     {"NAC", 101, 0, 'A', P},
     {"NAC", 101, 0, '"', S},
@@ -157,11 +169,15 @@ const ColumnCase kColumnCases[] = {
 TEST(ColumnKeyFilter, ChoosesItsRuleByTheCaption) {
     const int model = g_model_code;
     const QString alpha = g_col_alpha;
+    const QString comments = g_col_comments;
     g_col_alpha = QStringLiteral("Alpha Tag");
+    g_col_comments = QStringLiteral("Comments");
     FlexGrid grid;
-    const QStringList captions = {
-        "Frequency", "Car#",   "Stop Frequency", "SQ Code", "Talkgroup", "FIPS Code",
-        "Alpha Tag", "P25NAC", "Name",           "NAC",     "Mode"};
+    const QStringList captions = {"Frequency",     "Car#",      "Stop Frequency", "SQ Code",
+                                  "Talkgroup",     "FIPS Code", "Alpha Tag",      "P25NAC",
+                                  "Name",          "NAC",       "Mode",           "Start Frequency",
+                                  "End Frequency", "Unit ID",   "TGID",           "Talkgroup ID",
+                                  "TalkGroup",     "Comments"};
     grid.setCols(captions.size() + 1);
     grid.setRows(3);
     for (int c = 0; c < captions.size(); ++c)
@@ -177,4 +193,5 @@ TEST(ColumnKeyFilter, ChoosesItsRuleByTheCaption) {
     g_model_code = model;
     g_growing_grids = 0;
     g_col_alpha = alpha;
+    g_col_comments = comments;
 }

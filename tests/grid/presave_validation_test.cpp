@@ -1,5 +1,6 @@
 #include "grid/presave_validation.h"
 
+#include "captioned_grid.h"
 #include "core/column_sets.h"
 #include "core/grid_layouts.h"
 #include "core/model_state.h"
@@ -178,6 +179,48 @@ TEST_F(PresaveValidation, Model101RepairsEachColumnByItsRule) {
         EXPECT_EQ(row_cells(g, 3), row_cells(want, 3));
     }
     // Repairs are not edits.
+    EXPECT_EQ(g_doc_modified, 0);
+}
+
+// The mode and DMR-slot rules of the other model codes: each model's own
+// default for a mode it cannot take, the flag for the models without one, and
+// model 5001's AM below 25 MHz.
+TEST_F(PresaveValidation, OtherModelsRepairModeAndSlotByTheirOwnDefaults) {
+    struct Case {
+        int model;
+        int flag;
+        const char* frequency;
+        const char* mode;
+        const char* slot;
+        const char* mode_after;
+        const char* slot_after;
+    };
+    const Case cases[] = {
+        {160, 0, "146.0000", "XYZ", "1", "FM", "1"},
+        {160, -1, "146.0000", "XYZ", "2", "XYZ", "2"},
+        {96, -1, "146.0000", "XYZ", "", "FM/P25", "Any"},
+        {260, 0, "146.0000", "XYZ", "1+2", "AUTO", "Any"},
+        {125, 0, "146.0000", "XYZ", "1", "AUTO", "1"},
+        {8200, 0, "146.0000", "XYZ", "", "NFM", "Any"},
+        {5001, 0, "14.2000", "FM", "3", "AM", "1+2"},
+        {5001, 0, "146.0000", "FM", "", "FM", "1+2"},
+        {5001, 0, "14.2000", "USB", "2", "USB", "2"},
+        // A row without a frequency is not in use.
+        {160, 0, "", "XYZ", "", "XYZ", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.model) + " " + k.mode + " flag " + std::to_string(k.flag));
+        g_model_code = k.model;
+        FlexGrid* g = captioned_grid(form.get(), {"Frequency", "Mode", "DMR Slot"}, 3);
+        g->setTextMatrix(1, 1, QString::fromLatin1(k.frequency));
+        g->setTextMatrix(1, 2, QString::fromLatin1(k.mode));
+        g->setTextMatrix(1, 3, QString::fromLatin1(k.slot));
+        g->setTextMatrix(2, 1, QStringLiteral("146.0000")); // keeps the grid in use
+        validate_grid(g, k.flag);
+        EXPECT_EQ(g->TextMatrix(1, 2), QString::fromLatin1(k.mode_after));
+        EXPECT_EQ(g->TextMatrix(1, 3), QString::fromLatin1(k.slot_after));
+    }
+    g_model_code = 101;
     EXPECT_EQ(g_doc_modified, 0);
 }
 

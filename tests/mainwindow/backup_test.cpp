@@ -254,3 +254,26 @@ TEST_F(Backups, ClosingStoresTheSettings) {
         EXPECT_EQ(setting(e.name, e.section), e.value) << e.name;
     EXPECT_EQ(g_browser_width, 250);
 }
+
+TEST_F(Backups, ClosingStoresTheWindowState) {
+    struct Case {
+        Qt::WindowState state;
+        const char* stored;
+    } cases[] = {
+        {Qt::WindowNoState, "0"},
+        {Qt::WindowMinimized, "1"},
+        {Qt::WindowMaximized, "2"},
+    };
+    for (const Case& c : cases) {
+        form->setWindowState(Qt::WindowNoState);
+        form->setGeometry(30, 40, 800, 600);
+        form->setWindowState(c.state);
+        ASSERT_TRUE(query_unload());
+        EXPECT_EQ(setting("wstate"), QLatin1String(c.stored));
+        // A minimised window stores the place it comes back to.
+        if (c.state != Qt::WindowMaximized) {
+            EXPECT_EQ(setting("wwidth"), QStringLiteral("12000")) << c.stored;
+            EXPECT_EQ(setting("wheight"), QStringLiteral("9000")) << c.stored;
+        }
+    }
+}

@@ -178,6 +178,26 @@ TEST_F(StartupTest, StoredSettingsChooseSubModelRecentFilesAndAutoLoad) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("WAIT: Auto Loading File."));
 }
 
+TEST_F(StartupTest, OptionSixHoldsTheAutoLoadAndTheUsersSearchFileIsKept) {
+    store("optie4", "1", "options");
+    store("optie6", "1", "options");
+    const QString data = home() + QStringLiteral("/Documents/My Scanner Data Files/Velk DV1");
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QByteArray mine = "Air band,118.000,137.000\r\n";
+    {
+        QFile f(data + QStringLiteral("/search.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(mine);
+    }
+    start();
+
+    EXPECT_FALSE(armed[4]);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1"));
+    QFile f(data + QStringLiteral("/search.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), mine);
+}
+
 TEST(SplashTest, ClosesOnAClickOnItsFrameOnly) {
     frm_Splash* splash = frm_Splash::show_splash();
     ASSERT_EQ(frm_Splash::current(), splash);

@@ -279,6 +279,30 @@ TEST_F(MainWindowTest, OnlyTheSelectedOtherNodeIsGreyAndTheCurrentBankBlue) {
     }
 }
 
+TEST_F(MainWindowTest, BrowserButtonsOpenAndCloseBranches) {
+    // "G" and "C" look for branches this tree does not have: they only close
+    // every branch; "<>" keeps the branches as they were.
+    struct Case {
+        int button;
+        bool all_open_before;
+        bool open_after;
+    };
+    const Case cases[] = {
+        {1, true, false}, {0, false, true}, {2, true, false},
+        {3, true, false}, {4, true, true},  {4, false, false},
+    };
+    for (const Case& c : cases) {
+        form->Command9_Click(c.all_open_before ? 0 : 1);
+        form->Command9_Click(c.button);
+        for (QTreeWidgetItem* n : platform::tree_nodes(form->TreeView2))
+            if (n->childCount() > 0) {
+                EXPECT_EQ(n->isExpanded(), c.open_after)
+                    << "button " << c.button << " " << platform::node_key(n).toStdString();
+            }
+    }
+    EXPECT_EQ(int(platform::tree_nodes(form->TreeView2).size()), 44);
+}
+
 TEST_F(MainWindowTest, SearchTabWithoutItsNodeSaysSoAndStays) {
     delete node("SRC-01");
     {
