@@ -57,12 +57,6 @@ void add_variant(ChoiceItems& items, const QString& name, const Context& ctx) {
         items.push_back(std::move(item));
 }
 
-bool is_model(std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (g_model_code == c) return true;
-    return false;
-}
-
 void fill_mode(ChoiceItems& items, const Context& ctx) {
     if (!is_model({101, 1030, 1031, 5001, 8200})) {
         add_variant(items, QStringLiteral("Mode"), ctx);

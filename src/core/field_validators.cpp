@@ -51,10 +51,6 @@ template <typename List> bool in_list(const QString& text, const List& list, int
     return false;
 }
 
-bool model_in(std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), g_model_code) != codes.end();
-}
-
 // The list-based mode check: the filler entries that pad the mode list to its
 // fixed size are no modes, and an empty entry must not pass an empty cell.
 bool is_listed_mode(const QString& text) {
@@ -206,9 +202,9 @@ bool is_valid_system_type(QString& text) {
 }
 
 bool is_valid_delay(QString& text) {
-    if (!model_in({125, 245, 260})) return false;
+    if (!is_model({125, 245, 260})) return false;
     if (exact(text, {"-10", "-5", "-2", "0", "1", "2", "3", "4", "5"})) return true;
-    return model_in({245, 260}) && exact(text, {"10", "30"});
+    return is_model({245, 260}) && exact(text, {"10", "30"});
 }
 
 bool is_valid_sq_mode(QString& text) {

@@ -22,12 +22,6 @@ double units(double mhz) {
 // cut to a whole number of small units.
 constexpr double kCutSlack = 1e-6;
 
-bool model_in(std::initializer_list<int> codes) {
-    for (int code : codes)
-        if (code == g_model_code) return true;
-    return false;
-}
-
 bool full_coverage() {
     return g_full_coverage == -1 || g_skip_band_gaps;
 }
@@ -77,7 +71,7 @@ bool on_grid(Grid g, double f, bool text_on_6_25) {
     case Grid::k7_5_up1_2:
         return remainder_of(f - 12, 75) == 0;
     case Grid::k9_from495:
-        return model_in({1005, 1006}) && remainder_of(f - 4950, 90) == 0;
+        return is_model({1005, 1006}) && remainder_of(f - 4950, 90) == 0;
     case Grid::k10:
         return remainder_of(f * 10, 1000) == 0;
     case Grid::k12_5:

@@ -14,12 +14,6 @@ namespace algmeen {
 
 namespace {
 
-bool model_in(std::initializer_list<int> codes) {
-    for (int code : codes)
-        if (code == g_model_code) return true;
-    return false;
-}
-
 // Reads the text in the locale's notation (`point` is its separator): digits
 // with at most one separator and at least one digit. Anything else, a ":" or
 // a second separator among them, is no number.
@@ -102,7 +96,7 @@ QString normalize_frequency(QString& text) {
     text = keep_frequency_chars(text);
     if (text.isEmpty()) return QString();
 
-    if (model_in({245, 260, 1031})) text = extend_fine_step_digits(text);
+    if (is_model({245, 260, 1031})) text = extend_fine_step_digits(text);
 
     const QChar point = uses_decimal_comma() ? u',' : u'.';
     if (point == u',') text.replace(u'.', u',');
@@ -119,7 +113,7 @@ QString normalize_frequency(QString& text) {
     // every frequency; the settings stay so for the rest of the session.
     if (g_model_code == 370 || (g_model_code == 100 && g_sub_model >= 1))
         g_options[10] = QStringLiteral("1");
-    if (model_in({75, 125, 245, 260, 370})) {
+    if (is_model({75, 125, 245, 260, 370})) {
         g_full_coverage = -1;
         g_skip_band_gaps = true;
     }
@@ -127,9 +121,9 @@ QString normalize_frequency(QString& text) {
     // 8.33 kHz airband channel names.
     const bool names_on = g_options[10] == QLatin1String("1") && (s == 4 || s == 5);
     QString mapped;
-    if (names_on && model_in({100, 101, 125, 245, 370, 1030}) && f > 1180000 && f < 1350000)
+    if (names_on && is_model({100, 101, 125, 245, 370, 1030}) && f > 1180000 && f < 1350000)
         mapped = map_airband(text, s, kAirbandShort);
-    if (mapped.isEmpty() && names_on && model_in({101, 260, 1031, 5001}) && f > 1180000 &&
+    if (mapped.isEmpty() && names_on && is_model({101, 260, 1031, 5001}) && f > 1180000 &&
         f < 1370000)
         mapped = map_airband(text, s, kAirbandLong);
     bool marked = true;
@@ -145,9 +139,9 @@ QString normalize_frequency(QString& text) {
     snap_to_channel_grid(f, marked, text_on_6_25);
 
     int p = 8;
-    if (model_in({101, 1030, 8200}))
+    if (is_model({101, 1030, 8200}))
         p = 9;
-    else if (model_in({245, 260, 1031, 5001}))
+    else if (is_model({245, 260, 1031, 5001}))
         p = 10;
     QString out = format_fixed_digits(plain_decimal_text(f / 10000), p, 5);
     if (out.startsWith(u'0')) out.remove(0, 1);

@@ -3,7 +3,9 @@
 // start-up defaults and the model set-up, read everywhere.
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 // The product and its model code (101 for this product).
 inline QString g_product_name = QStringLiteral("Velk DV1");
@@ -112,3 +114,12 @@ inline int g_talkgroup_rows = 0;
 // The five mode-preset buttons of model 5001: [value 0..3 = check, caption,
 // mode, IF width][preset 0..10].
 inline std::array<std::array<QString, 11>, 4> g_mode_presets{};
+
+// True when `code` is one of `codes`.
+inline bool code_in(int code, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+// True when the current model code is one of `codes`.
+inline bool is_model(std::initializer_list<int> codes) {
+    return code_in(g_model_code, codes);
+}

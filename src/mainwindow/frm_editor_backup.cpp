@@ -28,12 +28,6 @@
 
 namespace {
 
-bool is_model(std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == g_model_code) return true;
-    return false;
-}
-
 QString bool_text(bool on) {
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }

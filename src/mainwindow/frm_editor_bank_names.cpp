@@ -27,12 +27,6 @@
 
 namespace {
 
-bool in(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
 QString two_digits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -85,7 +79,7 @@ void frm_editor::apply_bnames() {
             set_node(TreeView2, key3,
                      bank.empty ? head + QStringLiteral("  /Empty")
                                 : head + QStringLiteral("   #: ") + QString::number(bank.used));
-        } else if (in(code, {75, 100, 125, 260, 300, 370, 1001, 8200})) {
+        } else if (code_in(code, {75, 100, 125, 260, 300, 370, 1001, 8200})) {
             set_tab(TabStrip1, i + 1, caption);
             if (i < 20) set_entry(mnu_vw2a, i, caption);
             const int first = i * g_channels_per_bank + g_channel_number_base;
@@ -96,7 +90,7 @@ void frm_editor::apply_bnames() {
             set_node(TreeView2, key3,
                      bank.empty ? head + QStringLiteral("  /Empty")
                                 : head + QStringLiteral("   #: ") + QString::number(bank.used));
-        } else if (in(code, {705, 1030, 1031})) {
+        } else if (code_in(code, {705, 1030, 1031})) {
             set_tab(TabStrip1, i + 1, caption);
             if (i < 20) set_entry(mnu_vw2a, i, caption);
             const QComboBox* category = combocat[i];
@@ -109,7 +103,7 @@ void frm_editor::apply_bnames() {
             else if (code == 1031)
                 text = tagged + QStringLiteral(" #: ") + QString::number(bank.used);
             set_node(TreeView2, key3, text);
-        } else if (in(code, {1005, 1006, 1020, 1500})) {
+        } else if (code_in(code, {1005, 1006, 1020, 1500})) {
             set_tab(TabStrip1, i + 1,
                     QStringLiteral("C: ") + QString::number(i * 100) + u'-' +
                         QString::number(i * 100 + 99));

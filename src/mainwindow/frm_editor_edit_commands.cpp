@@ -39,12 +39,6 @@
 
 namespace {
 
-bool is_model(std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == g_model_code) return true;
-    return false;
-}
-
 bool one_of(const QString& caption, std::initializer_list<const char*> captions) {
     for (const char* c : captions)
         if (caption == QLatin1String(c)) return true;

@@ -33,12 +33,6 @@
 
 namespace {
 
-bool is_model(std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == g_model_code) return true;
-    return false;
-}
-
 // The file-type code of the file dialog for the model's data or image files.
 int file_type_code(int action) {
     switch (g_model_code) {

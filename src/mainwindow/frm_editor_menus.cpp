@@ -157,12 +157,6 @@ void set_visible(QAction* entry, bool visible) {
     if (entry) entry->setVisible(visible);
 }
 
-bool in(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
 } // namespace
 
 // --- design ------------------------------------------------------------------
@@ -524,7 +518,7 @@ int stored_sub_model(int model) {
     int sub = platform::val_int(
         basRegistry::get_setting(QStringLiteral("sub_model"), fallback, QStringLiteral("com")));
     if (model == 260 && sub == 5) sub = 0;
-    if ((model == 75 || model == 125) && !in(sub, {0, 2, 3, 4, 5})) sub = 0;
+    if ((model == 75 || model == 125) && !code_in(sub, {0, 2, 3, 4, 5})) sub = 0;
     if (sub < 0 || sub > 8) sub = 0;
     return sub;
 }
@@ -535,12 +529,12 @@ void setup_menu(frm_editor& form, int model) {
         const QString text = entry->text();
         if (text == QLatin1String("Software Options") ||
             (text == QLatin1String("Search Range(s)") &&
-             in(model, {96, 100, 137, 300, 97, 163, 164, 400, 2055, 2096})))
+             code_in(model, {96, 100, 137, 300, 97, 163, 164, 400, 2055, 2096})))
             show_with_separator(entry);
         // "WX / FIPS" and "ScanLists" follow flags that no model of this
         // product sets.
     }
-    if (in(model, {75, 100, 101, 125, 260, 5001})) {
+    if (code_in(model, {75, 100, 101, 125, 260, 5001})) {
         show_with_separator(form.mnu_setup1[16]);
         show(form.mnu_setup1, 15, false);
     }
@@ -602,7 +596,7 @@ void apply_model_menus(frm_editor& form) {
     }
 
     // The other members of the family.
-    const bool icom = in(model, {1005, 1006, 1020, 1090, 1500, 1030, 1031});
+    const bool icom = code_in(model, {1005, 1006, 1020, 1090, 1500, 1030, 1031});
     if (icom) {
         show_with_separator(form.mnu_setup1[13]);
         show(form.mnu_scanner_misc, 8, false);
@@ -669,8 +663,8 @@ void apply_model_menus(frm_editor& form) {
     if (model == 96) show_range(form.mnu_scanner_misc, 2, 3, true);
 
     // The sub-model and its tick.
-    set_visible(form.mnu_setup1[16], in(model, {75, 100, 101, 125, 260, 5001}));
-    if (in(model, {75, 100, 101, 125, 260, 5001})) g_sub_model = stored_sub_model(model);
+    set_visible(form.mnu_setup1[16], code_in(model, {75, 100, 101, 125, 260, 5001}));
+    if (code_in(model, {75, 100, 101, 125, 260, 5001})) g_sub_model = stored_sub_model(model);
     for (const auto& [index, entry] : form.mnu_setup_mod)
         entry->setChecked(index == g_sub_model);
 

@@ -21,12 +21,6 @@
 
 namespace {
 
-bool in(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
 // Columns of the bank grids (and of the search-range grid) that only one
 // sub-model shows.
 constexpr int kAttenuatorColumn = 18;
@@ -72,15 +66,15 @@ void trunked_profile() {
 
 void frm_editor::set_scanner() {
     const int model = g_model_code;
-    if (in(model, {100, 200, 444})) g_full_coverage = -1;
-    g_has_search_tags = in(model, {96, 2096, 97, 163, 164, 300, 400, 2055, 100, 137, 160});
+    if (code_in(model, {100, 200, 444})) g_full_coverage = -1;
+    g_has_search_tags = code_in(model, {96, 2096, 97, 163, 164, 300, 400, 2055, 100, 137, 160});
 
-    if (in(model, {101, 2300, 5001, 8200})) {
+    if (code_in(model, {101, 2300, 5001, 8200})) {
         mod_scanner_specific::setup_dv1();
-    } else if (in(model, {75, 125, 260, 370})) {
+    } else if (code_in(model, {75, 125, 260, 370})) {
         // Those products' own set-ups are not part of this program.
         mod_scanner_specific::setup_hook1();
-    } else if (in(model, {96, 2096})) {
+    } else if (code_in(model, {96, 2096})) {
         apply({"Velk96", "1.24 build - 001", 10, 50, 5, 30, 2});
         trunked_profile();
         g_channel_number_base = 0;
@@ -89,7 +83,7 @@ void frm_editor::set_scanner() {
         if (QComboBox* dimmer = cmb_dis[1]) dimmer->setEnabled(false);
         scanners::set_channel_columns_96();
         // TODO(trees): build_tree96() once the other models' trees are in.
-    } else if (in(model, {97, 163, 164, 300, 400, 2055})) {
+    } else if (code_in(model, {97, 163, 164, 300, 400, 2055})) {
         apply({"Velk300", "1.22 build 4", 10, 100, 5, 30, 1300});
         trunked_profile();
         g_has_mode_p25 = false;
@@ -154,7 +148,7 @@ void frm_editor::set_scanner() {
         g_has_lockout = false;
         scanners::set_channel_columns_444();
         // TODO(trees): build_tree444().
-    } else if (in(model, {705, 1001, 1005, 1006, 1020, 1030, 1031, 1090, 1500})) {
+    } else if (code_in(model, {705, 1001, 1005, 1006, 1020, 1030, 1031, 1090, 1500})) {
         // The ICOM family takes its columns from its line-data set-up, which
         // is not part of this program.
     } else {
@@ -167,7 +161,7 @@ void frm_editor::set_scanner() {
 
 void frm_editor::mnu_setup_mod_Click(int index) {
     const int model = g_model_code;
-    if (!in(model, {75, 125, 260, 101, 100, 5001})) return;
+    if (!code_in(model, {75, 125, 260, 101, 100, 5001})) return;
     g_sub_model = index;
     for (const auto& [i, entry] : mnu_setup_mod)
         entry->setChecked(i == g_sub_model);

@@ -58,12 +58,6 @@ constexpr int kLeftMargin = 30;
 constexpr int kGridTop = 60;
 constexpr int kSetBarHeight = 435;
 
-bool in(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
 QString setting(const char* name, const char* fallback, const char* section = "") {
     return basRegistry::get_setting(QString::fromLatin1(name), QString::fromLatin1(fallback),
                                     QString::fromLatin1(section));
@@ -146,7 +140,7 @@ void load_model_tables() {
         tabel::load_ctcss_tones_8200();
     }
     tabel_rr::fill_service_tags();
-    if (in(g_model_code, {125, 160, 370, 1005, 1006, 1020, 1030, 1031, 1090, 1500}))
+    if (code_in(g_model_code, {125, 160, 370, 1005, 1006, 1020, 1030, 1031, 1090, 1500}))
         tabel::load_dcs_codes_short();
     else if (g_model_code == 5001)
         mod_scanner_specific::setup_hook_5001();
@@ -157,7 +151,7 @@ void load_model_tables() {
 void fill_default_bank_names() {
     g_global_bank_names = false;
     const bool global = setting("global_names", "", "bnames") == QLatin1String("True");
-    g_bank_number_base = in(g_model_code, {75, 100, 125, 260, 370}) ? 1 : 0;
+    g_bank_number_base = code_in(g_model_code, {75, 100, 125, 260, 370}) ? 1 : 0;
     const int last = std::min(g_bank_count, kMaxBanks - 1);
     for (int n = 0; n <= last; ++n)
         g_bank_names[n] = QStringLiteral("Bank %1").arg(n + g_bank_number_base);
@@ -170,7 +164,7 @@ void fill_default_bank_names() {
     if (g_model_code == 8200)
         for (int n = 0; n < 20; ++n)
             g_bank_names[n] = QStringLiteral("Bank ") + QChar((n < 10 ? 'A' : 'a') + n % 10);
-    if (in(g_model_code, {75, 125, 260, 5001}) && global) {
+    if (code_in(g_model_code, {75, 125, 260, 5001}) && global) {
         g_global_bank_names = true;
         for (int n = 0; n <= 39; ++n)
             g_bank_names[n] = basRegistry::get_setting(QStringLiteral("bank_name%1").arg(n),
@@ -359,10 +353,10 @@ void frm_editor::Form_Load() {
     const QColor highlight = palette().color(QPalette::Highlight);
     QColor window_colour = highlight;
     frm_scrap.Picture4.BackColor = platform::rgb(222, 244, 255);
-    if (in(g_model_code, {444, 135, 136, 137})) {
+    if (code_in(g_model_code, {444, 135, 136, 137})) {
         window_colour = platform::to_qcolor(platform::rgb(224, 255, 224));
         frm_scrap.Picture4.BackColor = platform::rgb(224, 255, 224);
-    } else if (in(g_model_code, {300, 160, 20})) {
+    } else if (code_in(g_model_code, {300, 160, 20})) {
         window_colour = platform::to_qcolor(platform::rgb(222, 244, 255));
     }
     set_background(this, window_colour);
