@@ -6,7 +6,6 @@
 //   build-release/bench_startup [runs]   (each run is a new process)
 
 #include "mainwindow/frm_editor.h"
-#include "mainwindow/model_catalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,11 +54,7 @@ int run_once(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(model_catalogue::executable_product_name());
-    QApplication::setOrganizationName(QStringLiteral("Tarvik"));
-    frm_editor* form = create_main_form();
-    form->Form_Initialize();
-    form->Form_Load();
+    frm_editor* form = start_main_form();
     QWindow* window = form->windowHandle();
     while (!(window && window->isExposed() && form->isVisible())) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -1,33 +1,13 @@
 #include "core/text_scrambler.h"
 
 #include "platform/dialogs.h"
+#include "platform/text_file.h"
 
 #include <array>
 
 namespace algmeen {
 
 namespace {
-
-// Windows-1252 codes 0x80..0x9F; the five codes the page leaves undefined
-// stand for the control character of the same value, so that every code
-// 0..255 has a character and scrambled text never loses one.
-constexpr std::array<char16_t, 32> k_cp1252_80_9f = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// The code page code of a character; -1 when the page has none.
-int code_of(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    for (int i = 0; i < int(k_cp1252_80_9f.size()); ++i)
-        if (k_cp1252_80_9f[i] == u) return 0x80 + i;
-    return -1;
-}
-
-QChar char_of(int code) {
-    return code >= 0x80 && code <= 0x9F ? QChar(k_cp1252_80_9f[code - 0x80]) : QChar(code);
-}
 
 // Each band's shift keeps the total shift (position + band shift) between 6
 // and 65 up to position 150, so that long lines still fit in 0..255 and no
@@ -50,12 +30,12 @@ QString shift_text(const QString& text, int direction, const char* what) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int code = code_of(text[i]);
+        const int code = platform::ansi_code(text[i]);
         const int shifted = code + direction * total_shift(int(i) + 1);
         if (code < 0 || shifted < 0 || shifted > 255)
             throw conversion_error(std::string(what) + ": character " + std::to_string(i + 1) +
                                    " cannot be shifted within the code page");
-        out += char_of(shifted);
+        out += platform::ansi_char(shifted);
     }
     return out;
 }

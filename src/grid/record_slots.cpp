@@ -92,7 +92,11 @@ bool dv1_family(int model_code) {
 }
 
 void append(std::vector<SlotStep>& steps, std::initializer_list<SlotStep> more) {
-    steps.insert(steps.end(), more);
+    // One element at a time: GCC 12 misreads the bounds of a range insert
+    // from an initializer list at -O2 and warns.
+    steps.reserve(steps.size() + more.size());
+    for (const SlotStep& step : more)
+        steps.push_back(step);
 }
 
 // Copies column from_col of every data row of `from` into column to_col of

@@ -525,3 +525,6 @@ private:
 
 // Makes the main window and points the main-window handles at it.
 frm_editor* create_main_form();
+// The program's start: names the application after the product, makes the
+// main window and runs its load, which shows it.
+frm_editor* start_main_form();

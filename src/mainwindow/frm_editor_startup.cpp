@@ -265,6 +265,15 @@ void load_search_presets(QComboBox* presets) {
 
 } // namespace
 
+frm_editor* start_main_form() {
+    QApplication::setApplicationName(model_catalogue::executable_product_name());
+    QApplication::setOrganizationName(QStringLiteral("Tarvik"));
+    frm_editor* form = create_main_form();
+    form->Form_Initialize();
+    form->Form_Load();
+    return form;
+}
+
 void frm_editor::Form_Initialize() {
     // The platform's widgets need no initialisation of their own.
 }

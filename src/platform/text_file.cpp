@@ -13,13 +13,6 @@ constexpr char16_t kHighTable[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char ansi_byte(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kHighTable[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
 QByteArray with_crlf(const QStringList& lines) {
     QByteArray out;
     for (const QString& line : lines) {
@@ -49,6 +42,19 @@ QString strip_line_end(QByteArray bytes) {
 
 } // namespace
 
+int ansi_code(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHighTable[i] == u) return 0x80 + i;
+    return -1;
+}
+
+QChar ansi_char(int code) {
+    code &= 0xFF;
+    return (code >= 0x80 && code <= 0x9F) ? QChar(kHighTable[code - 0x80]) : QChar(code);
+}
+
 QString from_ansi(const QByteArray& bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* dst = out.data();
@@ -66,7 +72,8 @@ QByteArray to_ansi(const QString& text) {
         const QChar c = text.at(i);
         // A character outside the basic plane is one "?", not two.
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-        out += ansi_byte(c.unicode());
+        const int code = ansi_code(c);
+        out += code < 0 ? '?' : static_cast<char>(code);
     }
     return out;
 }

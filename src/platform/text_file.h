@@ -18,6 +18,12 @@ QString from_ansi(const QByteArray& bytes);
 // Text to Windows-1252; a character the code page lacks becomes "?".
 QByteArray to_ansi(const QString& text);
 
+// One character: its Windows-1252 code 0..255, -1 when the code page has none
+// (the five unassigned bytes stand for the code points of the same number).
+int ansi_code(QChar c);
+// One code 0..255 (taken modulo 256) as its character.
+QChar ansi_char(int code);
+
 // The lines of a file (line ends removed). False when it cannot be read;
 // `lines` is then empty.
 bool read_lines(const QString& path, QStringList& lines);

@@ -1,5 +1,7 @@
 #include "platform/vb_keys.h"
 
+#include "platform/text_file.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -7,13 +9,6 @@
 namespace platform {
 
 namespace {
-
-// Windows-1252 0x80..0x9F; 0 marks the five unassigned codes.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
 
 struct KeyMap {
     int qt;
@@ -120,17 +115,12 @@ Qt::Key qt_key_for_ansi(int code) {
 } // namespace
 
 int ansi_from_unicode(char16_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return ch;
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] != 0 && kCp1252High[i] == ch) return 0x80 + i;
-    return '?';
+    const int code = ansi_code(QChar(ch));
+    return code < 0 ? '?' : code;
 }
 
 char16_t unicode_from_ansi(int code) {
-    code &= 0xFF;
-    if (code >= 0x80 && code < 0xA0)
-        return kCp1252High[code - 0x80] ? kCp1252High[code - 0x80] : char16_t(code);
-    return char16_t(code);
+    return ansi_char(code).unicode();
 }
 
 int vk_from_qt(const QKeyEvent* e) {
