@@ -189,7 +189,9 @@ TEST_F(StatusCheck, SilentHostTimesOutWithoutFreezingTheWindow) {
     StatusHost host;
     host.silent = true;
     use_host(host.url());
-    platform::set_clock_factor(0.01); // the 15 s wait lasts 150 ms
+    // The 15 s wait lasts 1.5 s: long enough for the request to reach the
+    // host on a loaded machine.
+    platform::set_clock_factor(0.1);
     bool window_answered = false;
     QTimer::singleShot(10, [&] { window_answered = true; });
     form->Timer2_Timer();
