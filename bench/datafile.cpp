@@ -4,9 +4,9 @@
 // few rounds). Run a release build: bench_datafile [rounds]
 
 #include "core/column_sets.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/tone_tables.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/hmf_codec.h"

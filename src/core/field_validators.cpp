@@ -1,11 +1,11 @@
 #include "core/field_validators.h"
 
+#include "core/dv1_tables.h"
 #include "core/field_cleaners.h"
 #include "core/model_state.h"
 #include "core/tone_tables.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
-#include "receiver/mod_scanner_specific.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "core/pacing.h"
 
-#include "mainwindow/main_state.h"
+#include "core/document_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"

@@ -1,8 +1,8 @@
 #include "core/search_txt.h"
 
 #include "core/csv_fields.h"
+#include "core/document_state.h"
 #include "core/fixed_digits.h"
-#include "mainwindow/main_state.h"
 #include "platform/text_file.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Resets of the per-bank and per-system tables before new data is loaded.
 
 #include "core/column_sets.h"
+#include "core/document_state.h"
 #include "core/reference_tables.h"
-#include "mainwindow/main_state.h"
 
 namespace {
 

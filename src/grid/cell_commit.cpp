@@ -1,10 +1,11 @@
 #include "grid/cell_commit.h"
 
+#include "core/coordinate_checks.h"
+#include "core/document_state.h"
 #include "core/field_cleaners.h"
 #include "core/frequency_normaliser.h"
 #include "core/model_state.h"
-#include "directory/coordinate_checks.h"
-#include "mainwindow/main_state.h"
+#include "grid/grid_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"

@@ -3,15 +3,15 @@
 
 #include "grid/grid_central.h"
 
+#include "core/document_state.h"
 #include "core/model_state.h"
 #include "grid/code_spans.h"
 #include "grid/edit_flags.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "grid/hot_keys.h"
 #include "grid/line_commands.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -346,12 +346,12 @@ int first_channel_number() {
 }
 
 void sort_on_current_column(FlexGrid* grid) {
-    QWidget* window = g_main_form;
+    QWidget* window = g_grid_host ? g_grid_host->host_widget() : nullptr;
     if (window) window->setCursor(Qt::WaitCursor);
     const int col = grid->Col();
     const bool text = gridedit::is_text_sort_column(grid->TextMatrix(0, col));
     gridedit::sort_by_column(grid, col, col, text ? -1 : 0);
-    gridedit::g_r_elines(grid, g_main_form, 0);
+    gridedit::g_r_elines(grid, g_grid_host, 0);
     gridedit::g_first_gol(grid, first_channel_number(), 0);
     if (window) window->unsetCursor();
 }
@@ -456,12 +456,12 @@ void open_cell_editor(FlexGrid* grid, QComboBox* value_combo, QLineEdit* text_bo
 
 void open_text_editor(QLineEdit* text_box, FlexGrid* grid) {
     if (!text_box || !grid || grid->Col() == 0) return;
-    if (g_main_form) {
-        if (g_main_form->StatusBar1)
-            g_main_form->StatusBar1->Panels(1).setText(QStringLiteral("# ") +
+    if (g_grid_host) {
+        if (g_grid_host->StatusBar1)
+            g_grid_host->StatusBar1->Panels(1).setText(QStringLiteral("# ") +
                                                        QString::number(text_box->text().length()));
         if (g_growing_grids != 0)
-            if (QAction* del = g_main_form->mnu_edit[8]) del->setEnabled(false);
+            if (QAction* del = g_grid_host->mnu_edit[8]) del->setEnabled(false);
     }
     const QString caption = grid->TextMatrix(0, grid->Col());
     const int length = text_max_length(caption);

@@ -1,14 +1,14 @@
 #include "grid/cell_text_editor.h"
 
+#include "core/document_state.h"
 #include "core/model_state.h"
 #include "grid/cell_commit.h"
 #include "grid/edit_flags.h"
+#include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "grid/hot_keys.h"
 #include "grid/key_filters.h"
 #include "grid/new_line_defaults.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/vb_keys.h"
 
@@ -44,13 +44,13 @@ void commit(FlexGrid* grid, const QString& text) {
     gridedit::commit_cell_text(grid, copy, 0);
 }
 
-void hide_editors(frm_editor* form) {
+void hide_editors(GridHost* form) {
     if (form) form->hide_editboxes();
 }
 
 } // namespace
 
-KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, frm_editor* form) {
+KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, GridHost* form) {
     if (!grid || !box) return KeyVerdict::Pass;
     if (filter_column_key(grid, key) == KeyVerdict::Swallow) return KeyVerdict::Swallow;
     switch (key) {
@@ -86,7 +86,7 @@ KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, frm_ed
     return KeyVerdict::Pass;
 }
 
-void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, frm_editor* form) {
+void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, GridHost* form) {
     if (!grid) return;
     if (key != platform::vbKeyEscape) g_doc_modified = 1;
     switch (key) {

@@ -8,7 +8,7 @@
 
 class FlexGrid;
 class QLineEdit;
-class frm_editor;
+class GridHost;
 
 // The kind of line whose defaults a commit from the text box fills
 // (gridedit::NewLineKind; conventional channels here).
@@ -18,8 +18,8 @@ namespace textmodule {
 
 // KeyPress of the text box editing `grid`'s current cell; `form` owns the
 // editors. Nothing without a grid.
-KeyVerdict cell_editor_key_press(QLineEdit* box, int key_ascii, FlexGrid* grid, frm_editor* form);
+KeyVerdict cell_editor_key_press(QLineEdit* box, int key_ascii, FlexGrid* grid, GridHost* form);
 // KeyDown of the same box. Every key but Esc marks the data modified.
-void cell_editor_key_down(QLineEdit* box, int key_code, FlexGrid* grid, frm_editor* form);
+void cell_editor_key_down(QLineEdit* box, int key_code, FlexGrid* grid, GridHost* form);
 
 } // namespace textmodule

@@ -1,11 +1,12 @@
 #include "grid/clipboard.h"
 
+#include "core/document_state.h"
 #include "core/field_cleaners.h"
-#include "core/grid_layouts.h"
 #include "grid/edit_mark.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
 #include "grid/guard_log.h"
-#include "mainwindow/main_state.h"
 #include "platform/clipboard.h"
 #include "platform/flex_grid.h"
 

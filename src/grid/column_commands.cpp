@@ -1,15 +1,15 @@
 #include "grid/column_commands.h"
 
+#include "core/document_state.h"
 #include "core/field_cleaners.h"
 #include "core/model_state.h"
 #include "core/pacing.h"
 #include "core/trunking_ids.h"
 #include "grid/edit_mark.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "grid/guard_log.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -108,9 +108,9 @@ void find_in_grid(FlexGrid* grid, const QString& text) {
 }
 
 void find_in_all_banks(const QString& text) {
-    if (text.isEmpty() || !g_main_form) return;
+    if (text.isEmpty() || !g_grid_host) return;
     for (int b = 0; b <= g_bank_count; ++b) {
-        FlexGrid* grid = g_main_form->convgrid[b];
+        FlexGrid* grid = g_grid_host->convgrid[b];
         if (!grid) continue;
         for (int c = 1; c < grid->Cols(); ++c)
             for (int r = 1; r < grid->Rows(); ++r) {

@@ -1,7 +1,8 @@
 #include "grid/csv_export.h"
 
+#include "core/document_state.h"
 #include "core/model_state.h"
-#include "mainwindow/main_state.h"
+#include "grid/grid_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/text_file.h"

@@ -4,10 +4,10 @@
 
 #include "grid/hot_keys.h"
 
+#include "core/document_state.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "grid/guard_log.h"
-#include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 
 namespace gridedit {

@@ -2,10 +2,10 @@
 
 #include "core/field_cleaners.h"
 #include "core/model_state.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
 #include "grid/guard_log.h"
 #include "grid/line_commands.h"
-#include "mainwindow/frm_editor.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -198,9 +198,9 @@ void remove_dup_subtone(FlexGrid* grid) {
     cursor_home(grid);
 }
 
-void find_dup_all_banks(int mode, frm_editor* window) {
+void find_dup_all_banks(int mode, GridHost* window) {
     if (!window) return;
-    window->setCursor(Qt::WaitCursor);
+    window->host_widget()->setCursor(Qt::WaitCursor);
     const int base = g_channel_number_base;
     const ControlArray<FlexGrid>& banks = window->convgrid;
     bool go_on = true;
@@ -225,7 +225,7 @@ void find_dup_all_banks(int mode, frm_editor* window) {
             }
         }
     }
-    window->unsetCursor();
+    window->host_widget()->unsetCursor();
 }
 
 void find_dup_sl(FlexGrid* grid, const QString& caption, int mode, int /*unused*/) {

@@ -7,7 +7,7 @@
 #include <QString>
 
 class FlexGrid;
-class frm_editor;
+class GridHost;
 
 namespace gridedit {
 
@@ -26,7 +26,7 @@ void find_dup_subtone(FlexGrid* grid, int mode);
 // Blanks later rows with the same column-1 number and the same subtone.
 void remove_dup_subtone(FlexGrid* grid);
 // Column-1 values repeated anywhere among the window's bank grids.
-void find_dup_all_banks(int mode, frm_editor* window);
+void find_dup_all_banks(int mode, GridHost* window);
 // Pairs with the same column-1 value that share a scan list ("Scan Lists",
 // list numbers separated by "-"); one report per shared list.
 void find_dup_sl(FlexGrid* grid, const QString& caption, int mode, int unused = 0);

@@ -1,6 +1,7 @@
 #include "grid/edit_flags.h"
 
-#include "mainwindow/main_state.h"
+#include "core/document_state.h"
+#include "grid/grid_state.h"
 
 namespace gridedit {
 

@@ -1,6 +1,7 @@
 #include "grid/edit_mark.h"
 
-#include "mainwindow/main_state.h"
+#include "core/document_state.h"
+#include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 
 namespace gridedit {

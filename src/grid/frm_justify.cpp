@@ -1,18 +1,18 @@
 #include "grid/frm_justify.h"
 
 #include "core/column_sets.h"
+#include "core/document_state.h"
+#include "core/dv1_tables.h"
 #include "core/model_state.h"
+#include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "grid/justify_case.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/treemod.h"
+#include "grid/treemod.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
-#include "receiver/mod_scanner_specific.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -166,7 +166,7 @@ frm_justify::~frm_justify() = default;
 
 int frm_justify::show_advanced(int case_mode) {
     g_justify_case_mode = case_mode;
-    frm_justify window(g_main_form);
+    frm_justify window(g_grid_host ? g_grid_host->host_widget() : nullptr);
     return platform::show_modal(&window);
 }
 
@@ -241,7 +241,7 @@ void frm_justify::apply() {
         apply_tree(case_mode);
     }
     unsetCursor();
-    if (g_main_form) g_main_form->unsetCursor();
+    if (g_grid_host) g_grid_host->host_widget()->unsetCursor();
 }
 
 void frm_justify::apply_grids(bool case_mode) {
@@ -268,16 +268,18 @@ void frm_justify::apply_grids(bool case_mode) {
         g_doc_modified = 1;
     };
 
-    if (ticked(Check1, 0) && g_main_form) each_grid(g_main_form->convgrid);
-    if (ticked(Check1, 2) && g_main_form) each_grid(g_main_form->trunkgrid);
+    if (ticked(Check1, 0) && g_grid_host) each_grid(g_grid_host->convgrid);
+    if (ticked(Check1, 2) && g_grid_host) each_grid(g_grid_host->trunkgrid);
     if (ticked(Check1, 1)) {
         const int last = std::min<int>(g_bank_grid_bound, int(g_bank_names.size()) - 1);
         for (int i = 0; i <= last; ++i)
             convert(g_bank_names[i]);
         // The main window may not offer the refresh (a window without bank
         // tabs); then there is nothing to show again.
-        if (g_main_form && g_main_form->metaObject()->indexOfMethod("apply_bnames()") >= 0)
-            QMetaObject::invokeMethod(g_main_form, "apply_bnames", Qt::DirectConnection);
+        if (g_grid_host &&
+            g_grid_host->host_widget()->metaObject()->indexOfMethod("apply_bnames()") >= 0)
+            QMetaObject::invokeMethod(g_grid_host->host_widget(), "apply_bnames",
+                                      Qt::DirectConnection);
     }
     if (ticked(Check1, 3))
         for (int range = 0; range <= 9; ++range)
@@ -290,12 +292,13 @@ void frm_justify::apply_tree(bool case_mode) {
     if (g_model_code == 245) field = 4;
     if (field < 0) return;
     setCursor(Qt::WaitCursor);
-    if (g_main_form) g_main_form->setCursor(Qt::WaitCursor);
+    if (g_grid_host) g_grid_host->host_widget()->setCursor(Qt::WaitCursor);
 
     const int option = case_mode ? chosen(Option2) : chosen(Option1);
     if (option < 0) return;
     QTreeWidget* tree =
-        g_main_form ? g_main_form->findChild<QTreeWidget*>(QStringLiteral("tv_data")) : nullptr;
+        g_grid_host ? g_grid_host->host_widget()->findChild<QTreeWidget*>(QStringLiteral("tv_data"))
+                    : nullptr;
     auto treat = [&](const QString& key) {
         if (!case_mode)
             treemod::justify_node_field(tree, key, field, option);

@@ -3,13 +3,13 @@
 #include "grid/grid_central.h"
 
 #include "core/column_hints.h"
+#include "core/document_state.h"
 #include "core/model_state.h"
 #include "grid/edit_menu_mode.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "grid/hot_keys.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
 
@@ -22,8 +22,8 @@ namespace GRIDSCENTRAL {
 namespace {
 
 QString view_code() {
-    if (!g_main_form) return {};
-    const QLabel* label = g_main_form->Label2[1];
+    if (!g_grid_host) return {};
+    const QLabel* label = g_grid_host->Label2[1];
     return label ? label->text() : QString();
 }
 
@@ -72,8 +72,8 @@ void grid_enter_cell(FlexGrid* grid, QLineEdit*, QComboBox* value_combo, QLabel*
         fill_value_combo(value_combo, caption, grid, mode);
     }
     // Model 160 hints its talkgroups by the bank's trunk type.
-    if (g_model_code == 160 && caption == QLatin1String("Talkgroup") && g_main_form) {
-        if (const QComboBox* type = g_main_form->cmb_type[g_current_bank]) {
+    if (g_model_code == 160 && caption == QLatin1String("Talkgroup") && g_grid_host) {
+        if (const QComboBox* type = g_grid_host->cmb_type[g_current_bank]) {
             const int index = type->currentIndex();
             if (index == 2)
                 caption = QStringLiteral("TalkgroupE");
@@ -83,16 +83,16 @@ void grid_enter_cell(FlexGrid* grid, QLineEdit*, QComboBox* value_combo, QLabel*
                 caption = QStringLiteral("TalkgroupL");
         }
     }
-    if (!caption.isEmpty() && g_main_form) {
-        if (g_main_form->StatusBar1)
-            g_main_form->StatusBar1->Panels(5).setText(tabel::column_hint(caption));
-        if (g_main_form->edit_text) g_main_form->edit_text->setText(cell);
+    if (!caption.isEmpty() && g_grid_host) {
+        if (g_grid_host->StatusBar1)
+            g_grid_host->StatusBar1->Panels(5).setText(tabel::column_hint(caption));
+        if (g_grid_host->edit_text) g_grid_host->edit_text->setText(cell);
     }
 }
 
 void toggle_set_bar(FlexGrid* grid) {
-    if (!grid || !g_main_form) return;
-    if (QWidget* bar = g_main_form->editpic[4]) bar->setVisible(grid->Col() == grid->ColSel());
+    if (!grid || !g_grid_host) return;
+    if (QWidget* bar = g_grid_host->editpic[4]) bar->setVisible(grid->Col() == grid->ColSel());
 }
 
 } // namespace GRIDSCENTRAL

@@ -1,17 +1,17 @@
 #include "grid/grid_primitives.h"
 
+#include "core/document_state.h"
 #include "core/model_state.h"
+#include "grid/frm_scrap.h"
+#include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "grid/guard_log.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
-#include "tools/frm_scrap.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -34,8 +34,8 @@ int exact_colnum(FlexGrid* grid, const QString& caption) {
 }
 
 bool search_view_shown() {
-    if (!g_main_form) return false;
-    QLabel* label = g_main_form->Label2[1];
+    if (!g_grid_host) return false;
+    QLabel* label = g_grid_host->Label2[1];
     return label && label->text() == QLatin1String("SRC");
 }
 
@@ -324,7 +324,7 @@ void recolor_rows(FlexGrid* grid, int renumber, int skip) {
     grid->setRedraw(false);
     grid->setVisible(false);
 
-    FlexGrid* theme = (g_dark_theme && g_main_form) ? g_main_form->bankgrid[1] : nullptr;
+    FlexGrid* theme = (g_dark_theme && g_grid_host) ? g_grid_host->bankgrid[1] : nullptr;
     const int alternate = frm_scrap.Picture4.BackColor;
     for (int i = 1; i < grid->Rows(); ++i) {
         select_range(grid, i, 1, i, grid->Cols() - 1);
@@ -417,8 +417,8 @@ void mark_row_red(FlexGrid* grid) {
 
 namespace {
 void paint_bank_cell(int bank, int column, int row, int colour) {
-    if (!g_main_form) return;
-    FlexGrid* grid = g_main_form->convgrid[bank];
+    if (!g_grid_host) return;
+    FlexGrid* grid = g_grid_host->convgrid[bank];
     if (!grid) return;
     grid->setRow(row);
     grid->setCol(column);
@@ -639,7 +639,7 @@ void autofit_columns(FlexGrid* grid, int first, int last) {
     if (!grid) return;
     if (first == -1) first = 1;
     if (last == -1) last = grid->Cols() - 1;
-    const QFontMetrics metrics(g_main_form ? g_main_form->font() : grid->font());
+    const QFontMetrics metrics(g_grid_host ? g_grid_host->host_widget()->font() : grid->font());
     const int w_width = platform::px_to_twips(metrics.horizontalAdvance(QLatin1Char('W')));
     for (int c = first; c <= last && c < grid->Cols(); ++c) {
         if (grid->ColWidth(c) <= 0) continue;

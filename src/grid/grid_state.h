@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class FlexGrid;
+
 // False while a bulk operation runs: the column lookup and the cell read
 // then leave a grid's drawing off.
 inline bool g_grid_redraw = true;
@@ -14,3 +16,9 @@ inline QString g_sort_dir;
 inline int g_cell_editor_closed = 0;
 // -1 for family members whose grids grow as lines are added; 0 here.
 inline int g_growing_grids = 0;
+// The grid that last had the focus (null when none).
+inline FlexGrid* g_current_grid = nullptr;
+// The grids are drawn in the dark theme's colours.
+inline bool g_dark_theme = false;
+// The set bar above the grids is in use (every model of this product).
+inline bool g_has_edit_bar = true;

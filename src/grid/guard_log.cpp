@@ -1,7 +1,8 @@
 #include "grid/guard_log.h"
 
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
+#include "core/document_state.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
 
 #include <QListWidget>
 #include <QTime>
@@ -9,8 +10,8 @@
 namespace gridedit {
 
 void log_guard(const QString& guard_text) {
-    if (!g_main_form || !g_main_form->List5) return;
-    g_main_form->List5->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+    if (!g_grid_host || !g_grid_host->List5) return;
+    g_grid_host->List5->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
                                 guard_text);
 }
 

@@ -11,7 +11,7 @@
 #include "grid/hot_keys.h"
 
 #include "core/model_state.h"
-#include "directory/service_tags.h"
+#include "core/service_tags.h"
 #include "grid/column_choices.h"
 #include "grid/edit_mark.h"
 #include "grid/grid_primitives.h"

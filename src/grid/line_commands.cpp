@@ -1,12 +1,12 @@
 #include "grid/line_commands.h"
 
+#include "core/document_state.h"
 #include "core/model_state.h"
 #include "grid/edit_mark.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "grid/guard_log.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/sound.h"
@@ -39,7 +39,7 @@ void blank_line(FlexGrid* grid, int row) {
 // and no data row. Without a main window a grid of its own stands in.
 class WorkGrid {
 public:
-    WorkGrid(frm_editor* form, const FlexGrid* like) {
+    WorkGrid(GridHost* form, const FlexGrid* like) {
         grid_ = form ? form->tempgrid : nullptr;
         if (!grid_) {
             own_ = std::make_unique<FlexGrid>();
@@ -137,7 +137,7 @@ void insert_line(FlexGrid* grid) {
     grid->setRedraw(true);
 }
 
-int g_remove_line(FlexGrid* grid, frm_editor* form) {
+int g_remove_line(FlexGrid* grid, GridHost* form) {
     if (!grid) {
         log_guard(QStringLiteral("func g_remove_line no_invoer"));
         return -1;
@@ -212,7 +212,7 @@ void clear_selected_lines(FlexGrid* grid) {
     grid->setRedraw(true);
 }
 
-void g_r_elines(FlexGrid* grid, frm_editor* form, int mode, int /*spare*/) {
+void g_r_elines(FlexGrid* grid, GridHost* form, int mode, int /*spare*/) {
     if (!grid) {
         log_guard(kGuard);
         platform::msgbox(QStringLiteral("error1"), platform::vbOKOnly);
@@ -243,8 +243,8 @@ void g_r_elines(FlexGrid* grid, frm_editor* form, int mode, int /*spare*/) {
 }
 
 void remove_empty_banks() {
-    if (!g_main_form) return;
-    const ControlArray<FlexGrid>& banks = g_main_form->convgrid;
+    if (!g_grid_host) return;
+    const ControlArray<FlexGrid>& banks = g_grid_host->convgrid;
     const int last = std::min(g_bank_count, kMaxBanks - 1);
     bool moved = false;
     for (int pass = 0; pass < last; ++pass) {
@@ -272,8 +272,8 @@ void remove_empty_banks() {
     }
     if (moved) g_doc_modified = 1;
     // The main window shows the names again in its tabs, menu and tree.
-    if (g_main_form->metaObject()->indexOfMethod("apply_bnames()") >= 0)
-        QMetaObject::invokeMethod(g_main_form, "apply_bnames", Qt::DirectConnection);
+    if (g_grid_host->host_widget()->metaObject()->indexOfMethod("apply_bnames()") >= 0)
+        QMetaObject::invokeMethod(g_grid_host->host_widget(), "apply_bnames", Qt::DirectConnection);
     platform::beep();
 }
 

@@ -6,7 +6,7 @@
 // command that changes a grid's data marks the document modified.
 
 class FlexGrid;
-class frm_editor;
+class GridHost;
 
 namespace gridedit {
 
@@ -15,7 +15,7 @@ namespace gridedit {
 void insert_line(FlexGrid* grid);
 // Removes the current line (the rows below move up); 0 done, -1 refused.
 // `form` lends its hidden work grid.
-int g_remove_line(FlexGrid* grid, frm_editor* form);
+int g_remove_line(FlexGrid* grid, GridHost* form);
 // Exchange the current line with the one above or below; the cursor follows.
 void shift_line_up(FlexGrid* grid);
 void shift_line_down(FlexGrid* grid);
@@ -35,7 +35,7 @@ void fill_tone_series(FlexGrid* grid);
 
 // Gathers the used lines at the top in their order and blanks the rest; mode
 // 1 also shrinks the grid to them. `spare` is not used.
-void g_r_elines(FlexGrid* grid, frm_editor* form, int mode, int spare = 0);
+void g_r_elines(FlexGrid* grid, GridHost* form, int mode, int spare = 0);
 // Moves the banks with data down over empty banks, names included.
 void remove_empty_banks();
 // Blanks every line whose key cell ("Frequency", "Talkgroup", ...) is empty.

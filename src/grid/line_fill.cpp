@@ -1,12 +1,13 @@
 // Fill down, numbered series and tone series of the line commands.
 
+#include "core/document_state.h"
 #include "core/tone_tables.h"
 #include "grid/edit_mark.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
 #include "grid/guard_log.h"
 #include "grid/line_commands.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 
@@ -33,10 +34,10 @@ QString without_trailing_spaces(const QString& text) {
 class BusyPointer {
 public:
     BusyPointer() {
-        if (g_main_form) g_main_form->setCursor(Qt::WaitCursor);
+        if (g_grid_host) g_grid_host->host_widget()->setCursor(Qt::WaitCursor);
     }
     ~BusyPointer() {
-        if (g_main_form) g_main_form->unsetCursor();
+        if (g_grid_host) g_grid_host->host_widget()->unsetCursor();
     }
 };
 

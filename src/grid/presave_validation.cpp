@@ -7,18 +7,19 @@
 
 #include "grid/presave_validation.h"
 
+#include "core/document_state.h"
+#include "core/dv1_tables.h"
 #include "core/field_cleaners.h"
 #include "core/field_validators.h"
 #include "core/fixed_digits.h"
 #include "core/frequency_normaliser.h"
 #include "core/model_state.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
 #include "grid/guard_log.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
-#include "receiver/mod_scanner_specific.h"
 
 #include <functional>
 #include <initializer_list>
@@ -312,7 +313,7 @@ void validate_grid(FlexGrid* grid, int flag) {
     if (pass.last_used_row == 0) return;
 
     grid->setRedraw(false);
-    if (g_main_form) g_main_form->setCursor(Qt::WaitCursor);
+    if (g_grid_host) g_grid_host->host_widget()->setCursor(Qt::WaitCursor);
     for (int c = 1; c < grid->Cols(); ++c) {
         const QString caption = grid->TextMatrix(0, c);
         ColumnRule rule = validate_column(pass, c, caption);
@@ -320,7 +321,7 @@ void validate_grid(FlexGrid* grid, int flag) {
         if (rule == ColumnRule::stopped) break;
     }
     // Also after a rule gave up: the pointer and the drawing must come back.
-    if (g_main_form) g_main_form->unsetCursor();
+    if (g_grid_host) g_grid_host->host_widget()->unsetCursor();
     grid->setRedraw(true);
 }
 

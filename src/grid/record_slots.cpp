@@ -7,11 +7,12 @@
 
 #include "grid/record_slots.h"
 
+#include "core/document_state.h"
 #include "core/model_state.h"
+#include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
 #include "grid/guard_log.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 
@@ -292,7 +293,7 @@ const std::vector<SlotStep>& table() {
 
 } // namespace trunk_slots
 
-void save_conv_grid(FlexGrid* grid, frm_editor* host) {
+void save_conv_grid(FlexGrid* grid, GridHost* host) {
     if (!grid) {
         log_guard(kGuard);
         return;
@@ -332,7 +333,7 @@ void load_conv_grid(FlexGrid* grid) {
         log_guard(kGuard);
         return;
     }
-    FlexGrid* open = g_main_form ? g_main_form->opengrid : nullptr;
+    FlexGrid* open = g_grid_host ? g_grid_host->opengrid : nullptr;
     // Without the records to load, blanking the bank would only lose it.
     if (!open) return;
     clear_grid(grid);
@@ -351,7 +352,7 @@ void load_conv_grid(FlexGrid* grid) {
     open->setRedraw(true);
 }
 
-void save_talkgroup_grid(FlexGrid* grid, frm_editor* host) {
+void save_talkgroup_grid(FlexGrid* grid, GridHost* host) {
     if (!grid) {
         log_guard(kGuard);
         return;
@@ -376,7 +377,7 @@ void load_talkgroup_grid(FlexGrid* grid) {
         log_guard(kGuard);
         return;
     }
-    FlexGrid* open = g_main_form ? g_main_form->topengrid : nullptr;
+    FlexGrid* open = g_grid_host ? g_grid_host->topengrid : nullptr;
     if (!open) return;
     clear_grid(grid);
     grid->setRedraw(false);

@@ -13,7 +13,7 @@
 #include <vector>
 
 class FlexGrid;
-class frm_editor;
+class GridHost;
 
 namespace gridedit {
 
@@ -60,11 +60,11 @@ const std::vector<SlotStep>& table();
 } // namespace trunk_slots
 
 // Copies a bank grid into host->savegrid, one record row per channel row.
-void save_conv_grid(FlexGrid* grid, frm_editor* host);
+void save_conv_grid(FlexGrid* grid, GridHost* host);
 // Fills a bank grid (blanked first) from the main window's opengrid.
 void load_conv_grid(FlexGrid* grid);
 // Copies a talkgroup grid into host->tsavegrid.
-void save_talkgroup_grid(FlexGrid* grid, frm_editor* host);
+void save_talkgroup_grid(FlexGrid* grid, GridHost* host);
 // Fills a talkgroup grid (blanked first) from the main window's topengrid.
 void load_talkgroup_grid(FlexGrid* grid);
 

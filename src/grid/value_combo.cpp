@@ -4,10 +4,11 @@
 #include "grid/grid_central.h"
 
 #include "core/combos_fill.h"
+#include "core/document_state.h"
 #include "core/model_state.h"
 #include "core/tone_tables.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
+#include "grid/grid_host.h"
+#include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 
@@ -86,7 +87,7 @@ void show_action(const ControlArray<QAction>& menu, int first, int last, bool vi
 
 // The pop-up menu offers the case commands on the alpha tags, the duplicate
 // check on frequencies and the copy and move commands where they apply.
-void update_popup_menu(const frm_editor& form, const QString& caption) {
+void update_popup_menu(const GridHost& form, const QString& caption) {
     const ControlArray<QAction>& pop = form.mnu_pop;
     enable_action(pop, 16, 21, false);
     show_action(pop, 23, 25, false);
@@ -114,7 +115,7 @@ void set_width(QWidget* w, int twips) {
     if (w) w->resize(twips_to_px(twips), w->height());
 }
 
-void rebuild_set_bar(frm_editor& form, const QComboBox* combo, const QString& caption,
+void rebuild_set_bar(GridHost& form, const QComboBox* combo, const QString& caption,
                      const QString& current) {
     for (int i = 1; i <= 3; ++i)
         if (QWidget* part = form.editpic[i]) part->hide();
@@ -179,7 +180,7 @@ void fill_value_combo(QComboBox* combo, const QString& caption, FlexGrid* grid,
                       const QString& mode) {
     const QString current = grid ? grid->Text() : QString();
     if (combo) fill_list_for_caption(combo, caption, mode);
-    if (g_main_form) rebuild_set_bar(*g_main_form, combo, caption, current);
+    if (g_grid_host) rebuild_set_bar(*g_grid_host, combo, caption, current);
 }
 
 void fill_tone_list(QComboBox* combo, const QString& kind, bool& search_left_out) {

@@ -56,6 +56,7 @@ frm_editor::~frm_editor() {
         g_grid_form = nullptr;
         g_editor_form = nullptr;
     }
+    if (g_grid_host == this) g_grid_host = nullptr;
 }
 
 frm_editor* create_main_form() {
@@ -63,5 +64,6 @@ frm_editor* create_main_form() {
     g_main_form = form;
     g_grid_form = form;
     g_editor_form = form;
+    g_grid_host = form;
     return form;
 }

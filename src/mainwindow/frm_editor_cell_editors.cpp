@@ -3,9 +3,9 @@
 
 #include "mainwindow/frm_editor.h"
 
-#include "core/combo_helpers.h"
 #include "grid/cell_commit.h"
 #include "grid/cell_text_editor.h"
+#include "grid/combo_helpers.h"
 #include "grid/edit_flags.h"
 #include "grid/grid_central.h"
 #include "grid/grid_state.h"

@@ -4,8 +4,8 @@
 
 #include "mainwindow/frm_editor.h"
 
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "grid/record_slots.h"

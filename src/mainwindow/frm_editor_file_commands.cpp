@@ -5,7 +5,6 @@
 #include "mainwindow/frm_editor.h"
 
 #include "core/column_sets.h"
-#include "core/file_dialog.h"
 #include "core/model_state.h"
 #include "core/recent_files.h"
 #include "core/reference_tables.h"
@@ -14,6 +13,7 @@
 #include "grid/grid_state.h"
 #include "mainwindow/backup_files.h"
 #include "mainwindow/busy_pointer.h"
+#include "mainwindow/file_dialog.h"
 #include "mainwindow/hpe_unpack.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/tool_windows.h"

@@ -5,9 +5,9 @@
 #include "mainwindow/frm_editor.h"
 
 #include "core/column_sets.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/reference_tables.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"

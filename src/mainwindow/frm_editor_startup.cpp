@@ -7,14 +7,15 @@
 #include "core/column_sets.h"
 #include "core/combos_fill.h"
 #include "core/field_cleaners.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/recent_files.h"
 #include "core/reference_tables.h"
 #include "core/search_txt.h"
+#include "core/service_tags.h"
 #include "core/specialfolders.h"
 #include "core/tone_tables.h"
-#include "directory/service_tags.h"
+#include "grid/frm_scrap.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor_menus.h"
 #include "mainwindow/frm_splash.h"
@@ -29,7 +30,6 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "receiver/mod_scanner_specific.h"
-#include "tools/frm_scrap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -292,6 +292,7 @@ void frm_editor::Form_Load() {
     g_main_form = this;
     g_grid_form = this;
     g_editor_form = this;
+    g_grid_host = this;
 
     // TODO(toolbar): define_toolbar() here once the toolbar is in.
 

@@ -4,9 +4,9 @@
 // paste counters given back afterwards.
 
 #include "core/column_sets.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
 #include "grid/clipboard.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"

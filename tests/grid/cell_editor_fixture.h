@@ -3,8 +3,8 @@
 // start-up lays it out and wired to the grid engine, for tests that drive the
 // in-place editors with real key and mouse events.
 
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"

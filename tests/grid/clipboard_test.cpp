@@ -1,7 +1,7 @@
 #include "grid/clipboard.h"
 
 #include "bank_grid_fixture.h"
-#include "core/grid_layouts.h"
+#include "grid/grid_layouts.h"
 #include "platform/clipboard.h"
 
 #include <functional>

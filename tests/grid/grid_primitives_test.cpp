@@ -2,6 +2,7 @@
 
 #include "core/col_width_tables.h"
 #include "core/model_state.h"
+#include "grid/frm_scrap.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
@@ -9,7 +10,6 @@
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "support/recorded_messages.h"
-#include "tools/frm_scrap.h"
 
 #include <QLabel>
 #include <QListWidget>

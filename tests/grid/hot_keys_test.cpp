@@ -1,8 +1,8 @@
 #include "grid/hot_keys.h"
 
 #include "bank_grid_fixture.h"
+#include "core/service_tags.h"
 #include "core/tone_tables.h"
-#include "directory/service_tags.h"
 #include "grid/grid_primitives.h"
 #include "platform/dialogs.h"
 #include "platform/vb_keys.h"

@@ -2,7 +2,7 @@
 
 #include "bank_grid_fixture.h"
 #include "grid/frm_justify.h"
-#include "mainwindow/treemod.h"
+#include "grid/treemod.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
 #include "support/scripted_dialogs.h"
@@ -285,6 +285,7 @@ TEST_F(JustifyWindow, OkRightJustifiesTagsAndBankNamesThenBeepsAndCloses) {
     for (int b = 0; b <= 1; ++b)
         window.convgrid.set(b, form->convgrid[b]);
     g_main_form = &window;
+    g_grid_host = &window;
     put(grid, 1, "145.5000", "Tower");
     put(second, 5, "446.0000", "PMR");
     g_bank_names[0] = "Air";
@@ -297,6 +298,7 @@ TEST_F(JustifyWindow, OkRightJustifiesTagsAndBankNamesThenBeepsAndCloses) {
     EXPECT_EQ(frm_justify::show_advanced(0), QDialog::Accepted);
     dialogs.verify();
     g_main_form = form.get();
+    g_grid_host = form.get();
 
     EXPECT_EQ(grid->TextMatrix(1, 2), "       Tower");
     EXPECT_EQ(second->TextMatrix(5, 2), "         PMR");

@@ -2,8 +2,8 @@
 
 #include "captioned_grid.h"
 #include "core/column_sets.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "grid/grid_layouts.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"

@@ -2,7 +2,7 @@
 // The main window's bank grids as the start-up gives them: convgrid(0..last)
 // made where the window has none yet, each laid out for its bank.
 
-#include "core/grid_layouts.h"
+#include "grid/grid_layouts.h"
 #include "mainwindow/frm_editor.h"
 #include "platform/flex_grid.h"
 

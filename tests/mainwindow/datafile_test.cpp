@@ -7,9 +7,9 @@
 #include "bank_grids_setup.h"
 
 #include "core/column_sets.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/reference_tables.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/hmf_codec.h"

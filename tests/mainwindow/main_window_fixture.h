@@ -4,8 +4,8 @@
 // 41 bank tabs with the bank names, the browser pane, shown at 1280 x 760 on
 // bank 0's Frequencies view.
 
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"

@@ -3,8 +3,8 @@
 
 #include "fresh_home_fixture.h"
 
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "grid/grid_layouts.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/frm_editor_menus.h"
 #include "mainwindow/main_state.h"

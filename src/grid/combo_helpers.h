@@ -8,7 +8,7 @@
 class FlexGrid;
 class QAbstractButton;
 class QComboBox;
-class frm_editor;
+class GridHost;
 
 namespace combos {
 
@@ -16,7 +16,7 @@ namespace combos {
 // write the combo's text into the cell, Esc puts back the text the cell had
 // when it was entered; both close the editors of `window` and give the grid
 // the focus. Every key but Esc marks the data modified.
-void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, frm_editor* window);
+void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridHost* window);
 
 // KeyPress of an editable combo: the typed character (upper-cased) goes in at
 // the caret and the rest of the first item that begins with the text follows,

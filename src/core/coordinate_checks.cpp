@@ -1,6 +1,6 @@
 // Range checks of latitudes and longitudes typed into the grids.
 
-#include "directory/coordinate_checks.h"
+#include "core/coordinate_checks.h"
 
 #include "core/fixed_digits.h"
 #include "platform/numbers.h"

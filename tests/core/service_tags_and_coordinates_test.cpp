@@ -1,5 +1,5 @@
-#include "directory/coordinate_checks.h"
-#include "directory/service_tags.h"
+#include "core/coordinate_checks.h"
+#include "core/service_tags.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

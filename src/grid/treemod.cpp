@@ -1,7 +1,8 @@
-#include "mainwindow/treemod.h"
+#include "grid/treemod.h"
 
+#include "core/document_state.h"
+#include "grid/grid_state.h"
 #include "grid/justify_case.h"
-#include "mainwindow/main_state.h"
 
 #include <QStringList>
 #include <QTreeWidget>

@@ -1,8 +1,8 @@
-#include "core/combo_helpers.h"
+#include "grid/combo_helpers.h"
 
+#include "core/document_state.h"
+#include "grid/grid_host.h"
 #include "grid/grid_state.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/vb_keys.h"
 
@@ -30,7 +30,7 @@ int selection_start(const QLineEdit* edit) {
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
-void close_editor(FlexGrid* grid, frm_editor* window) {
+void close_editor(FlexGrid* grid, GridHost* window) {
     if (window) window->hide_editboxes();
     g_cell_editor_closed = 1;
     if (grid) grid->setFocus(Qt::OtherFocusReason);
@@ -38,7 +38,7 @@ void close_editor(FlexGrid* grid, frm_editor* window) {
 
 } // namespace
 
-void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, frm_editor* window) {
+void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridHost* window) {
     if (key_code != platform::vbKeyEscape) g_doc_modified = 1;
     if (key_code == platform::vbKeyTab || key_code == platform::vbKeyReturn) {
         if (grid && combo) grid->setText(combo->currentText());

@@ -1,5 +1,5 @@
-#include "core/file_dialog.h"
 #include "core/model_state.h"
+#include "mainwindow/file_dialog.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "platform/common_dialog.h"

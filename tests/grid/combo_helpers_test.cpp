@@ -1,4 +1,4 @@
-#include "core/combo_helpers.h"
+#include "grid/combo_helpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

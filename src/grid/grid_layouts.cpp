@@ -1,6 +1,6 @@
 // Grid layouts for the current model.
 
-#include "core/grid_layouts.h"
+#include "grid/grid_layouts.h"
 
 #include "core/bas_registry.h"
 #include "core/column_sets.h"

@@ -1,6 +1,6 @@
 // The directory's service-tag names by id and in choice-list order.
 
-#include "directory/service_tags.h"
+#include "core/service_tags.h"
 
 namespace tabel_rr {
 

@@ -1,7 +1,7 @@
 #include "core/bas_registry.h"
 #include "core/column_sets.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "grid/grid_layouts.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "receiver/mod_scanner_specific.h"

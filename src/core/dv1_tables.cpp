@@ -1,6 +1,6 @@
 // The DV1's fixed tables and the mode-name conversion.
 
-#include "receiver/mod_scanner_specific.h"
+#include "core/dv1_tables.h"
 
 #include "core/bas_registry.h"
 

@@ -1,4 +1,4 @@
-#include "core/file_dialog.h"
+#include "mainwindow/file_dialog.h"
 
 #include "core/model_state.h"
 #include "core/recent_files.h"
