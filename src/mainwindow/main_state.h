@@ -25,12 +25,9 @@ inline int g_current_tv_grid = -1;
 inline bool g_has_browser_tree = false;
 // Browser width in twips: the splitter's left while the pane is shown.
 inline int g_browser_width = 3200;
-// The directory service account; the start-up fills in the stored user name.
-struct DirectoryAccount {
-    QString user;
-    QString password;
-};
-inline DirectoryAccount g_directory_account;
+// The directory service account (g_directory_account): the start-up fills in
+// the stored user name.
+#include "directory/directory_account.h"
 
 // --- views of the main window -------------------------------------------------
 // The bank whose trunk settings view is shown; -1 when that view is not shown.

@@ -25,19 +25,35 @@ void HttpClient::cancel() {
     if (reply_) reply_->abort();
 }
 
-HttpResult HttpClient::get(const QString& url, int timeout_ms) {
+HttpResult HttpClient::get(const QString& url, int timeout_ms, const HttpHeaders& headers) {
+    return run(url, nullptr, headers, timeout_ms);
+}
+
+HttpResult HttpClient::post(const QString& url, const QByteArray& body, const HttpHeaders& headers,
+                            int timeout_ms) {
+    return run(url, &body, headers, timeout_ms);
+}
+
+HttpResult HttpClient::run(const QString& url, const QByteArray* post_body,
+                           const HttpHeaders& headers, int timeout_ms) {
     HttpResult result;
     cancel();
     const QUrl target(url);
-    if (!target.isValid() || target.scheme().isEmpty() || target.host().isEmpty()) return result;
+    if (!target.isValid() || target.scheme().isEmpty() || target.host().isEmpty()) {
+        result.error_code = QNetworkReply::ProtocolInvalidOperationError;
+        result.error_text = QStringLiteral("Invalid address");
+        return result;
+    }
 
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = manager_->get(request);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply* reply = post_body ? manager_->post(request, *post_body) : manager_->get(request);
     reply_ = reply;
 
-    // The window events keep running while the page arrives. The wait pumps
+    // The window events keep running while the reply arrives. The wait pumps
     // them itself rather than entering a nested event loop, which would
     // return at once once the application has been asked to quit. A handler
     // that runs meanwhile may destroy this client: the guards notice.
@@ -46,9 +62,16 @@ HttpResult HttpClient::get(const QString& url, int timeout_ms) {
     QTimer deadline;
     deadline.setSingleShot(true);
     bool timed_out = false;
+    bool too_large = false;
     connect(&deadline, &QTimer::timeout, reply, [&] {
         timed_out = true;
         if (alive) alive->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
+        if (received > kMaxHttpReplyBytes || total > kMaxHttpReplyBytes) {
+            too_large = true;
+            if (alive) alive->abort();
+        }
     });
     deadline.start(scaled_ms(timeout_ms > 0 ? timeout_ms : 1));
     while (self && alive && !alive->isFinished())
@@ -59,12 +82,28 @@ HttpResult HttpClient::get(const QString& url, int timeout_ms) {
     }
 
     result.timed_out = timed_out;
+    result.too_large = too_large;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.cancelled = !timed_out && reply->error() == QNetworkReply::OperationCanceledError;
-    if (reply->error() == QNetworkReply::NoError && result.status >= 200 && result.status < 300) {
-        result.ok = true;
-        result.body = reply->readAll();
+    result.cancelled =
+        !timed_out && !too_large && reply->error() == QNetworkReply::OperationCanceledError;
+    if (reply->error() != QNetworkReply::NoError) {
+        result.error_code = reply->error();
+        result.error_text = reply->errorString();
     }
+    // An error status still brings its body (a SOAP fault, an error page);
+    // a cut-off or refused reply brings none.
+    const bool complete = !timed_out && !too_large && !result.cancelled;
+    if (complete && result.status > 0) {
+        result.body = reply->readAll();
+        if (result.body.size() > kMaxHttpReplyBytes) {
+            result.body.clear();
+            result.too_large = true;
+        } else if (reply->error() == QNetworkReply::NoError && result.status >= 200 &&
+                   result.status < 300) {
+            result.ok = true;
+        }
+    }
+    if (!result.ok && result.status >= 200 && result.status < 300) result.body.clear();
     reply->deleteLater();
     if (reply_ == reply) reply_ = nullptr;
     return result;
@@ -75,6 +114,14 @@ QString http_text(const QByteArray& body) {
     QString text = utf8.decode(body);
     if (!utf8.hasError()) return text;
     return QString::fromLatin1(body);
+}
+
+bool is_secure_address(const QString& url, bool plain_http_allowed) {
+    const QUrl target(url);
+    if (!target.isValid() || target.host().isEmpty()) return false;
+    const QString scheme = target.scheme().toLower();
+    return scheme == QLatin1String("https") ||
+           (plain_http_allowed && scheme == QLatin1String("http"));
 }
 
 } // namespace platform
