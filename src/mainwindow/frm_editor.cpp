@@ -46,6 +46,7 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     bind_file_commands();
     bind_edit_commands();
     bind_help_commands();
+    bind_directory_commands();
     create_view_controls();
 }
 

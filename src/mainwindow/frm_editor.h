@@ -458,6 +458,7 @@ private:
     void bind_file_commands();
     void bind_edit_commands();
     void bind_help_commands();
+    void bind_directory_commands();
     // Set by Save when the file could not be written (not when cancelled).
     bool m_save_failed = false;
     // Writes a backup under a fresh name, leaving the modified mark as it was.
