@@ -152,9 +152,11 @@ void frm_gpslookup::build() {
     Label2->setObjectName(QStringLiteral("Label2"));
     place(Label2, 120, 5160, 7500, 255);
 
-    const std::pair<QPushButton**, const char*> buttons[] = {
-        {&Command3s, "Find GPS data"}, {&Command26, "Show Map"}, {&Command19, "Copy GPS"},
-        {&Command24, "Clear"},         {&Command3, "Close"}};
+    const std::pair<QPushButton**, const char*> buttons[] = {{&Command3s, "Find GPS data"},
+                                                             {&Command26, "Show Map"},
+                                                             {&Command19, "Copy GPS"},
+                                                             {&Command24, "Clear"},
+                                                             {&Command3, "Close"}};
     const char* names[] = {"Command3s", "Command26", "Command19", "Command24", "Command3"};
     for (int i = 0; i < 5; ++i) {
         *buttons[i].first = new QPushButton(QString::fromLatin1(buttons[i].second), this);
@@ -179,8 +181,8 @@ void frm_gpslookup::fill_combostate() {
           "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH", "OK", "OR", "PA",
           "PR", "RI", "SC", "SD", "TN", "TX", "UT", "VA", "VI", "VT", "WA", "WI", "WV", "WY"})
         Combo1s->addItem(QString::fromLatin1(code));
-    const int index = platform::val_int(
-        basRegistry::get_setting(QStringLiteral("gpsstate"), QStringLiteral("0x"), QStringLiteral("gps")));
+    const int index = platform::val_int(basRegistry::get_setting(
+        QStringLiteral("gpsstate"), QStringLiteral("0x"), QStringLiteral("gps")));
     if (index >= 0 && index < Combo1s->count()) Combo1s->setCurrentIndex(index);
 }
 
@@ -198,9 +200,8 @@ void frm_gpslookup::read_county_centres() {
             line = algmeen::unscramble_text(lines[i]);
         } catch (const algmeen::conversion_error&) {
         }
-        Combo3->addItem(algmeen::csv_field(line, 0) + QStringLiteral(" / ") +
-                            algmeen::csv_field(line, 1),
-                        i);
+        Combo3->addItem(
+            algmeen::csv_field(line, 0) + QStringLiteral(" / ") + algmeen::csv_field(line, 1), i);
         Combo4->addItem(line);
     }
     Combo3->model()->sort(0);
@@ -212,7 +213,8 @@ void frm_gpslookup::Form_Load() {
     Combo3->clear();
     Combo4->clear();
     Combo1->clear();
-    Combo1->addItems({"US", "Canada", "Australia", "New Zealand", "Ziv Avuzeravizo", "Germany", "UK"});
+    Combo1->addItems(
+        {"US", "Canada", "Australia", "New Zealand", "Ziv Avuzeravizo", "Germany", "UK"});
     Combo1->setCurrentIndex(0);
     read_county_centres();
 
@@ -249,9 +251,9 @@ void frm_gpslookup::Form_QueryUnload() {
     radioref::set_setting(QStringLiteral("gps_air"), Text3->text());
     radioref::set_setting(QStringLiteral("gps_county"), QString::number(Combo3->currentIndex()));
     for (int i = 0; i <= 4; ++i)
-        radioref::set_setting(QStringLiteral("gps_optie%1").arg(i),
-                              Option1[i]->isChecked() ? QStringLiteral("True")
-                                                      : QStringLiteral("False"));
+        radioref::set_setting(QStringLiteral("gps_optie%1").arg(i), Option1[i]->isChecked()
+                                                                        ? QStringLiteral("True")
+                                                                        : QStringLiteral("False"));
     radioref::set_setting(QStringLiteral("gps_optie5"),
                           Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     radioref::set_setting(QStringLiteral("gps_optie6"),
@@ -308,10 +310,17 @@ void frm_gpslookup::Command1_Click() {
         address = Text4s->text() + QStringLiteral(",+") + Text2s->text() + QStringLiteral(",+") +
                   Combo1s->currentText();
         break;
-    case 1: address = QStringLiteral("zipcode: ") + Text3s->text(); break;
-    case 3: address = Text2->text(); break;
-    case 4: address = Text3->text() + QStringLiteral("+airport"); break;
-    default: return;
+    case 1:
+        address = QStringLiteral("zipcode: ") + Text3s->text();
+        break;
+    case 3:
+        address = Text2->text();
+        break;
+    case 4:
+        address = Text3->text() + QStringLiteral("+airport");
+        break;
+    default:
+        return;
     }
     Text7s->clear();
     Text8s->clear();
@@ -323,7 +332,8 @@ void frm_gpslookup::Command1_Click() {
     }
     Inet2->cancel();
     const platform::HttpResult reply = Inet2->get(url, kGeocodeTimeoutMs);
-    gpsdata->setPlainText(geocoding::clean_reply(reply.ok ? platform::http_text(reply.body) : QString()));
+    gpsdata->setPlainText(
+        geocoding::clean_reply(reply.ok ? platform::http_text(reply.body) : QString()));
 }
 
 void frm_gpslookup::gpsdata_Change() {

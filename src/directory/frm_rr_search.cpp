@@ -3,8 +3,8 @@
 #include "core/bas_registry.h"
 #include "core/fixed_digits.h"
 #include "core/tone_tables.h"
-#include "directory/client_helpers.h"
 #include "directory/call_cycle.h"
+#include "directory/client_helpers.h"
 #include "directory/directory_account.h"
 #include "directory/directory_operations.h"
 #include "directory/directory_settings.h"
@@ -136,7 +136,8 @@ void frm_rr_search::build() {
     CboState->setObjectName(QStringLiteral("CboState"));
     cbostate1->setObjectName(QStringLiteral("cbostate1"));
     cbostate2->setObjectName(QStringLiteral("cbostate2"));
-    connect(CboState, qOverload<int>(&QComboBox::activated), this, [this](int) { CboState_Click(); });
+    connect(CboState, qOverload<int>(&QComboBox::activated), this,
+            [this](int) { CboState_Click(); });
 
     Frame2 = new QGroupBox(QStringLiteral("Results:"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -201,7 +202,8 @@ void frm_rr_search::Form_Load() {
     if (g_directory_account.user.isEmpty()) {
         platform::msgbox(QStringLiteral("Please open Radioreference Import window and enter your "
                                         "username and password."));
-        if (g_directory_import_hooks.show_import_window) g_directory_import_hooks.show_import_window();
+        if (g_directory_import_hooks.show_import_window)
+            g_directory_import_hooks.show_import_window();
     }
     bool ok = false;
     const qint32 country = radioref::get_setting(QStringLiteral("country"), QString()).toInt(&ok);
@@ -228,8 +230,9 @@ void frm_rr_search::Form_Load() {
     for (int c = 0; c < kColumnCount; ++c) {
         int twips = 0;
         if (c < kScid) {
-            const QString stored = basRegistry::get_setting(
-                QStringLiteral("listwidth%1").arg(c + 1), QStringLiteral("x"), QStringLiteral("grid"));
+            const QString stored =
+                basRegistry::get_setting(QStringLiteral("listwidth%1").arg(c + 1),
+                                         QStringLiteral("x"), QStringLiteral("grid"));
             twips = platform::val_int(stored);
             if (twips <= 0) twips = 1500;
             if (twips > 10000) twips = 10000;
@@ -249,7 +252,8 @@ void frm_rr_search::LogInBtn_Click() {
     if (g_directory_account.user.isEmpty()) {
         platform::msgbox(QStringLiteral("Please enter your ") + radioref::kWebDomain +
                          QStringLiteral(" username in the RR import window."));
-        if (g_directory_import_hooks.show_import_window) g_directory_import_hooks.show_import_window();
+        if (g_directory_import_hooks.show_import_window)
+            g_directory_import_hooks.show_import_window();
         return;
     }
     if (g_directory_account.password.isEmpty()) {
@@ -262,7 +266,8 @@ void frm_rr_search::LogInBtn_Click() {
     g_wsdl_loaded = false;
     g_wsdl_loaded = ModRRSoap::INITSOAP();
     if (!g_wsdl_loaded) {
-        lbl_status->setText(QStringLiteral("Error, can not load WSDL file. Check firewall settings."));
+        lbl_status->setText(
+            QStringLiteral("Error, can not load WSDL file. Check firewall settings."));
         return;
     }
     {
@@ -352,18 +357,18 @@ void frm_rr_search::list_state_hits(const QString& state_text) {
         const SearchHit& hit = g_state_search_hits[static_cast<size_t>(i)];
         if (!subtone.isEmpty() && hit.tone != subtone) continue;
         const int mode = platform::val_int(hit.mode);
-        const QString mode_name = mode >= 0 && mode < static_cast<int>(g_directory_mode_names.size())
-                                      ? g_directory_mode_names[static_cast<size_t>(mode)]
-                                      : QString();
+        const QString mode_name =
+            mode >= 0 && mode < static_cast<int>(g_directory_mode_names.size())
+                ? g_directory_mode_names[static_cast<size_t>(mode)]
+                : QString();
         QString tag;
         if (hit.tag_count > 0 && !hit.tags.empty() && hit.tags[0].tagId >= 1 &&
             hit.tags[0].tagId <= 217)
             tag = g_service_tag_names[static_cast<size_t>(hit.tags[0].tagId)];
-        auto* row = new QTreeWidgetItem(
-            QStringList{frequency_text(hit.out), hit.descr, hit.alpha, hit.callsign, hit.tone,
-                        mode_name, hit.class_, tag, QString(), state_text,
-                        QString::number(hit.scid), QString::number(hit.sid),
-                        QString::number(hit.aid), QString::number(hit.ctid)});
+        auto* row = new QTreeWidgetItem(QStringList{
+            frequency_text(hit.out), hit.descr, hit.alpha, hit.callsign, hit.tone, mode_name,
+            hit.class_, tag, QString(), state_text, QString::number(hit.scid),
+            QString::number(hit.sid), QString::number(hit.aid), QString::number(hit.ctid)});
         ListView2->addTopLevelItem(row);
         if (hit.ctid > 0) {
             for (int r = 0; r + 1 < ListView2->topLevelItemCount(); ++r) {

@@ -63,8 +63,23 @@ public:
     QPushButton* LogInBtn = nullptr;
 
     // Result columns.
-    enum Column { kFreq, kDescr, kDisplay, kCallSign, kSubtone, kMode, kType, kTag, kCounty,
-                  kState, kScid, kSid, kAid, kCtid, kColumnCount };
+    enum Column {
+        kFreq,
+        kDescr,
+        kDisplay,
+        kCallSign,
+        kSubtone,
+        kMode,
+        kType,
+        kTag,
+        kCounty,
+        kState,
+        kScid,
+        kSid,
+        kAid,
+        kCtid,
+        kColumnCount
+    };
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -35,8 +35,10 @@ QString format_degrees_minutes_seconds(const QString& degrees, int form) {
     if ((form == 0 || form == 1) && v < 0) text.prepend(QLatin1Char('-'));
     if (form == 2 || form == 3) {
         text.remove(QLatin1Char('.'));
-        if (form == 2) text += v < 0 ? QLatin1Char('S') : QLatin1Char('N');
-        else text += v < 0 ? QLatin1Char('W') : QLatin1Char('E');
+        if (form == 2)
+            text += v < 0 ? QLatin1Char('S') : QLatin1Char('N');
+        else
+            text += v < 0 ? QLatin1Char('W') : QLatin1Char('E');
     }
     return text;
 }

@@ -51,12 +51,13 @@ QString attribute_value(const QString& text, const QString& element, const QStri
     QString result = attribute == QLatin1String("Rssi=") ? QStringLiteral("-110") : QString();
     if (element.isEmpty() || attribute.isEmpty()) return result;
     QString t = text;
-    t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).replace(QLatin1Char(','), QLatin1Char(';'));
+    t.remove(QLatin1Char('\r'))
+        .remove(QLatin1Char('\n'))
+        .replace(QLatin1Char(','), QLatin1Char(';'));
     const qsizetype start = t.indexOf(QLatin1Char('<') + element);
     if (start >= 0) {
         const qsizetype end = t.indexOf(QLatin1Char('>'), start);
-        const QString tag =
-            t.mid(start + 1, (end < 0 ? t.size() - 1 : end) - start - 1);
+        const QString tag = t.mid(start + 1, (end < 0 ? t.size() - 1 : end) - start - 1);
         const qsizetype at = tag.indexOf(attribute);
         if (at >= 0) {
             const qsizetype first = tag.indexOf(QLatin1Char('"'), at);

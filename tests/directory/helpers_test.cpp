@@ -1,3 +1,4 @@
+#include "core/bas_registry.h"
 #include "core/text_scrambler.h"
 #include "directory/client_helpers.h"
 #include "directory/directory_settings.h"
@@ -5,7 +6,6 @@
 #include "directory/gps_conversions.h"
 #include "directory/radioref_text.h"
 #include "directory/rr_tables.h"
-#include "core/bas_registry.h"
 #include "platform/timer.h"
 #include "support/fake_directory_server.h"
 
@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 TEST(ClientHelpers, FreqToText) {
-    const std::pair<double, const char*> cases[] = {
-        {155.475, "155.47500"}, {1234.5, "1234.50000"}, {0.5, "000.50000"}, {460.00625, "460.00625"}};
+    const std::pair<double, const char*> cases[] = {{155.475, "155.47500"},
+                                                    {1234.5, "1234.50000"},
+                                                    {0.5, "000.50000"},
+                                                    {460.00625, "460.00625"}};
     for (const auto& [mhz, text] : cases)
         EXPECT_EQ(ModRRSoap::freq_to_text(mhz), text) << mhz;
 }
@@ -46,8 +48,11 @@ TEST(ClientHelpers, ParseNodeKey) {
     struct Case {
         const char* key;
         qint16 c, s, d;
-    } const cases[] = {{"c3s12d7", 3, 12, 7}, {"c3", 3, -1, -1}, {"cvfr-c2s1d45", 0, 1, 45},
-                       {"x", -1, -1, -1}, {"c4s9", 4, 9, -1}};
+    } const cases[] = {{"c3s12d7", 3, 12, 7},
+                       {"c3", 3, -1, -1},
+                       {"cvfr-c2s1d45", 0, 1, 45},
+                       {"x", -1, -1, -1},
+                       {"c4s9", 4, 9, -1}};
     for (const Case& c : cases) {
         qint16 cat = -1, sub = -1, item = -1;
         ModRRSoap::parse_node_key(c.key, cat, sub, item);
@@ -101,9 +106,9 @@ TEST(DirectorySettings, MarkerRules) {
 
 TEST(DirectorySettings, PasswordIsStoredScrambledOnly) {
     radioref::set_password("Pa ss,w0rd!");
-    const QString stored = basRegistry::read_value(basRegistry::HKEY_CURRENT_USER,
-                                                   radioref::kSettingsKey, "pass")
-                               .toString();
+    const QString stored =
+        basRegistry::read_value(basRegistry::HKEY_CURRENT_USER, radioref::kSettingsKey, "pass")
+            .toString();
     EXPECT_FALSE(stored.contains("Pa ss,w0rd!"));
     EXPECT_TRUE(stored.contains(algmeen::scramble_text("Pa ss,w0rd!")));
     EXPECT_EQ(radioref::get_password(), "Pa ss,w0rd!");
@@ -178,10 +183,14 @@ TEST(GpsConversions, DegreesMinutesSeconds) {
         const char* v;
         int form;
         const char* text;
-    } const cases[] = {{"52.1234", 0, "520724.24"}, {"52.1234", 2, "52072424N"},
-                       {"52.1234", 4, "0520724.24"}, {"-4.9", 3, "004540000W"},
-                       {"-4.9", 1, "-45400.00"},    {"-52.1234", 2, "52072424S"},
-                       {"4.9", 3, "004540000E"},    {"0", 0, ""},
+    } const cases[] = {{"52.1234", 0, "520724.24"},
+                       {"52.1234", 2, "52072424N"},
+                       {"52.1234", 4, "0520724.24"},
+                       {"-4.9", 3, "004540000W"},
+                       {"-4.9", 1, "-45400.00"},
+                       {"-52.1234", 2, "52072424S"},
+                       {"4.9", 3, "004540000E"},
+                       {"0", 0, ""},
                        {"", 2, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(mod_gps::format_degrees_minutes_seconds(c.v, c.form), c.text)
@@ -203,8 +212,7 @@ TEST(GpsConversions, MapPageByteForByte) {
     ASSERT_TRUE(mod_gps::write_map_page("34.05223", "-118.243"));
     QFile page(mod_gps::map_page_path());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QByteArray expected =
-        testing_support::FakeDirectoryServer::fixture("map.html");
+    const QByteArray expected = testing_support::FakeDirectoryServer::fixture("map.html");
     EXPECT_EQ(page.readAll(), expected);
     // Anything but two numbers stays out of the page.
     page.close();

@@ -70,7 +70,7 @@ TEST_F(SearchWindowTest, ConnectsByItselfAndSaysSo) {
     EXPECT_EQ(w->Combo2->count(), 1 + 50 + 112);
     EXPECT_EQ(w->Combo2->itemText(1), g_ctcss_tones[1] + " PL");
     EXPECT_EQ(w->Combo2->currentIndex(), -1);
-    EXPECT_EQ(w->ListView2->columnWidth(0), 100);  // 1500 twips
+    EXPECT_EQ(w->ListView2->columnWidth(0), 100); // 1500 twips
     EXPECT_TRUE(w->ListView2->isColumnHidden(13));
 }
 
@@ -82,16 +82,26 @@ TEST_F(SearchWindowTest, ConnectMessages) {
         const char* status;
     };
     const Case cases[] = {
-        {"no user", [] { radioref::set_setting("user", ""); },
-         {"Please open Radioreference Import window", "username in the RR import window."}, "---"},
-        {"no password", [] { radioref::set_password(""); }, {"RadioReference.com password."}, "---"},
-        {"no description", [this] { server->set_fault("wsdl", FakeDirectoryServer::Fault::Http500); },
+        {"no user",
+         [] { radioref::set_setting("user", ""); },
+         {"Please open Radioreference Import window", "username in the RR import window."},
+         "---"},
+        {"no password",
+         [] { radioref::set_password(""); },
+         {"RadioReference.com password."},
+         "---"},
+        {"no description",
+         [this] { server->set_fault("wsdl", FakeDirectoryServer::Fault::Http500); },
          {"HTTP connect error: 500", "can't load WSDL site"},
          "Error, can not load WSDL file. Check firewall settings."},
-        {"user data fails", [this] { server->set_fault("getUserData", FakeDirectoryServer::Fault::Http500); },
-         {}, "Error, can't read user data from RR server."},
-        {"no subscription", [this] { server->set_return("getUserData", "<return><username>x</username></return>"); },
-         {"No Response From Web Service."}, "No connection"},
+        {"user data fails",
+         [this] { server->set_fault("getUserData", FakeDirectoryServer::Fault::Http500); },
+         {},
+         "Error, can't read user data from RR server."},
+        {"no subscription",
+         [this] { server->set_return("getUserData", "<return><username>x</username></return>"); },
+         {"No Response From Web Service."},
+         "No connection"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,8 +125,8 @@ TEST_F(SearchWindowTest, ConnectMessages) {
         radioref::set_password("s3cret");
         server->set_fault("wsdl", FakeDirectoryServer::Fault::None);
         server->set_fault("getUserData", FakeDirectoryServer::Fault::None);
-        server->set_return("getUserData",
-                           QString::fromUtf8(FakeDirectoryServer::fixture("replies/getUserData.xml")));
+        server->set_return("getUserData", QString::fromUtf8(FakeDirectoryServer::fixture(
+                                              "replies/getUserData.xml")));
     }
 }
 
@@ -125,9 +135,10 @@ TEST_F(SearchWindowTest, FrequencyIsNormalisedForTheFirstStateOnly) {
     choose(w->CboState, "AL / Alabama");
     choose(w->cbostate1, "CA / California");
     choose(w->cbostate2, "CA / California");
-    const std::pair<const char*, const char*> cases[] = {
-        {"460.0125", "0460.0125"}, {"460.00625", "0460.00625"}, {"154.3", "0154.3000"},
-        {"460.01875", "0460.01875"}};
+    const std::pair<const char*, const char*> cases[] = {{"460.0125", "0460.0125"},
+                                                         {"460.00625", "0460.00625"},
+                                                         {"154.3", "0154.3000"},
+                                                         {"460.01875", "0460.01875"}};
     for (const auto& [typed, sent] : cases) {
         server->clear_requests();
         search(w, typed);
@@ -167,9 +178,9 @@ TEST_F(SearchWindowTest, RowsSubtoneFilterAndOneCountyLookupPerCounty) {
     search(w, "460.0125");
     ASSERT_EQ(w->ListView2->topLevelItemCount(), 3);
     const QTreeWidgetItem* row = w->ListView2->topLevelItem(0);
-    const QStringList expected = {"460.0125", "Water Dept", "WATER", "KB1",
-                                  "100.0 PL", "FM", "BM", "Public Works", "Orange",
-                                  "CA / California", "301", "0", "0", "101"};
+    const QStringList expected = {
+        "460.0125",     "Water Dept", "WATER",           "KB1", "100.0 PL", "FM", "BM",
+        "Public Works", "Orange",     "CA / California", "301", "0",        "0",  "101"};
     for (int c = 0; c < frm_rr_search::kColumnCount; ++c)
         EXPECT_EQ(row->text(c), expected[c]) << c;
     EXPECT_EQ(w->ListView2->topLevelItem(1)->text(frm_rr_search::kCounty), "Orange");
@@ -222,9 +233,11 @@ TEST_F(SearchWindowTest, ViewPagesAndCopy) {
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(w->Command3[i], Qt::LeftButton);
     ASSERT_EQ(shell.requests().size(), 3u);
-    EXPECT_EQ(shell.requests()[0].target, "https://www.directory.example/modules.php?name=RR&ctid=101");
+    EXPECT_EQ(shell.requests()[0].target,
+              "https://www.directory.example/modules.php?name=RR&ctid=101");
     EXPECT_EQ(shell.requests()[1].target, "https://www.directory.example/apps/db/?sid=9000");
-    EXPECT_EQ(shell.requests()[2].target, "https://www.directory.example/modules.php?name=RR&aid=30");
+    EXPECT_EQ(shell.requests()[2].target,
+              "https://www.directory.example/modules.php?name=RR&aid=30");
     click_row(2); // county 0, no system, no agency
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(w->Command3[i]->property("green").toBool());

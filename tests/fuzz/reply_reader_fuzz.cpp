@@ -18,11 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<TrsSite> sites;
         read_array<TrsSite>(value, sites, count, trs_site);
         std::vector<FrequencyEntry> freqs;
-        read_array<FrequencyEntry>(value, freqs, count,
-                                   [](const soap::Node& e, FrequencyEntry& f) {
-                                       frequency_entry(e, f, FrequencyKind::SubcatFreqs);
-                                   },
-                                   true);
+        read_array<FrequencyEntry>(
+            value, freqs, count,
+            [](const soap::Node& e, FrequencyEntry& f) {
+                frequency_entry(e, f, FrequencyKind::SubcatFreqs);
+            },
+            true);
         std::vector<Talkgroup> talkgroups;
         read_array<Talkgroup>(value, talkgroups, count, talkgroup);
         std::vector<SearchHit> hits;
