@@ -188,7 +188,6 @@ TEST_F(DirectoryFixture, UnexpectedReturnBoxNamesElementAndOperation) {
 TEST_F(DirectoryFixture, EveryFaultEndsTheCall) {
     using Fault = FakeDirectoryServer::Fault;
     connect_client();
-    platform::set_clock_factor(0.002);
     struct Case {
         const char* what;
         Fault fault;
@@ -206,6 +205,8 @@ TEST_F(DirectoryFixture, EveryFaultEndsTheCall) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Only the silent host waits out the time-out (3 s here).
+        platform::set_clock_factor(c.fault == Fault::Silence ? 0.05 : 1.0);
         server->set_fault("*", c.fault);
         g_trs_site_count = 5;
         ScriptedDialogs dialogs;
@@ -310,7 +311,7 @@ TEST_F(DirectoryFixture, OperationMissingFromTheDescriptionSendsNothing) {
 TEST_F(DirectoryFixture, CallsDoNotNest) {
     connect_client();
     server->set_fault("getTrsDetails", FakeDirectoryServer::Fault::Silence);
-    platform::set_clock_factor(0.01); // 600 ms
+    platform::set_clock_factor(0.05); // 3 s
     bool inner = true;
     bool inner_ran = false;
     QTimer::singleShot(50, [&] {

@@ -164,9 +164,11 @@ TEST_F(DirectoryFixture, FetchFailuresFailConnectWithTheirMessages) {
         {"truncated", Fault::Truncated, "HTTP connect error: "},
         {"silent", Fault::Silence, "Unexpected HTTP TimeOut"},
     };
-    platform::set_clock_factor(0.002);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Only the silent host waits out the time-out (1.5 s here); the others
+        // answer long before the full one, however loaded the machine.
+        platform::set_clock_factor(c.fault == Fault::Silence ? 0.05 : 1.0);
         server->set_fault("wsdl", c.fault);
         ScriptedDialogs dialogs;
         dialogs.expect_message(c.first_box)
