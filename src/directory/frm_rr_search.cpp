@@ -12,7 +12,7 @@
 #include "directory/rr_client.h"
 #include "directory/rr_tables.h"
 #include "directory/search_records.h"
-#include "directory/service_tags.h"
+#include "core/service_tags.h"
 #include "grid/key_filters.h"
 #include "grid/listview_helpers.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include "directory/catalogue_records.h"
 #include "directory/frm_rr_search.h"
 #include "directory/import_hooks.h"
-#include "directory/service_tags.h"
+#include "core/service_tags.h"
 #include "directory_fixture.h"
 #include "platform/clipboard.h"
 
