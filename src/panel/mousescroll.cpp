@@ -1,0 +1,73 @@
+#include "panel/mousescroll.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+
+namespace Mousescroll {
+
+namespace {
+
+class WheelHook : public QObject {
+public:
+    QPointer<QWidget> form;
+    WheelProc proc;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Wheel || !form || !proc) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || (w != form && !form->isAncestorOf(w))) return false;
+        auto* we = static_cast<QWheelEvent*>(e);
+        // An event that travels up to the parents is one motion, not several.
+        if (we == last_event_ && we->timestamp() == last_stamp_) return false;
+        last_event_ = we;
+        last_stamp_ = we->timestamp();
+        pending_ += we->angleDelta().y();
+        int keys = 0;
+        if (we->buttons() & Qt::LeftButton) keys |= 1;
+        if (we->buttons() & Qt::RightButton) keys |= 2;
+        if (we->modifiers() & Qt::ShiftModifier) keys |= 4;
+        if (we->modifiers() & Qt::ControlModifier) keys |= 8;
+        if (we->buttons() & Qt::MiddleButton) keys |= 16;
+        const QPoint at = we->globalPosition().toPoint();
+        while (pending_ >= 120 || pending_ <= -120) {
+            const int notch = pending_ > 0 ? 120 : -120;
+            pending_ -= notch;
+            const WheelProc call = proc; // the procedure may unhook
+            call(keys, notch, at.x(), at.y());
+        }
+        return false;
+    }
+
+private:
+    const QWheelEvent* last_event_ = nullptr;
+    quint64 last_stamp_ = 0;
+    int pending_ = 0;
+};
+
+WheelHook* g_hook = nullptr;
+
+} // namespace
+
+void hook_wheel(QWidget* form, WheelProc proc) {
+    if (!g_hook) {
+        g_hook = new WheelHook;
+        qApp->installEventFilter(g_hook);
+    }
+    g_hook->form = form;
+    g_hook->proc = std::move(proc);
+}
+
+int unhook_wheel() {
+    if (!g_hook) return 0;
+    qApp->removeEventFilter(g_hook);
+    delete g_hook;
+    g_hook = nullptr;
+    return 1;
+}
+
+QWidget* hooked_form() {
+    return g_hook ? g_hook->form.data() : nullptr;
+}
+
+} // namespace Mousescroll

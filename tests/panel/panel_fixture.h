@@ -1,0 +1,54 @@
+#pragma once
+// A control panel on a fresh home folder with model 101 set up, and the data
+// folder in that home. The panel is shown; the test clock runs fast.
+
+#include "mainwindow/fresh_home_fixture.h"
+#include "mainwindow/main_state.h"
+#include "panel/frm_vfo_dv1.h"
+#include "panel/panel_clock.h"
+#include "platform/timer.h"
+#include "support/model101.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+
+class PanelTest : public FreshHomeTest {
+protected:
+    void SetUp() override {
+        FreshHomeTest::SetUp();
+        model101.set_up();
+        old_data_folder_ = g_data_folder;
+        g_data_folder = home() + QStringLiteral("/data");
+        QDir().mkpath(g_data_folder);
+        g_panel_clock = [] { return QDateTime(QDate(2026, 12, 12), QTime(22, 5, 9)); };
+        platform::set_clock_factor(clock_factor());
+    }
+    void TearDown() override {
+        close_panel();
+        platform::set_clock_factor(1.0);
+        g_panel_clock = nullptr;
+        g_data_folder = old_data_folder_;
+        FreshHomeTest::TearDown();
+    }
+    virtual double clock_factor() const { return 0.2; }
+
+    frm_vfo_dv1* open_panel() {
+        panel = new frm_vfo_dv1;
+        panel->show();
+        // The port list is filled just after the load.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return panel->Combo3->count() == 99; }, 5000));
+        return panel;
+    }
+    void close_panel() {
+        if (!panel) return;
+        panel->close();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return panel.isNull(); }, 5000));
+    }
+
+    testing_support::Model101 model101;
+    QPointer<frm_vfo_dv1> panel;
+
+private:
+    QString old_data_folder_;
+};
