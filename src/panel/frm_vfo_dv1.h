@@ -269,6 +269,8 @@ private:
     void tune_to(qint32 freq_10hz_value);
     void step_frequency(int direction);
     void list_fetch(bool gssi_log);
+    void begin_list_fetch(bool gssi_log);
+    void wait_for_quiet_line(bool gssi_log, int waited_ms);
     void sweep_start();
     void after_network_reply();
     void show_extender();
@@ -281,4 +283,5 @@ private:
     std::deque<QString> outgoing_;
     bool sending_ = false;
     bool unloaded_ = false;
+    bool fetch_waiting_ = false;
 };

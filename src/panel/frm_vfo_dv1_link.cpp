@@ -127,7 +127,7 @@ void frm_vfo_dv1::Timer1_Timer() {
         Timer1->setEnabled(false);
         return;
     }
-    if (reply_pending == 1) return;
+    if (reply_pending == 1 || fetch_waiting_) return;
     if (query_state >= 0 && query_state <= 30) {
         const int k = query_state;
         query_state = k == 30 ? 0 : k + 1;

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -80,7 +82,24 @@ void frm_vfo_dv1::tetra_click_Click(int index) {
 }
 
 void frm_vfo_dv1::list_fetch(bool gssi_log) {
-    if (fetch_steps_->busy()) return; // one fetch at a time
+    if (fetch_steps_->busy() || fetch_waiting_) return; // one fetch at a time
+    // A status reply still on its way would land in the list: the fetch waits
+    // for it (no new query leaves meanwhile), up to the watchdog's time.
+    fetch_waiting_ = true;
+    wait_for_quiet_line(gssi_log, 0);
+}
+
+void frm_vfo_dv1::wait_for_quiet_line(bool gssi_log, int waited_ms) {
+    if (reply_pending == 1 && query_state != 99 && port_->is_open() && waited_ms < 2000) {
+        fetch_steps_->then([this, gssi_log, waited_ms] { wait_for_quiet_line(gssi_log, waited_ms + 10); },
+                           10);
+        return;
+    }
+    fetch_waiting_ = false;
+    begin_list_fetch(gssi_log);
+}
+
+void frm_vfo_dv1::begin_list_fetch(bool gssi_log) {
     reply_pending = 1;
     query_state = 99;
     port_->discard_input();

@@ -115,7 +115,9 @@ QString write_list_file(const QString& received, bool gssi_log) {
     const auto mode = gssi_log ? QIODevice::WriteOnly | QIODevice::Append
                                : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file.open(mode)) return QString();
-    const QByteArray bytes = platform::to_ansi(list_file_text(received) + QStringLiteral("\r\n"));
+    QString text = list_file_text(received);
+    if (!text.endsWith(QLatin1String("\r\n"))) text += QStringLiteral("\r\n");
+    const QByteArray bytes = platform::to_ansi(text);
     if (file.write(bytes) != bytes.size()) return QString();
     return path;
 }
