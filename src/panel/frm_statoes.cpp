@@ -256,8 +256,12 @@ bool frm_statoes::eventFilter(QObject* watched, QEvent* e) {
             if (watched == l) return true;
         return false;
     }();
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, e);
     auto* me = static_cast<QMouseEvent*>(e);
-    switch (e->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (watched == Label4) {
             hide();

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QApplication>
 #include <QTimer>
 
 using basRegistry::get_setting;
@@ -48,6 +49,21 @@ const char* const kBands[18][2] = {
     {"2 Meter", "145.0000"}, {"FM", "98.0000"},       {"Air", "125.0000"},
     {"VHF", "160.0000"},     {"Mil Air", "300.0000"}, {"70 cm", "435.0000"},
     {"UHF", "450.0000"},     {"UHF850", "850.0000"},  {"23cm", "1250.0000"}};
+
+// Keeps a port open a little after its window has gone, so that the last
+// line reaches the receiver before the port closes; the application takes it
+// with it when it ends first.
+class DeferredPortClose : public QObject {
+public:
+    explicit DeferredPortClose(std::unique_ptr<PanelPort> port)
+        : QObject(qApp), port_(std::move(port)) {
+        port_->on_lost = nullptr;
+    }
+    ~DeferredPortClose() override { port_->close(); }
+
+private:
+    std::unique_ptr<PanelPort> port_;
+};
 
 QSize screen_twips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -192,13 +208,9 @@ void frm_vfo_dv1::Form_QueryUnload(bool& /*cancel*/, int /*unload_mode*/) {
     reply_pending = 1;
     if (port_->is_open()) port_->write(QStringLiteral("EX\r\n"));
     Command1->setCaption(QStringLiteral("Start"));
-    PanelPort* closing = port_.release();
+    auto* closer = new DeferredPortClose(std::move(port_));
     port_ = std::make_unique<PanelPort>();
-    closing->on_lost = nullptr;
-    QTimer::singleShot(platform::scaled_ms(200), qApp, [closing] {
-        closing->close();
-        delete closing;
-    });
+    QTimer::singleShot(platform::scaled_ms(200), closer, [closer] { delete closer; });
     for (platform::Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer9,
                                Timer10, tot_timer, LOGTIMER})
         t->setEnabled(false);

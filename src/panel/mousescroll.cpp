@@ -19,9 +19,9 @@ protected:
         if (!w || (w != form && !form->isAncestorOf(w))) return false;
         auto* we = static_cast<QWheelEvent*>(e);
         // An event that travels up to the parents is one motion, not several.
-        if (we == last_event_ && we->timestamp() == last_stamp_) return false;
-        last_event_ = we;
-        last_stamp_ = we->timestamp();
+        const Seen seen{we->timestamp(), we->globalPosition().toPoint(), we->angleDelta()};
+        if (seen == last_) return false;
+        last_ = seen;
         pending_ += we->angleDelta().y();
         int keys = 0;
         if (we->buttons() & Qt::LeftButton) keys |= 1;
@@ -40,8 +40,13 @@ protected:
     }
 
 private:
-    const QWheelEvent* last_event_ = nullptr;
-    quint64 last_stamp_ = 0;
+    struct Seen {
+        quint64 stamp = ~0ull;
+        QPoint at;
+        QPoint delta;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen last_;
     int pending_ = 0;
 };
 

@@ -233,17 +233,20 @@ TEST_F(LiveLinkTest, WheelTunesByTheChosenDigitInVfoStates) {
     const QPoint at = panel->lbl_stat->rect().center();
     QWheelEvent up(at, panel->lbl_stat->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    up.setTimestamp(1);
     QApplication::sendEvent(panel->lbl_stat, &up);
     EXPECT_TRUE(wait_for_command("RF0145.510000"));
     live->update([](auto& s) { s.vfo = "SR07"; });
     ASSERT_TRUE(wait_for_queries(33));
     QWheelEvent down(at, panel->lbl_stat->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    down.setTimestamp(2);
     QApplication::sendEvent(panel->lbl_stat, &down);
     EXPECT_TRUE(wait_for_command("ZJ"));
     live->update([](auto& s) { s.vfo = "MS0312"; });
     ASSERT_TRUE(wait_for_queries(33));
     const int before = static_cast<int>(commands_with_crlf().size());
+    up.setTimestamp(3);
     QApplication::sendEvent(panel->lbl_stat, &up);
     QTest::qWait(platform::scaled_ms(300));
     EXPECT_EQ(commands_with_crlf().size(), before) << "memory scan: the wheel does nothing";
