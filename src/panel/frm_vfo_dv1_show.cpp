@@ -111,8 +111,10 @@ void frm_vfo_dv1::show_display() {
         arrow->setVisible(d.arrows_visible);
     show_if_buttons();
     for (int f = 0; f < kPanelButtonFamilies; ++f)
-        for (const auto& [i, b] : families[f])
-            b->setCaptionColor(d.is_green(static_cast<PanelButtons>(f), i) ? kGreen : platform::kWhite);
+        for (const auto& [i, b] : families[f]) {
+            const int colour = d.is_green(static_cast<PanelButtons>(f), i) ? kGreen : platform::kWhite;
+            if (b->CaptionColor() != colour) b->setCaptionColor(colour);
+        }
     set_text(Text2, d.text2.trimmed());
     set_text(Text3, d.text3.trimmed());
     for (int i = 0; i <= 30; ++i)
@@ -134,7 +136,7 @@ void frm_vfo_dv1::show_display() {
 void frm_vfo_dv1::show_if_buttons() {
     auto& buttons = families[static_cast<int>(PanelButtons::if_clcik)];
     for (int i = 0; i < 5; ++i) {
-        buttons[i]->setCaption(display.if_caption[i]);
+        if (buttons[i]->Caption() != display.if_caption[i]) buttons[i]->setCaption(display.if_caption[i]);
         buttons[i]->setVisible(display.if_visible[i]);
     }
 }
