@@ -47,6 +47,7 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     bind_edit_commands();
     bind_help_commands();
     bind_directory_commands();
+    bind_panel_commands();
     create_view_controls();
 }
 

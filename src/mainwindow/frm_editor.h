@@ -299,6 +299,8 @@ public:
     // Runs what a click on the entry runs; false when it has no command or is
     // disabled.
     bool click_menu(QAction* entry);
+    // Unloads the control panel and the windows it opened (the shutdown).
+    void unload_panel_windows();
     // True when a click on the entry would run a command.
     bool has_menu_command(const QAction* entry) const;
     // Enables every entry that has a command and disables every other one;
@@ -459,6 +461,8 @@ private:
     void bind_edit_commands();
     void bind_help_commands();
     void bind_directory_commands();
+    // The control panel's entries (frm_editor_panel.cpp).
+    void bind_panel_commands();
     // Set by Save when the file could not be written (not when cancelled).
     bool m_save_failed = false;
     // Writes a backup under a fresh name, leaving the modified mark as it was.

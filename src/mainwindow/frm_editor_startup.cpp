@@ -574,6 +574,7 @@ void frm_editor::Form_Load() {
 
 void frm_editor::Form_Unload() {
     // Closing the main window ends the program, and every other window with it.
+    unload_panel_windows();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible() && window->windowType() != Qt::Popup)
             window->close();

@@ -1,0 +1,41 @@
+#include "main_window_fixture.h"
+
+#include "panel/frm_vfo_dv1.h"
+
+#include <QAction>
+
+class PanelEntryTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        form->unload_panel_windows();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(PanelEntryTest, ScannerVirtualControlShowsThePanelThatIsUp) {
+    QAction* entry = form->menu_entry("Scanner > Virtual Control");
+    ASSERT_NE(entry, nullptr);
+    entry->setVisible(true); // as the start-up shows it for model 101
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    ASSERT_FALSE(g_vfo_dv1.isNull());
+    frm_vfo_dv1* first = g_vfo_dv1;
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(g_vc_panel_open, 1) << "the panel marks itself open however it was opened";
+    entry->trigger();
+    EXPECT_EQ(g_vfo_dv1.data(), first);
+}
+
+TEST_F(PanelEntryTest, TheControlPanelEntryStartsANewPanel) {
+    form->menu_entry("Scanner > Virtual Control")->setVisible(true);
+    form->menu_entry("Scanner > Virtual Control")->trigger();
+    QPointer<frm_vfo_dv1> first = g_vfo_dv1.data();
+    form->click_menu(form->mnu_demo);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(g_vfo_dv1.isNull());
+    EXPECT_TRUE(g_vfo_dv1->isVisible());
+    EXPECT_EQ(g_vc_panel_open, 1);
+    form->unload_panel_windows();
+    EXPECT_TRUE(g_vfo_dv1.isNull());
+    EXPECT_EQ(g_vc_panel_open, 0);
+}
