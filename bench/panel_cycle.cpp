@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         std::printf("cycle %d: %.0f ms\n", i, ms);
     }
     const double mean = sum / cycles;
-    std::printf("mean %.1f ms for 31 queries; pace 465 ms; %+.1f %%\n", mean, (mean / 465.0 - 1) * 100);
+    std::printf("mean %.1f ms for 31 queries; pace 465 ms; %+.1f %%\n", mean,
+                (mean / 465.0 - 1) * 100);
     panel->close();
     QTest::qWait(300);
     return 0;

@@ -157,18 +157,20 @@ void frm_statoes::Form_Load() {
     const QSize screen = screen_twips();
     const int w = kDesignWidth, h = kDesignHeight;
     const double left = platform::val(basRegistry::get_setting(
-        QStringLiteral("vc396minileft"), QString::number(screen.width() - w) + QStringLiteral("x"), kSection));
-    const double top = platform::val(basRegistry::get_setting(
-        QStringLiteral("vc396minitop"), QString::number(screen.height() - h - 600) + QStringLiteral("x"),
+        QStringLiteral("vc396minileft"), QString::number(screen.width() - w) + QStringLiteral("x"),
         kSection));
+    const double top = platform::val(basRegistry::get_setting(
+        QStringLiteral("vc396minitop"),
+        QString::number(screen.height() - h - 600) + QStringLiteral("x"), kSection));
     const int l = left > 0 && left < screen.width() - 250 ? static_cast<int>(left) : 100;
     const int t = top > 0 && top < screen.height() - 250 ? static_cast<int>(top) : 100;
     move(twips_to_px(l), twips_to_px(t));
-    mini_mode = basRegistry::get_setting(QStringLiteral("vc396minimode"), QStringLiteral("1x"), kSection);
+    mini_mode =
+        basRegistry::get_setting(QStringLiteral("vc396minimode"), QStringLiteral("1x"), kSection);
     if (mini_mode.isEmpty()) mini_mode = QStringLiteral("1");
-    mnu_autohide->setChecked(
-        basRegistry::get_setting(QStringLiteral("vc396ah"), QStringLiteral("0x"), kSection) ==
-        QLatin1String("True"));
+    mnu_autohide->setChecked(basRegistry::get_setting(QStringLiteral("vc396ah"),
+                                                      QStringLiteral("0x"),
+                                                      kSection) == QLatin1String("True"));
     Picture2->move(Picture1->pos());
     changemode(mini_mode);
 }
@@ -177,11 +179,13 @@ void frm_statoes::Form_QueryUnload() {
     if (unloaded_) return;
     unloaded_ = true;
     basRegistry::save_setting(QStringLiteral("vc396minimode"), mini_mode, kSection);
-    basRegistry::save_setting(QStringLiteral("vc396minileft"), QString::number(px_to_twips(x())), kSection);
-    basRegistry::save_setting(QStringLiteral("vc396minitop"), QString::number(px_to_twips(y())), kSection);
-    basRegistry::save_setting(QStringLiteral("vc396ah"),
-                              mnu_autohide->isChecked() ? QStringLiteral("True") : QStringLiteral("False"),
+    basRegistry::save_setting(QStringLiteral("vc396minileft"), QString::number(px_to_twips(x())),
                               kSection);
+    basRegistry::save_setting(QStringLiteral("vc396minitop"), QString::number(px_to_twips(y())),
+                              kSection);
+    basRegistry::save_setting(
+        QStringLiteral("vc396ah"),
+        mnu_autohide->isChecked() ? QStringLiteral("True") : QStringLiteral("False"), kSection);
 }
 
 void frm_statoes::closeEvent(QCloseEvent* e) {
@@ -242,7 +246,8 @@ void frm_statoes::toggle_mode() {
 
 void frm_statoes::drag_to_cursor() {
     const QPoint at = QCursor::pos();
-    move(twips_to_px(px_to_twips(at.x()) - mini_grab_x), twips_to_px(px_to_twips(at.y()) - mini_grab_y));
+    move(twips_to_px(px_to_twips(at.x()) - mini_grab_x),
+         twips_to_px(px_to_twips(at.y()) - mini_grab_y));
 }
 
 void frm_statoes::changeEvent(QEvent* e) {
@@ -290,8 +295,10 @@ bool frm_statoes::eventFilter(QObject* watched, QEvent* e) {
             // Dragged by the background, the place is kept at once; by a
             // text line, at unload.
             if (!is_line) {
-                basRegistry::save_setting(QStringLiteral("vc396minileft"), QString::number(px_to_twips(x())), kSection);
-                basRegistry::save_setting(QStringLiteral("vc396minitop"), QString::number(px_to_twips(y())), kSection);
+                basRegistry::save_setting(QStringLiteral("vc396minileft"),
+                                          QString::number(px_to_twips(x())), kSection);
+                basRegistry::save_setting(QStringLiteral("vc396minitop"),
+                                          QString::number(px_to_twips(y())), kSection);
             }
             return true;
         }
@@ -305,7 +312,8 @@ bool frm_statoes::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, e);
 }

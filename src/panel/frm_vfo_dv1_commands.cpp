@@ -46,24 +46,25 @@ QString two_digits(int n) {
 }
 
 const char* const kModeCommands[][2] = {
-    {"Auto", "MD000"}, {"FM", "MD0F0"},  {"AM", "MD001"},   {"SAH", "MD002"}, {"SAL", "MD003"},
-    {"USB", "MD004"},  {"LSB", "MD005"}, {"CW", "MD006"},   {"DSTR", "MD010"}, {"YAES", "MD020"},
+    {"Auto", "MD000"}, {"FM", "MD0F0"},   {"AM", "MD001"},   {"SAH", "MD002"},  {"SAL", "MD003"},
+    {"USB", "MD004"},  {"LSB", "MD005"},  {"CW", "MD006"},   {"DSTR", "MD010"}, {"YAES", "MD020"},
     {"ALIN", "MD030"}, {"D-CR", "MD040"}, {"P-25", "MD050"}, {"dPMR", "MD060"}, {"DMR", "MD070"},
     {"DM", "MD080"},   {"TC", "MD090"}};
 
 // The IF digit of an IF button's caption; -1 for a caption of no set.
 int if_digit(const QString& caption) {
     static const std::pair<const char*, int> digits[] = {
-        {"200k", 0}, {"15k", 0},  {"5.5k", 0}, {"2.6k", 0}, {"500", 0}, {"100k", 1},
-        {"200", 1},  {"1.8k", 1}, {"3.8k", 1}, {"8k", 1},   {"30k", 2}, {"5k", 2},
-        {"15k ", 3}, {"3k", 3},   {"6k", 4}};
+        {"200k", 0}, {"15k", 0}, {"5.5k", 0}, {"2.6k", 0}, {"500", 0},
+        {"100k", 1}, {"200", 1}, {"1.8k", 1}, {"3.8k", 1}, {"8k", 1},
+        {"30k", 2},  {"5k", 2},  {"15k ", 3}, {"3k", 3},   {"6k", 4}};
     for (const auto& [text, digit] : digits)
         if (caption == QLatin1String(text)) return digit;
     return -1;
 }
 
 // The next setting after the one a label shows.
-QString next_by_caption(const QString& caption, std::initializer_list<std::pair<const char*, const char*>> steps,
+QString next_by_caption(const QString& caption,
+                        std::initializer_list<std::pair<const char*, const char*>> steps,
                         const char* otherwise) {
     for (const auto& [shown, command] : steps)
         if (caption == QLatin1String(shown)) return QLatin1String(command);
@@ -90,12 +91,21 @@ void frm_vfo_dv1::button_click(PanelButtons family, int index) {
         selecteer(family, index);
         send_com(QStringLiteral("AT") + QString::number(index), QString());
         break;
-    case B::agc_click: send_com(QStringLiteral("AC") + QString::number(index), QString()); break;
-    case B::notch_click: send_com(QStringLiteral("LS") + QString::number(index), QString()); break;
-    case B::nr_click: send_com(QStringLiteral("NR") + QString::number(index), QString()); break;
-    case B::sq_click: send_com(QStringLiteral("SQ") + QString::number(index), QString()); break;
+    case B::agc_click:
+        send_com(QStringLiteral("AC") + QString::number(index), QString());
+        break;
+    case B::notch_click:
+        send_com(QStringLiteral("LS") + QString::number(index), QString());
+        break;
+    case B::nr_click:
+        send_com(QStringLiteral("NR") + QString::number(index), QString());
+        break;
+    case B::sq_click:
+        send_com(QStringLiteral("SQ") + QString::number(index), QString());
+        break;
     case B::vsq_click:
-        send_com(b->CaptionColor() == 65280 ? QStringLiteral("VQ0") : QStringLiteral("VQ1"), QString());
+        send_com(b->CaptionColor() == 65280 ? QStringLiteral("VQ0") : QStringLiteral("VQ1"),
+                 QString());
         break;
     case B::csq_click:
         if (index == 0) {
@@ -107,11 +117,16 @@ void frm_vfo_dv1::button_click(PanelButtons family, int index) {
             send_com(QStringLiteral("DI1"), QString());
         }
         break;
-    case B::dsl_click: send_com(QStringLiteral("OT") + QString::number(index), QString()); break;
-    case B::dc_click:
-        send_com(b->CaptionColor() == 65280 ? QStringLiteral("CM0") : QStringLiteral("CM1"), QString());
+    case B::dsl_click:
+        send_com(QStringLiteral("OT") + QString::number(index), QString());
         break;
-    case B::tet_click: send_com(QStringLiteral("TS") + QString::number(index), QString()); break;
+    case B::dc_click:
+        send_com(b->CaptionColor() == 65280 ? QStringLiteral("CM0") : QStringLiteral("CM1"),
+                 QString());
+        break;
+    case B::tet_click:
+        send_com(QStringLiteral("TS") + QString::number(index), QString());
+        break;
     }
 }
 
@@ -129,14 +144,31 @@ void frm_vfo_dv1::scan_click_Click(int index) {
         else
             send_com(QStringLiteral("SS"), two_digits(Combo2[0]->currentText()));
         break;
-    case 2: send_com(QStringLiteral("VF"), QStringLiteral("A")); break;
-    case 5: send_com(QStringLiteral("VF"), QStringLiteral("B")); break;
-    case 6: send_com(QStringLiteral("VF"), QStringLiteral("Z")); break;
-    case 3: send_com(QStringLiteral("MR"), two_digits(Combo1->currentText()) + QStringLiteral("00")); break;
-    case 4: send_com(QStringLiteral("PQ"), display.prio_visible ? QStringLiteral("0") : QStringLiteral("1")); break;
-    case 7: send_com(QStringLiteral("VS"), QString()); break;
-    case 8: send_com(QStringLiteral("ZK"), QString()); break;
-    case 9: send_com(QStringLiteral("ZJ"), QString()); break;
+    case 2:
+        send_com(QStringLiteral("VF"), QStringLiteral("A"));
+        break;
+    case 5:
+        send_com(QStringLiteral("VF"), QStringLiteral("B"));
+        break;
+    case 6:
+        send_com(QStringLiteral("VF"), QStringLiteral("Z"));
+        break;
+    case 3:
+        send_com(QStringLiteral("MR"), two_digits(Combo1->currentText()) + QStringLiteral("00"));
+        break;
+    case 4:
+        send_com(QStringLiteral("PQ"),
+                 display.prio_visible ? QStringLiteral("0") : QStringLiteral("1"));
+        break;
+    case 7:
+        send_com(QStringLiteral("VS"), QString());
+        break;
+    case 8:
+        send_com(QStringLiteral("ZK"), QString());
+        break;
+    case 9:
+        send_com(QStringLiteral("ZJ"), QString());
+        break;
     case 10:
         for (int i = 0; i < 3; ++i)
             send_com(QStringLiteral("MP1"), QString());
@@ -146,7 +178,9 @@ void frm_vfo_dv1::scan_click_Click(int index) {
             send_com(QLatin1String(c), QString());
         break;
     case 12:
-    case 18: show_extender(); break;
+    case 18:
+        show_extender();
+        break;
     case 13:
         if (show_rr_search) show_rr_search(display.lbl_freq);
         break;
@@ -170,7 +204,9 @@ void frm_vfo_dv1::scan_click_Click(int index) {
         send_com(QStringLiteral("MD"), mod_scanner_specific::mode_code(mode));
         break;
     }
-    case 22: send_com(QStringLiteral("AG00"), QString()); break;
+    case 22:
+        send_com(QStringLiteral("AG00"), QString());
+        break;
     case 23:
         if (display.lbl_stat.startsWith(QLatin1String("Search")))
             send_com(QStringLiteral("PW"), display.lbl_bank);
@@ -183,7 +219,8 @@ void frm_vfo_dv1::scan_click_Click(int index) {
         send_com(QStringLiteral("RF"), box->text() + QStringLiteral(" MD090"));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -207,7 +244,8 @@ void frm_vfo_dv1::HScroll1_Change() {
 void frm_vfo_dv1::HScroll2_Change() {
     display.hscroll2 = HScroll2->value();
     if (suppress_change == 1) return;
-    send_com(Label1[0]->text() == QLatin1String("SQL:") ? QStringLiteral("LQ") : QStringLiteral("RG"),
+    send_com(Label1[0]->text() == QLatin1String("SQL:") ? QStringLiteral("LQ")
+                                                        : QStringLiteral("RG"),
              QString::number(HScroll2->value()));
 }
 
@@ -249,13 +287,21 @@ void frm_vfo_dv1::Combo11_Click() {
 
 void frm_vfo_dv1::label_double_click(QLabel* l) {
     if (l == lbl_agc) {
-        send_com(next_by_caption(l->text(), {{"AGCF", "AC1"}, {"AGCM", "AC2"}, {"AGCS", "AC3"}}, "AC0"), QString());
+        send_com(
+            next_by_caption(l->text(), {{"AGCF", "AC1"}, {"AGCM", "AC2"}, {"AGCS", "AC3"}}, "AC0"),
+            QString());
     } else if (l == lbl_ntc) {
-        send_com(next_by_caption(l->text(), {{"NT-OFF", "LS1"}, {"NT-S", "LS2"}, {"NT-M", "LS3"}}, "LS0"), QString());
+        send_com(next_by_caption(l->text(), {{"NT-OFF", "LS1"}, {"NT-S", "LS2"}, {"NT-M", "LS3"}},
+                                 "LS0"),
+                 QString());
     } else if (l == lbl_nr) {
-        send_com(next_by_caption(l->text(), {{"NR-OFF", "NR1"}, {"NR-S", "NR2"}, {"NR-M", "NR3"}}, "NR0"), QString());
+        send_com(next_by_caption(l->text(), {{"NR-OFF", "NR1"}, {"NR-S", "NR2"}, {"NR-M", "NR3"}},
+                                 "NR0"),
+                 QString());
     } else if (l == lbl_sq) {
-        send_com(next_by_caption(l->text(), {{"Auto", "SQ1"}, {"NSQ", "SQ2"}, {"LSQ", "SQ0"}}, "SQ0"), QString());
+        send_com(
+            next_by_caption(l->text(), {{"Auto", "SQ1"}, {"NSQ", "SQ2"}, {"LSQ", "SQ0"}}, "SQ0"),
+            QString());
     } else if (l == lbl_vq) {
         if (l->text() == QLatin1String("VSQ"))
             send_com(QStringLiteral("VQ0"), QString());
@@ -368,11 +414,13 @@ void frm_vfo_dv1::wire_controls() {
     connect(Command2, &SonicClick::clicked, this, [this] {
         for (int i = 0; i <= 49; ++i) {
             const QString n = QString::number(i);
-            send_com(QStringLiteral("TK FAX") + n, QStringLiteral(" ID") + n + QStringLiteral(" Ll1 TT") + n);
+            send_com(QStringLiteral("TK FAX") + n,
+                     QStringLiteral(" ID") + n + QStringLiteral(" Ll1 TT") + n);
         }
     });
     connect(mnu_manual, &QAction::triggered, this, [] {
-        platform::open_document(QCoreApplication::applicationDirPath() + QStringLiteral("/velkdv1.pdf"));
+        platform::open_document(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/velkdv1.pdf"));
     });
     // The windows that come with later work.
     const bool logger = static_cast<bool>(show_logger);

@@ -196,10 +196,10 @@ void frm_vfo_dv1::build_controls() {
     Label1.set(1, label(shown, QStringLiteral("Label1(1)"), QStringLiteral("Mode/IF:"), "caption"));
     Text6 = text_box(shown, QStringLiteral("Text6(0)"), 40);
     Text6->setReadOnly(true);
-    QWidget* detail_widgets[] = {Label3[3], lbl_step,       lbl_tag,        Label1[1], lbl_if,
-                                 lbl_sq,    lbl_vq,         lbl_agc,        lbl_ntc,   lbl_nr,
-                                 lbl_ctc[0], lbl_ctc[1],    lbl_ctcdecoded, lbl_dcsdecoded,
-                                 lbl_dcolor, lbl_dmrcc,     LBL_SLOT,       lbl_tetra, Text6};
+    QWidget* detail_widgets[] = {Label3[3],  lbl_step,   lbl_tag,        Label1[1],      lbl_if,
+                                 lbl_sq,     lbl_vq,     lbl_agc,        lbl_ntc,        lbl_nr,
+                                 lbl_ctc[0], lbl_ctc[1], lbl_ctcdecoded, lbl_dcsdecoded, lbl_dcolor,
+                                 lbl_dmrcc,  LBL_SLOT,   lbl_tetra,      Text6};
     int n = 0;
     for (QWidget* w : detail_widgets) {
         w->installEventFilter(this);
@@ -250,7 +250,9 @@ void frm_vfo_dv1::build_controls() {
         QStringList captions;
     };
     const Family list[] = {
-        {PanelButtons::md_click, "md_click", "Mode",
+        {PanelButtons::md_click,
+         "md_click",
+         "Mode",
          {"Auto", "FM", "AM", "SAH", "SAL", "USB", "LSB", "CW", "DSTR", "YAES", "DMR", "D-CR",
           "dPMR", "P-25", "ALIN", "DM", "TC"}},
         {PanelButtons::if_clcik, "if_clcik", "IF", {"", "", "", "", ""}},
@@ -300,12 +302,14 @@ void frm_vfo_dv1::build_controls() {
     QFrame* scan = group(main_area, QStringLiteral("scan"));
     auto* scg = new QGridLayout(scan);
     scg->setSpacing(2);
-    const char* scan_captions[] = {
-        "M SCAN", "SRCH", "VFO A",  "M READ",  "PRIO",   "VFO B",    "VFO Z",  "V SRC",  "t",
-        "u",      "Pass", "MONI",   "Src Ext", "RR src", "Recorder", "Replay", "FFT",    "Spectrum",
-        "SRC >>", "Show Log", "<>", "HOLD",    "Mute",   "PASS",     "<>",     "<>",     "<>"};
+    const char* scan_captions[] = {"M SCAN",  "SRCH",     "VFO A",    "M READ", "PRIO", "VFO B",
+                                   "VFO Z",   "V SRC",    "t",        "u",      "Pass", "MONI",
+                                   "Src Ext", "RR src",   "Recorder", "Replay", "FFT",  "Spectrum",
+                                   "SRC >>",  "Show Log", "<>",       "HOLD",   "Mute", "PASS",
+                                   "<>",      "<>",       "<>"};
     for (int i = 0; i <= 26; ++i) {
-        SonicClick* b = button(scan, QStringLiteral("scan_click"), i, QLatin1String(scan_captions[i]));
+        SonicClick* b =
+            button(scan, QStringLiteral("scan_click"), i, QLatin1String(scan_captions[i]));
         scan_click.set(i, b);
         b->Click = [this, i] { scan_click_Click(i); };
         b->MouseUp = [this](int, int, int, int) {
@@ -333,15 +337,14 @@ void frm_vfo_dv1::build_controls() {
     Command3[1]->Click = [this] { Command3_Click(1); };
     Label2 = label(scan, QStringLiteral("Label2"));
     Label4 = label(scan, QStringLiteral("Label4"));
-    QWidget* scan_order[] = {scan_click[0],  Combo1,        scan_click[3],  scan_click[1],
-                             Combo2[0],      scan_click[23], scan_click[2], scan_click[5],
-                             scan_click[6],  scan_click[7],  scan_click[4], scan_click[10],
-                             scan_click[11], scan_click[21], scan_click[22], scan_click[8],
-                             scan_click[9],  Text4,          scan_click[20], Combo6,
-                             Command3[0],    Command3[1],    scan_click[12], scan_click[18],
-                             scan_click[13], scan_click[19], scan_click[14], scan_click[15],
-                             scan_click[16], scan_click[17], scan_click[24], scan_click[25],
-                             scan_click[26], Label2,         Label4};
+    QWidget* scan_order[] = {
+        scan_click[0],  Combo1,         scan_click[3],  scan_click[1],  Combo2[0],
+        scan_click[23], scan_click[2],  scan_click[5],  scan_click[6],  scan_click[7],
+        scan_click[4],  scan_click[10], scan_click[11], scan_click[21], scan_click[22],
+        scan_click[8],  scan_click[9],  Text4,          scan_click[20], Combo6,
+        Command3[0],    Command3[1],    scan_click[12], scan_click[18], scan_click[13],
+        scan_click[19], scan_click[14], scan_click[15], scan_click[16], scan_click[17],
+        scan_click[24], scan_click[25], scan_click[26], Label2,         Label4};
     n = 0;
     for (QWidget* w : scan_order) {
         scg->addWidget(w, n / 5, n % 5);
@@ -421,8 +424,9 @@ void frm_vfo_dv1::build_controls() {
     QFrame* rows = group(main_area, QStringLiteral("decavfo"));
     auto* rg = new QGridLayout(rows);
     rg->setSpacing(1);
-    rg->addWidget(label(rows, QStringLiteral("decavfo_title"), QStringLiteral("DecaVFO-Z"), "caption"),
-                  0, 0, 1, 5);
+    rg->addWidget(
+        label(rows, QStringLiteral("decavfo_title"), QStringLiteral("DecaVFO-Z"), "caption"), 0, 0,
+        1, 5);
     for (int i = 0; i < 10; ++i) {
         Text7.set(i, text_box(rows, QStringLiteral("Text7(%1)").arg(i), 90));
         Text7[i]->setStyleSheet(QStringLiteral("background: black; color: #7fffd4;"));
@@ -471,8 +475,9 @@ void frm_vfo_dv1::build_controls() {
     Frame2 = group(main_area, QStringLiteral("Frame2"));
     auto* fg = new QGridLayout(Frame2);
     fg->setSpacing(1);
-    fg->addWidget(label(Frame2, QStringLiteral("Frame2_title"), QStringLiteral("Data Frame:"), "caption"),
-                  0, 0);
+    fg->addWidget(
+        label(Frame2, QStringLiteral("Frame2_title"), QStringLiteral("Data Frame:"), "caption"), 0,
+        0);
     Text2 = text_box(Frame2, QStringLiteral("Text2"));
     Text3 = text_box(Frame2, QStringLiteral("Text3"));
     fg->addWidget(Text2, 0, 1, 1, 3);
@@ -488,13 +493,13 @@ void frm_vfo_dv1::build_controls() {
     auto* tg = new QGridLayout(tetra_area);
     tg->setSpacing(2);
     tg->setContentsMargins(3, 3, 3, 3);
-    const char* tetra_captions[] = {"GSSI Start", "GSSI Stop", "Bookmark", "GSSI screen",
-                                    "Single",     "Multi",     "Program",  "Clr",
-                                    "Delete All", "FAV",       "Delete",   "Tetra Sweep",
+    const char* tetra_captions[] = {"GSSI Start", "GSSI Stop",   "Bookmark", "GSSI screen",
+                                    "Single",     "Multi",       "Program",  "Clr",
+                                    "Delete All", "FAV",         "Delete",   "Tetra Sweep",
                                     "GSSI",       "Clr GSSI Log"};
     for (int i = 0; i <= 13; ++i) {
-        SonicClick* b = button(tetra_area, QStringLiteral("tetra_click"), i,
-                               QLatin1String(tetra_captions[i]));
+        SonicClick* b =
+            button(tetra_area, QStringLiteral("tetra_click"), i, QLatin1String(tetra_captions[i]));
         tetra_click.set(i, b);
         b->Click = [this, i] { tetra_click_Click(i); };
     }
@@ -513,11 +518,12 @@ void frm_vfo_dv1::build_controls() {
     Check3->setObjectName(QStringLiteral("Check3"));
     Combo11 = combo(tetra_area, QStringLiteral("Combo11"));
     const std::pair<int, const char*> network_labels[] = {
-        {25, "MCC:"}, {26, "MNC:"}, {27, "CC:"}, {32, "MC:"}, {28, ""}, {29, ""},
-        {30, ""},     {33, ""},     {34, ""},    {35, "NET"}};
+        {25, "MCC:"}, {26, "MNC:"}, {27, "CC:"}, {32, "MC:"}, {28, ""},
+        {29, ""},     {30, ""},     {33, ""},    {34, ""},    {35, "NET"}};
     for (const auto& [index, caption] : network_labels) {
-        QLabel* l = label(tetra_area, QStringLiteral("Label5(%1)").arg(index), QLatin1String(caption),
-                          (index >= 28 && index <= 30) || index == 33 || index == 34 ? "value" : "caption");
+        QLabel* l =
+            label(tetra_area, QStringLiteral("Label5(%1)").arg(index), QLatin1String(caption),
+                  (index >= 28 && index <= 30) || index == 33 || index == 34 ? "value" : "caption");
         l->installEventFilter(this);
         Label5.set(index, l);
     }

@@ -23,9 +23,10 @@
 
 namespace {
 
-const char* const kQueries[31] = {"RX", "LM", "SQ", "IF", "NR", "NQ", "LQ", "VQ", "CI", "CN", "DI",
-                                  "DS", "AC", "LS", "NR", "OF", "DL", "OX", "PO", "PP", "CC", "CM",
-                                  "PC", "PM", "NC", "NM", "OT", "`TRN", "AT", "TS", "AG"};
+const char* const kQueries[31] = {"RX", "LM", "SQ", "IF",   "NR", "NQ", "LQ", "VQ",
+                                  "CI", "CN", "DI", "DS",   "AC", "LS", "NR", "OF",
+                                  "DL", "OX", "PO", "PP",   "CC", "CM", "PC", "PM",
+                                  "NC", "NM", "OT", "`TRN", "AT", "TS", "AG"};
 
 // A reply that has grown this long without its CR LF is not a reply: the
 // collector drops it rather than decode a stale fragment with the next one.
@@ -54,9 +55,9 @@ void frm_vfo_dv1::Command1_Click() {
     if (caption == QLatin1String("Start")) {
         if (opened != PanelPort::Opened::Yes) {
             platform::msgbox(opened == PanelPort::Opened::NoSuchPort
-                                  ? kPortGone
-                                  : QStringLiteral("selected port could not be opened: ") +
-                                        port_->last_error());
+                                 ? kPortGone
+                                 : QStringLiteral("selected port could not be opened: ") +
+                                       port_->last_error());
             return;
         }
         run_start();
@@ -71,8 +72,9 @@ void frm_vfo_dv1::run_start() {
     reply_pending = 0;
     reply_buffer.clear();
     const QString now = panel_now().toString(QStringLiteral("yyMMddHHmm"));
-    const QString burst[] = {QStringLiteral("DT") + now, QStringLiteral("LT00"), QStringLiteral("DJ0"),
-                             QStringLiteral("LC0"),      QStringLiteral("RE0"),  QStringLiteral("~TSL0")};
+    const QString burst[] = {QStringLiteral("DT") + now, QStringLiteral("LT00"),
+                             QStringLiteral("DJ0"),      QStringLiteral("LC0"),
+                             QStringLiteral("RE0"),      QStringLiteral("~TSL0")};
     for (const QString& line : burst)
         link_steps_->then([this, line] { write_line(line + kCrLf); }, kLineGapMs);
     link_steps_->then([this] {
@@ -167,22 +169,20 @@ void frm_vfo_dv1::tot_timer_Timer() {
     Timer1->setEnabled(false);
     port_->discard_input();
     write_line(QStringLiteral("\r"));
-    link_steps_->then({}, 200)
-        .then([this] { port_->close(); }, 200)
-        .then([this] {
-            const int number = Combo3->currentData().toInt();
-            if (port_->open(number) != PanelPort::Opened::Yes) {
-                link_lost();
-                return;
-            }
-            port_->discard_input();
-            // What was collected of the lost reply is not the front of the next.
-            reply_buffer.clear();
-            query_state = 1;
-            reply_pending = 0;
-            Timer1->setEnabled(true);
-            Timer2->setEnabled(true);
-        });
+    link_steps_->then({}, 200).then([this] { port_->close(); }, 200).then([this] {
+        const int number = Combo3->currentData().toInt();
+        if (port_->open(number) != PanelPort::Opened::Yes) {
+            link_lost();
+            return;
+        }
+        port_->discard_input();
+        // What was collected of the lost reply is not the front of the next.
+        reply_buffer.clear();
+        query_state = 1;
+        reply_pending = 0;
+        Timer1->setEnabled(true);
+        Timer2->setEnabled(true);
+    });
 }
 
 void frm_vfo_dv1::send_com(const QString& command, const QString& parameter) {
@@ -195,7 +195,8 @@ void frm_vfo_dv1::write_next_command() {
     if (outgoing_.empty() || !port_->is_open()) {
         outgoing_.clear();
         sending_ = false;
-        if (port_->is_open() && Command1->Caption() == QLatin1String("Stop") && !link_steps_->busy()) {
+        if (port_->is_open() && Command1->Caption() == QLatin1String("Stop") &&
+            !link_steps_->busy()) {
             Timer1->setEnabled(true);
             Timer2->setEnabled(true);
             tot_timer->setEnabled(true);
@@ -221,8 +222,8 @@ void frm_vfo_dv1::Timer3_Timer() {
         Combo3->addItem(QStringLiteral("usb/com") + QString::number(i), i);
     Command1->setEnabled(true);
     update();
-    const int index = platform::val_int(
-        basRegistry::get_setting(QStringLiteral("vccom"), QStringLiteral("1x"), QStringLiteral("vc")));
+    const int index = platform::val_int(basRegistry::get_setting(
+        QStringLiteral("vccom"), QStringLiteral("1x"), QStringLiteral("vc")));
     if (index >= 0 && index < Combo3->count()) Combo3->setCurrentIndex(index);
 }
 

@@ -19,6 +19,7 @@
 #include "receiver/mod_scanner_specific.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -28,7 +29,6 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
-#include <QApplication>
 #include <QTimer>
 
 using basRegistry::get_setting;
@@ -108,42 +108,46 @@ void frm_vfo_dv1::Form_Load() {
 
     const QSize screen = screen_twips();
     int left = px_to_twips(x()), top = px_to_twips(y());
-    const double stored_left = platform::val(get_setting(QStringLiteral("vc_left"), QStringLiteral("100x"), kVc));
+    const double stored_left =
+        platform::val(get_setting(QStringLiteral("vc_left"), QStringLiteral("100x"), kVc));
     if (stored_left > 0 && stored_left < screen.width() - 500) left = static_cast<int>(stored_left);
-    const double stored_top = platform::val(get_setting(QStringLiteral("vc_top"), QStringLiteral("100x"), kVc));
+    const double stored_top =
+        platform::val(get_setting(QStringLiteral("vc_top"), QStringLiteral("100x"), kVc));
     if (stored_top > 0 && stored_top < screen.height() - 500) top = static_cast<int>(stored_top);
     move(twips_to_px(left), twips_to_px(top));
     view_normal();
-    if (get_setting(QStringLiteral("vfo_tetra_ena"), QStringLiteral("0x"), kTetra) == QLatin1String("1"))
+    if (get_setting(QStringLiteral("vfo_tetra_ena"), QStringLiteral("0x"), kTetra) ==
+        QLatin1String("1"))
         view_tetra_mode();
 
     for (int i = 0; i < 10; ++i) {
         const QString n = QString::number(i);
-        Text7[i]->setText(get_setting(QStringLiteral("vfo") + n, QStringLiteral("0100.0000x"), kDeca));
+        Text7[i]->setText(
+            get_setting(QStringLiteral("vfo") + n, QStringLiteral("0100.0000x"), kDeca));
         Combo7[i]->setCurrentText(
             get_setting(QStringLiteral("mode") + n, QStringLiteral("AUTO/FMx"), kDeca));
         Combo7_Click(i);
-        Combo8[i]->setCurrentText(get_setting(QStringLiteral("step") + n, QStringLiteral("1.00x"), kDeca));
+        Combo8[i]->setCurrentText(
+            get_setting(QStringLiteral("step") + n, QStringLiteral("1.00x"), kDeca));
         const QString stored_if = get_setting(QStringLiteral("if") + n, QString(), kDeca);
         if (!stored_if.isEmpty()) Combo10[i]->setCurrentText(stored_if);
         HScroll3[i]->setValue(
             platform::val_int(get_setting(QStringLiteral("sql") + n, QStringLiteral("0x"), kDeca)));
     }
-    const std::pair<QLineEdit*, const char*> tetra_texts[] = {{Text10, "vfo_tetra0"},
-                                                              {Text11, "vfo_tetra1"},
-                                                              {Text14, "vfo_tetra2"}};
+    const std::pair<QLineEdit*, const char*> tetra_texts[] = {
+        {Text10, "vfo_tetra0"}, {Text11, "vfo_tetra1"}, {Text14, "vfo_tetra2"}};
     for (const auto& [box, name] : tetra_texts) {
         const QString text = get_setting(QLatin1String(name), QStringLiteral("400.00000x"), kTetra);
         if (!text.isEmpty()) box->setText(text);
     }
-    const QString location = get_setting(QStringLiteral("vfo_location1"), QStringLiteral("Locationx"), kTetra);
+    const QString location =
+        get_setting(QStringLiteral("vfo_location1"), QStringLiteral("Locationx"), kTetra);
     if (!location.isEmpty()) Text15->setText(location);
 
     reply_pending = 0;
     Timer3->setEnabled(true);
-    Mousescroll::hook_wheel(this, [this](int keys, int rotation, int x, int y) {
-        MouseWheel(keys, rotation, x, y);
-    });
+    Mousescroll::hook_wheel(
+        this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
     if (show_logger) show_logger(-1); // loaded hidden
     List3->clear();
     for (int i = 0; i < 18; ++i) {
@@ -237,7 +241,8 @@ void frm_vfo_dv1::Form_QueryUnload(bool& /*cancel*/, int /*unload_mode*/) {
         const std::pair<const char*, QComboBox*> combos[] = {
             {"mode", Combo7[i]}, {"step", Combo8[i]}, {"if", Combo10[i]}};
         for (const auto& [name, c] : combos)
-            if (!c->currentText().isEmpty()) save_setting(QLatin1String(name) + n, c->currentText(), kDeca);
+            if (!c->currentText().isEmpty())
+                save_setting(QLatin1String(name) + n, c->currentText(), kDeca);
     }
     g_vc_panel_open = 0;
 }

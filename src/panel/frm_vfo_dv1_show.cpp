@@ -112,7 +112,8 @@ void frm_vfo_dv1::show_display() {
     show_if_buttons();
     for (int f = 0; f < kPanelButtonFamilies; ++f)
         for (const auto& [i, b] : families[f]) {
-            const int colour = d.is_green(static_cast<PanelButtons>(f), i) ? kGreen : platform::kWhite;
+            const int colour =
+                d.is_green(static_cast<PanelButtons>(f), i) ? kGreen : platform::kWhite;
             if (b->CaptionColor() != colour) b->setCaptionColor(colour);
         }
     set_text(Text2, d.text2.trimmed());
@@ -136,7 +137,8 @@ void frm_vfo_dv1::show_display() {
 void frm_vfo_dv1::show_if_buttons() {
     auto& buttons = families[static_cast<int>(PanelButtons::if_clcik)];
     for (int i = 0; i < 5; ++i) {
-        if (buttons[i]->Caption() != display.if_caption[i]) buttons[i]->setCaption(display.if_caption[i]);
+        if (buttons[i]->Caption() != display.if_caption[i])
+            buttons[i]->setCaption(display.if_caption[i]);
         buttons[i]->setVisible(display.if_visible[i]);
     }
 }

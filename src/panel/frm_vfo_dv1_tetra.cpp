@@ -49,8 +49,8 @@ void frm_vfo_dv1::tetra_click_Click(int index) {
         send_com(kTk, QStringLiteral("SNG0"));
     } else if (caption == QLatin1String("Program")) {
         if (!Text8->text().isEmpty() && !Text9->text().isEmpty())
-            send_com(QStringLiteral("TK FAX00 "),
-                     QStringLiteral("ID") + Text8->text() + QStringLiteral(" Ll1 TT") + Text9->text());
+            send_com(QStringLiteral("TK FAX00 "), QStringLiteral("ID") + Text8->text() +
+                                                      QStringLiteral(" Ll1 TT") + Text9->text());
     } else if (caption == QLatin1String("Clr")) {
         Text8->clear();
         Text9->clear();
@@ -61,9 +61,10 @@ void frm_vfo_dv1::tetra_click_Click(int index) {
     } else if (caption == QLatin1String("FAV") || caption == QLatin1String("View ")) {
         list_fetch(false);
     } else if (caption == QLatin1String("Delete")) {
-        if (platform::msgbox(QStringLiteral("Please confirm that you want to delete bookmark with ID: ") +
-                                 Text13->text() + QStringLiteral(" ?"),
-                             platform::vbYesNo) == platform::vbYes)
+        if (platform::msgbox(
+                QStringLiteral("Please confirm that you want to delete bookmark with ID: ") +
+                    Text13->text() + QStringLiteral(" ?"),
+                platform::vbYesNo) == platform::vbYes)
             send_com(kTk, QStringLiteral("FAQ") + Text13->text());
     } else if (caption == QLatin1String("Tetra Sweep")) {
         sweep_start();
@@ -91,8 +92,8 @@ void frm_vfo_dv1::list_fetch(bool gssi_log) {
 
 void frm_vfo_dv1::wait_for_quiet_line(bool gssi_log, int waited_ms) {
     if (reply_pending == 1 && query_state != 99 && port_->is_open() && waited_ms < 2000) {
-        fetch_steps_->then([this, gssi_log, waited_ms] { wait_for_quiet_line(gssi_log, waited_ms + 10); },
-                           10);
+        fetch_steps_->then(
+            [this, gssi_log, waited_ms] { wait_for_quiet_line(gssi_log, waited_ms + 10); }, 10);
         return;
     }
     fetch_waiting_ = false;
@@ -109,7 +110,8 @@ void frm_vfo_dv1::begin_list_fetch(bool gssi_log) {
     fetch_steps_->then({}, gssi_log ? 5000 : 3000).then([this, gssi_log] {
         const QString received = port_->read();
         if (received.isEmpty()) {
-            platform::msgbox(QStringLiteral("No list data received from the receiver; the list file is unchanged."));
+            platform::msgbox(QStringLiteral(
+                "No list data received from the receiver; the list file is unchanged."));
         } else {
             const QString path = tetra_network::write_list_file(received, gssi_log);
             if (!path.isEmpty()) platform::open_document(path);
@@ -148,7 +150,8 @@ void frm_vfo_dv1::sweep_start() {
 }
 
 void frm_vfo_dv1::Timer10_Timer() {
-    display.freq_10hz = tetra_network::next_sweep_step(display.freq_10hz, Text10->text(), Text11->text());
+    display.freq_10hz =
+        tetra_network::next_sweep_step(display.freq_10hz, Text10->text(), Text11->text());
     display.network_valid = false;
     Label5[35]->hide();
     send_com(QStringLiteral("RF"), tetra_network::rf_text(display.freq_10hz));

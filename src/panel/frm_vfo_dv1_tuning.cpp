@@ -77,7 +77,8 @@ void frm_vfo_dv1::Label7_Click(int index) {
 
 void frm_vfo_dv1::Command3_Click(int index) {
     if (index != 0 && index != 1) return;
-    const qint32 f = limited(qint64(display.freq_10hz) + (index == 0 ? tune_step : -qint64(tune_step)));
+    const qint32 f =
+        limited(qint64(display.freq_10hz) + (index == 0 ? tune_step : -qint64(tune_step)));
     Label2->setText(QString::number(f));
     tune_to(f);
     Label4->setText(QStringLiteral("RF") + rf_text(f));
@@ -100,11 +101,16 @@ void frm_vfo_dv1::Form_KeyDown(int key_code) {
     case platform::vbKeySpace:
     case platform::vbKeyUp:
     case platform::vbKeyRight:
-    case platform::vbKeyAdd: scan_click_Click(8); break;
+    case platform::vbKeyAdd:
+        scan_click_Click(8);
+        break;
     case platform::vbKeyLeft:
     case platform::vbKeyDown:
-    case platform::vbKeySubtract: scan_click_Click(9); break;
-    default: break;
+    case platform::vbKeySubtract:
+        scan_click_Click(9);
+        break;
+    default:
+        break;
     }
 }
 

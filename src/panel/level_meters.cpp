@@ -10,7 +10,7 @@ using namespace panel_meters;
 
 namespace {
 
-constexpr double kCentre = 1250;    // the meter's centre, twips
+constexpr double kCentre = 1250; // the meter's centre, twips
 constexpr double kNeedleLength = 1000;
 constexpr double kTickOuter = 1000;
 constexpr double kTickInner = 900;

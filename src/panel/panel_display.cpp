@@ -2,18 +2,30 @@
 
 int panel_button_count(PanelButtons family) {
     switch (family) {
-    case PanelButtons::md_click: return 17;
-    case PanelButtons::if_clcik: return 5;
-    case PanelButtons::sq_click: return 3;
-    case PanelButtons::att_click: return 3;
-    case PanelButtons::agc_click: return 4;
-    case PanelButtons::notch_click: return 4;
-    case PanelButtons::nr_click: return 4;
-    case PanelButtons::csq_click: return 4;
-    case PanelButtons::vsq_click: return 1;
-    case PanelButtons::dc_click: return 1;
-    case PanelButtons::dsl_click: return 4;
-    case PanelButtons::tet_click: return 5;
+    case PanelButtons::md_click:
+        return 17;
+    case PanelButtons::if_clcik:
+        return 5;
+    case PanelButtons::sq_click:
+        return 3;
+    case PanelButtons::att_click:
+        return 3;
+    case PanelButtons::agc_click:
+        return 4;
+    case PanelButtons::notch_click:
+        return 4;
+    case PanelButtons::nr_click:
+        return 4;
+    case PanelButtons::csq_click:
+        return 4;
+    case PanelButtons::vsq_click:
+        return 1;
+    case PanelButtons::dc_click:
+        return 1;
+    case PanelButtons::dsl_click:
+        return 4;
+    case PanelButtons::tet_click:
+        return 5;
     }
     return 0;
 }

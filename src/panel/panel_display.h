@@ -42,7 +42,7 @@ struct PanelDisplay {
     QString lbl_chan;
     QString lbl_mode;
     QString lbl_dmode;
-    QString text6;            // Text6(0): the signal value
+    QString text6;             // Text6(0): the signal value
     bool hold_visible = false; // scan_click(21) "HOLD"
     std::array<QString, 5> if_caption{};
     std::array<bool, 5> if_visible{};
@@ -92,14 +92,14 @@ struct PanelDisplay {
     std::array<QString, 31> text5{};
 
     // --- the Tetra network reply -----------------------------------------------
-    QString text12;       // the raw reply
-    QString text16;       // its bytes as "-n-n-..."
-    QString label9;       // ten characters from position 36
-    QString mcc;          // Label5(28)
-    QString mnc;          // Label5(29)
-    QString colour_code;  // Label5(30)
-    QString main_carrier; // Label5(33)
-    QString mcc_always;   // Label5(34)
+    QString text12;             // the raw reply
+    QString text16;             // its bytes as "-n-n-..."
+    QString label9;             // ten characters from position 36
+    QString mcc;                // Label5(28)
+    QString mnc;                // Label5(29)
+    QString colour_code;        // Label5(30)
+    QString main_carrier;       // Label5(33)
+    QString mcc_always;         // Label5(34)
     bool network_valid = false; // Label5(35)
 
     // --- numbers ---------------------------------------------------------------

@@ -80,8 +80,7 @@ void decode_receiver_state(PanelDisplay& d, const QString& reply) {
     static const struct {
         const char* token;
         const char* state;
-    } vfo_states[] = {
-        {" VS", "VFOSRC"}, {" VFA", "VFO A"}, {" VFB", "VFO B"}, {" VFZ", "VFO Z"}};
+    } vfo_states[] = {{" VS", "VFOSRC"}, {" VFA", "VFO A"}, {" VFB", "VFO B"}, {" VFZ", "VFO Z"}};
     for (const auto& v : vfo_states) {
         if (!has(reply, v.token)) continue;
         d.lbl_stat = QLatin1String(v.state);
@@ -100,19 +99,32 @@ void decode_mode(PanelDisplay& d, const QString& reply) {
         int button;        // md_click index
         const char* dmode; // lbl_dmode, or nullptr to keep it
     } rules[] = {
-        {" MD010", "DSTR", 8, nullptr},      {" MD020", "YAES", 9, nullptr},
-        {" MD030", "ALIN", 14, nullptr},     {" MD040", "D-CR", 11, nullptr},
-        {" MD050", "P-25", 13, nullptr},     {" MD060", "DPMR", 12, nullptr},
-        {" MD070", "DMR", 10, nullptr},      {" MD080", "Tetra-dm", 15, nullptr},
-        {" MD090", "Tetra-tc", 16, nullptr}, {" MD00", nullptr, -1, ""},
-        {" MD10", nullptr, -1, "DSTR"},      {" MD20", nullptr, -1, "YAES"},
-        {" MD30", nullptr, -1, "ALIN"},      {" MD40", nullptr, -1, "D-CR"},
-        {" MD50", nullptr, -1, "P-25"},      {" MD60", nullptr, -1, "DPMR"},
-        {" MD70", nullptr, -1, "DMR"},       {" MD80", nullptr, -1, "Tetra-dm"},
-        {" MD90", nullptr, -1, "Tetra-tc"},  {" MD0F0", "FM", 1, ""},
-        {" MD000", "Auto", 0, nullptr},      {" MD0F1", "AM", 2, ""},
-        {" MD0F2", "SAH", 3, ""},            {" MD0F3", "SAL", 4, ""},
-        {" MD0F4", "USB", 5, ""},            {" MD0F5", "LSB", 6, ""},
+        {" MD010", "DSTR", 8, nullptr},
+        {" MD020", "YAES", 9, nullptr},
+        {" MD030", "ALIN", 14, nullptr},
+        {" MD040", "D-CR", 11, nullptr},
+        {" MD050", "P-25", 13, nullptr},
+        {" MD060", "DPMR", 12, nullptr},
+        {" MD070", "DMR", 10, nullptr},
+        {" MD080", "Tetra-dm", 15, nullptr},
+        {" MD090", "Tetra-tc", 16, nullptr},
+        {" MD00", nullptr, -1, ""},
+        {" MD10", nullptr, -1, "DSTR"},
+        {" MD20", nullptr, -1, "YAES"},
+        {" MD30", nullptr, -1, "ALIN"},
+        {" MD40", nullptr, -1, "D-CR"},
+        {" MD50", nullptr, -1, "P-25"},
+        {" MD60", nullptr, -1, "DPMR"},
+        {" MD70", nullptr, -1, "DMR"},
+        {" MD80", nullptr, -1, "Tetra-dm"},
+        {" MD90", nullptr, -1, "Tetra-tc"},
+        {" MD0F0", "FM", 1, ""},
+        {" MD000", "Auto", 0, nullptr},
+        {" MD0F1", "AM", 2, ""},
+        {" MD0F2", "SAH", 3, ""},
+        {" MD0F3", "SAL", 4, ""},
+        {" MD0F4", "USB", 5, ""},
+        {" MD0F5", "LSB", 6, ""},
         {" MD0F6", "CW", 7, ""},
     };
     for (const auto& r : rules) {
@@ -133,11 +145,9 @@ QStringList if_widths(const QString& mode) {
     if (mode == QLatin1String("FM") || mode == QLatin1String("Auto"))
         return {"200 kHz", "100 kHz", "30 kHz", "15 kHz", "6 kHz"};
     if (mode == QLatin1String("AM")) return {"15 kHz", "8 kHz", "5 kHz", "3 kHz"};
-    if (mode == QLatin1String("USB") || mode == QLatin1String("LSB"))
-        return {"2.6 kHz", "1.8 kHz"};
+    if (mode == QLatin1String("USB") || mode == QLatin1String("LSB")) return {"2.6 kHz", "1.8 kHz"};
     if (mode == QLatin1String("CW")) return {"500 Hz", "200 Hz"};
-    if (mode == QLatin1String("SAL") || mode == QLatin1String("SAH"))
-        return {"5.5 kHz", "3.8 kHz"};
+    if (mode == QLatin1String("SAL") || mode == QLatin1String("SAH")) return {"5.5 kHz", "3.8 kHz"};
     return {};
 }
 
@@ -178,8 +188,8 @@ void decode_rx(PanelDisplay& d, const QString& received, DecodeEffects& fx) {
 // --- one-token rules ------------------------------------------------------------
 
 // For each "<prefix><n>" the reply holds (n = 0..count-1), runs apply(n).
-template <typename F> void for_each_numbered(const QString& reply, const char* prefix, int count,
-                                             F apply) {
+template <typename F>
+void for_each_numbered(const QString& reply, const char* prefix, int count, F apply) {
     for (int n = 0; n < count; ++n)
         if (reply.contains(QLatin1String(prefix) + QString::number(n))) apply(n);
 }
@@ -328,7 +338,9 @@ DecodeEffects decode_reply(PanelDisplay& d, int state, const QString& reply) {
         }
         break;
     }
-    case 1: decode_rx(d, reply, fx); break;
+    case 1:
+        decode_rx(d, reply, fx);
+        break;
     case 2:
         d.text3 = reply;
         if (mid(reply, 6, 1) == QLatin1String("0")) {
@@ -338,8 +350,12 @@ DecodeEffects decode_reply(PanelDisplay& d, int state, const QString& reply) {
             d.busy_visible = true;
         }
         break;
-    case 3: mark_numbered(d, reply, "SQ", B::sq_click, &d.lbl_sq, {"Auto", "NSQ", "LSQ"}); break;
-    case 4: decode_if(d, reply); break;
+    case 3:
+        mark_numbered(d, reply, "SQ", B::sq_click, &d.lbl_sq, {"Auto", "NSQ", "LSQ"});
+        break;
+    case 4:
+        decode_if(d, reply);
+        break;
     case 6: {
         d.sql_level = rounded(platform::val(mid(reply, 3, 2)));
         if (d.hscroll2 == 0 && d.sql_level != d.hscroll2 && d.sql_level >= 0 && d.sql_level <= 99) {
@@ -367,7 +383,9 @@ DecodeEffects decode_reply(PanelDisplay& d, int state, const QString& reply) {
         }
         if (has(reply, "CI1")) d.set_green(B::csq_click, 1, true);
         break;
-    case 10: decode_cn(d, reply, fx); break;
+    case 10:
+        decode_cn(d, reply, fx);
+        break;
     case 11:
         d.lbl_ctc[1] = reply;
         if (has(reply, "DI0")) {
@@ -393,7 +411,8 @@ DecodeEffects decode_reply(PanelDisplay& d, int state, const QString& reply) {
         if (has(reply, "AC3")) d.squelch_caption = QStringLiteral("RFG:");
         break;
     case 14:
-        mark_numbered(d, reply, "LS", B::notch_click, &d.lbl_ntc, {"NT-OFF", "NT-S", "NT-M", "NT-F"});
+        mark_numbered(d, reply, "LS", B::notch_click, &d.lbl_ntc,
+                      {"NT-OFF", "NT-S", "NT-M", "NT-F"});
         break;
     case 15:
         mark_numbered(d, reply, "NR", B::nr_click, &d.lbl_nr, {"NR-OFF", "NR-S", "NR-M", "NR-F"});
@@ -421,18 +440,27 @@ DecodeEffects decode_reply(PanelDisplay& d, int state, const QString& reply) {
         }
         break;
     case 23:
-        if (reply.contains(QLatin1Char(','))) d.lbl_dmrcc = QStringLiteral("P25:") + mid(reply, 7, 3);
+        if (reply.contains(QLatin1Char(',')))
+            d.lbl_dmrcc = QStringLiteral("P25:") + mid(reply, 7, 3);
         break;
     case 25:
-        if (reply.contains(QLatin1Char(','))) d.lbl_dmrcc = QStringLiteral("NXDN:") + mid(reply, 6, 2);
+        if (reply.contains(QLatin1Char(',')))
+            d.lbl_dmrcc = QStringLiteral("NXDN:") + mid(reply, 6, 2);
         break;
-    case 27: decode_slot(d, reply); break;
-    case 28: decode_network(d, reply, fx); break;
+    case 27:
+        decode_slot(d, reply);
+        break;
+    case 28:
+        decode_network(d, reply, fx);
+        break;
     case 29:
         for_each_numbered(reply, "AT", 3, [&](int n) { d.selecteer(B::att_click, n); });
         break;
-    case 30: decode_tetra_slot(d, reply); break;
-    default: break; // shown only
+    case 30:
+        decode_tetra_slot(d, reply);
+        break;
+    default:
+        break; // shown only
     }
     return fx;
 }

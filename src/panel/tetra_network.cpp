@@ -69,21 +69,21 @@ bool log_network(const PanelDisplay& d, const QString& location, bool log_ticked
     const QString date = short_date(now.date());
     const QString time = short_time(now.time());
     if (changed && log_ticked) {
-        platform::append_lines(data_file(QStringLiteral("tetra_log.txt")),
-                               {record + QStringLiteral(",LocalTime:") + time +
-                                QStringLiteral(",LocalDate:") + date});
+        platform::append_lines(
+            data_file(QStringLiteral("tetra_log.txt")),
+            {record + QStringLiteral(",LocalTime:") + time + QStringLiteral(",LocalDate:") + date});
         QString raw = d.text12;
         while (raw.endsWith(QLatin1Char('\n')) || raw.endsWith(QLatin1Char('\r')))
             raw.chop(1);
         platform::append_lines(data_file(QStringLiteral("tetra_rawdata.txt")), {raw});
     }
     if (changed && sweeping) {
-        platform::append_lines(data_file(QStringLiteral("tetra_sweep.txt")),
-                               {QStringLiteral("Tetra system data: ") + date + QLatin1Char(' ') + time,
-                                QStringLiteral("Freq:") + mhz_text(d.freq_10hz),
-                                QStringLiteral("MCC:") + d.mcc, QStringLiteral("MNC:") + d.mnc,
-                                QStringLiteral("ColourCode:") + d.colour_code,
-                                QStringLiteral("MainCarrier:") + d.main_carrier, QStringLiteral(" ")});
+        platform::append_lines(
+            data_file(QStringLiteral("tetra_sweep.txt")),
+            {QStringLiteral("Tetra system data: ") + date + QLatin1Char(' ') + time,
+             QStringLiteral("Freq:") + mhz_text(d.freq_10hz), QStringLiteral("MCC:") + d.mcc,
+             QStringLiteral("MNC:") + d.mnc, QStringLiteral("ColourCode:") + d.colour_code,
+             QStringLiteral("MainCarrier:") + d.main_carrier, QStringLiteral(" ")});
         platform::append_lines(sweep_csv_path(log_date),
                                {QStringList{mhz_text(d.freq_10hz), d.mcc, d.mnc, d.colour_code,
                                             d.main_carrier, time, date}
@@ -109,8 +109,8 @@ QString list_file_text(const QString& received) {
 }
 
 QString write_list_file(const QString& received, bool gssi_log) {
-    const QString path =
-        data_file(gssi_log ? QStringLiteral("gssi_loglist.txt") : QStringLiteral("gssi_bookmarklist.txt"));
+    const QString path = data_file(gssi_log ? QStringLiteral("gssi_loglist.txt")
+                                            : QStringLiteral("gssi_bookmarklist.txt"));
     QFile file(path);
     const auto mode = gssi_log ? QIODevice::WriteOnly | QIODevice::Append
                                : QIODevice::WriteOnly | QIODevice::Truncate;
@@ -123,13 +123,12 @@ QString write_list_file(const QString& received, bool gssi_log) {
 }
 
 void append_tetra_data(const PanelDisplay& d, const QDateTime& now) {
-    platform::append_lines(
-        data_file(QStringLiteral("tetra_data.txt")),
-        {QStringLiteral("Tetra system data: ") + short_date(now.date()) + QLatin1Char(' ') +
-             now.time().toString(QStringLiteral("hh:mm:ss")),
-         QStringLiteral("MCC:") + d.mcc, QStringLiteral("MNC:") + d.mnc,
-         QStringLiteral("ColourCode:") + d.colour_code,
-         QStringLiteral("MainCarrier:") + d.main_carrier, QStringLiteral(" ")});
+    platform::append_lines(data_file(QStringLiteral("tetra_data.txt")),
+                           {QStringLiteral("Tetra system data: ") + short_date(now.date()) +
+                                QLatin1Char(' ') + now.time().toString(QStringLiteral("hh:mm:ss")),
+                            QStringLiteral("MCC:") + d.mcc, QStringLiteral("MNC:") + d.mnc,
+                            QStringLiteral("ColourCode:") + d.colour_code,
+                            QStringLiteral("MainCarrier:") + d.main_carrier, QStringLiteral(" ")});
 }
 
 void append_raw_boxes(const QString& text12, const QString& text16) {

@@ -56,7 +56,8 @@ frm_extender::frm_extender(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Search Range Extender:"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setStyleSheet(QStringLiteral("frm_extender { background: black; } QLabel, QCheckBox { color: white; }"));
+    setStyleSheet(
+        QStringLiteral("frm_extender { background: black; } QLabel, QCheckBox { color: white; }"));
     setAttribute(Qt::WA_StyledBackground);
     steps_ = new PacedSteps(this);
     auto* layout = new QVBoxLayout(this);
@@ -104,11 +105,10 @@ void frm_extender::Form_Load() {
 
 QString frm_extender::mode_code(const QString& mode) {
     static const std::pair<const char*, const char*> codes[] = {
-        {"FM", "0F0"},     {"AM", "0F1"},      {"SAH", "0F2"},     {"SAL", "0F3"},
-        {"USB", "0F4"},    {"LSB", "0F5"},     {"CW", "0F6"},      {"D-CR", "040"},
-        {"NXDN", "040"},   {"P25", "050"},     {"P-25", "050"},    {"DPMR", "060"},
-        {"DMR", "070"},    {"TETRA", "080"},   {"TM", "080"},      {"TETRAC", "090"},
-        {"TETRA-C", "090"}, {"TC", "090"},     {"DSTR", "010"},    {"YAES", "020"},
+        {"FM", "0F0"},     {"AM", "0F1"},      {"SAH", "0F2"},  {"SAL", "0F3"},   {"USB", "0F4"},
+        {"LSB", "0F5"},    {"CW", "0F6"},      {"D-CR", "040"}, {"NXDN", "040"},  {"P25", "050"},
+        {"P-25", "050"},   {"DPMR", "060"},    {"DMR", "070"},  {"TETRA", "080"}, {"TM", "080"},
+        {"TETRAC", "090"}, {"TETRA-C", "090"}, {"TC", "090"},   {"DSTR", "010"},  {"YAES", "020"},
         {"ALIN", "030"}};
     for (const auto& [name, code] : codes)
         if (mode == QLatin1String(name)) return QLatin1String(code);
@@ -123,7 +123,8 @@ void frm_extender::fill_grid() {
     sgrid->setCols(9);
     sgrid->setRows(251);
     const int widths[] = {500, 1000, 1000, 700, 700, 2400, 1500, 800, 0};
-    const char* captions[] = {"", "Start", "End", "Mode", "Step", "Long Tag", "Short Tag", "Squelch", ""};
+    const char* captions[] = {"",         "Start",     "End",     "Mode", "Step",
+                              "Long Tag", "Short Tag", "Squelch", ""};
     for (int c = 0; c < 9; ++c) {
         sgrid->setColWidth(c, widths[c]);
         sgrid->setColAlignment(c, flexAlignLeftCenter);
@@ -173,7 +174,8 @@ void frm_extender::Form_QueryUnload() {
     if (unloaded_) return;
     unloaded_ = true;
     steps_->cancel();
-    basRegistry::save_setting(QStringLiteral("vclog1"), Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+    basRegistry::save_setting(QStringLiteral("vclog1"),
+                              Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                               QStringLiteral("vc"));
 }
 

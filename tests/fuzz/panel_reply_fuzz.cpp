@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)tones;
-    const QString reply =
-        platform::from_ansi(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QString reply = platform::from_ansi(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     PanelDisplay d;
     const char* modes[] = {"FM", "AM", "DMR", "Tetra-tc", "USB", "CW", "SAL", "Auto"};
     for (const char* mode : modes) {

@@ -68,8 +68,8 @@ TEST_F(LiveLinkTest, ExtenderProgramsBank39OneSecondApartAndSkipsEmptyRows) {
     EXPECT_EQ(ext->windowTitle(), "Sending data to DV1, please wait");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ext.isNull(); }, 15000)) << "Autoclose";
     const QStringList sent = commands_with_crlf();
-    const QStringList expected = {"VFZ", "SE39 SL0145.0000 SU0146.0000 ST012.50 MD0F0 TTTwo metre ba",
-                                  "SS39"};
+    const QStringList expected = {
+        "VFZ", "SE39 SL0145.0000 SU0146.0000 ST012.50 MD0F0 TTTwo metre ba", "SS39"};
     ASSERT_EQ(sent.mid(sent.size() - 3), expected);
     std::vector<qint64> at;
     for (const auto& [line, ms] : live->timed_lines())

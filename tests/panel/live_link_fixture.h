@@ -28,7 +28,8 @@ protected:
 
     void start_link() {
         QTest::mouseClick(panel->Command1, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Stop"; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return panel->Command1->Caption() == "Stop"; }, 10000));
     }
     // Waits until a whole pass of the status cycle has been decoded.
     bool wait_for_queries(int count) {

@@ -2,16 +2,16 @@
 
 #include "platform/shell.h"
 
-#include <QFile>
-#include <QLabel>
-#include <QScrollBar>
-#include <QAction>
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QWheelEvent>
-#include <QApplication>
 #include "panel/level_meters.h"
 #include "platform/text_file.h"
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 using Fault = testing_support::SimulatedReceiver::Fault;
 using FaultKind = testing_support::SimulatedReceiver::FaultKind;
@@ -25,8 +25,8 @@ TEST_F(LiveLinkTest, StartSendsTheBurstThenPollsOneQueryAtATime) {
         EXPECT_EQ(log[i].text, burst[i]);
         EXPECT_EQ(log[i].line_end, "\r\n");
     }
-    const QStringList cycle = {"RX", "LM", "SQ", "IF", "NR", "NQ", "LQ", "VQ", "CI", "CN", "DI",
-                               "DS", "AC", "LS", "NR", "OF", "DL", "OX", "PO", "PP", "CC", "CM",
+    const QStringList cycle = {"RX", "LM", "SQ", "IF", "NR", "NQ",   "LQ", "VQ", "CI", "CN", "DI",
+                               "DS", "AC", "LS", "NR", "OF", "DL",   "OX", "PO", "PP", "CC", "CM",
                                "PC", "PM", "NC", "NM", "OT", "`TRN", "AT", "TS", "AG", "RX"};
     for (int i = 0; i < cycle.size(); ++i) {
         EXPECT_EQ(log[6 + i].text, cycle[i]) << i;
@@ -147,7 +147,9 @@ TEST_F(LiveLinkTest, CommandsGoOutAsOneLineBetweenPolls) {
         QStringList sent;
     };
     using B = PanelButtons;
-    auto click = [this](B f, int i) { return [this, f, i] { QTest::mouseClick(panel->families[int(f)][i], Qt::LeftButton); }; };
+    auto click = [this](B f, int i) {
+        return [this, f, i] { QTest::mouseClick(panel->families[int(f)][i], Qt::LeftButton); };
+    };
     const std::vector<Row> rows = {
         {"mode FM", click(B::md_click, 1), {"MD0F0"}},
         {"mode TC", click(B::md_click, 16), {"MD090"}},
@@ -165,42 +167,73 @@ TEST_F(LiveLinkTest, CommandsGoOutAsOneLineBetweenPolls) {
         {"moni", [this] { panel->scan_click_Click(11); }, {"LQ00", "NQ00", "VQ0"}},
         {"mute", [this] { panel->scan_click_Click(22); }, {"AG00"}},
         {"prio", [this] { panel->scan_click_Click(4); }, {"PQ1"}},
-        {"memory scan", [this] { panel->Combo1->setCurrentIndex(5); panel->scan_click_Click(0); }, {"MS05"}},
+        {"memory scan",
+         [this] {
+             panel->Combo1->setCurrentIndex(5);
+             panel->scan_click_Click(0);
+         },
+         {"MS05"}},
         {"memory read", [this] { panel->scan_click_Click(3); }, {"MR0500"}},
         {"VFO A", [this] { panel->scan_click_Click(2); }, {"VFA"}},
-        {"up at 10 kHz", [this] { QTest::mouseClick(panel->Command3[0], Qt::LeftButton); }, {"RF0145.510000"}},
-        {"label agc steps", [this, dbl] { panel->lbl_agc->setText("AGCM"); dbl(panel->lbl_agc); }, {"AC2"}},
-        {"label notch", [this, dbl] { panel->lbl_ntc->setText("NT-F"); dbl(panel->lbl_ntc); }, {"LS0"}},
-        {"band 2 Meter", [this] { panel->List3->setCurrentRow(8); panel->band_click_Click(0); }, {"VFZ RF145.0000 MD000"}},
-        {"quick row", [this, dbl] {
+        {"up at 10 kHz",
+         [this] { QTest::mouseClick(panel->Command3[0], Qt::LeftButton); },
+         {"RF0145.510000"}},
+        {"label agc steps",
+         [this, dbl] {
+             panel->lbl_agc->setText("AGCM");
+             dbl(panel->lbl_agc);
+         },
+         {"AC2"}},
+        {"label notch",
+         [this, dbl] {
+             panel->lbl_ntc->setText("NT-F");
+             dbl(panel->lbl_ntc);
+         },
+         {"LS0"}},
+        {"band 2 Meter",
+         [this] {
+             panel->List3->setCurrentRow(8);
+             panel->band_click_Click(0);
+         },
+         {"VFZ RF145.0000 MD000"}},
+        {"quick row",
+         [this, dbl] {
              panel->Text7[2]->setText("145.5");
              panel->Combo7[2]->setCurrentText("FM");
              panel->Combo8[2]->setCurrentText("12.50");
              panel->HScroll3[2]->setValue(10);
              dbl(panel->Text7[2]);
-         }, {"VFZ RF0145.5000", "MD0F0", "ST12.50", "LQ10"}},
-        {"tetra box enter", [this] {
+         },
+         {"VFZ RF0145.5000", "MD0F0", "ST12.50", "LQ10"}},
+        {"tetra box enter",
+         [this] {
              panel->Text10->clear();
              QTest::keyClicks(panel->Text10, "446.00625");
              QTest::keyClick(panel->Text10, Qt::Key_Return);
-         }, {"RF0446.006250 MD090"}},
-        {"VFO z box enter", [this] {
+         },
+         {"RF0446.006250 MD090"}},
+        {"VFO z box enter",
+         [this] {
              QTest::keyClicks(panel->Text4, "98.1");
              QTest::keyClick(panel->Text4, Qt::Key_Return);
-         }, {"VFZ RF0098.100000 MD0F0"}},
+         },
+         {"VFZ RF0098.100000 MD0F0"}},
         {"combo CTCSS Search", [this] { panel->Combo4->setCurrentIndex(1); }, {"CN99"}},
         {"combo CTCSS Off", [this] { panel->Combo4->setCurrentIndex(0); }, {"CN00"}},
         {"combo CTCSS tone 5", [this] { panel->Combo4->setCurrentIndex(6); }, {"CN05"}},
         {"volume slider", [this] { panel->HScroll1->setValue(40); }, {"AG40"}},
         {"key up", [this] { QTest::keyClick(panel, Qt::Key_Up); }, {"ZK"}},
-        {"key minus", [this] { QTest::keyClick(panel, Qt::Key_Minus, Qt::KeypadModifier); }, {"ZJ"}},
+        {"key minus",
+         [this] { QTest::keyClick(panel, Qt::Key_Minus, Qt::KeypadModifier); },
+         {"ZJ"}},
         {"DV3 EQ", [this] { panel->mnu_eq[2]->trigger(); }, {"EQ2"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const int before = static_cast<int>(commands_with_crlf().size());
         row.act();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return commands_with_crlf().size() >= before + row.sent.size(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return commands_with_crlf().size() >= before + row.sent.size(); }, 10000));
         QTest::qWait(platform::scaled_ms(150));
         EXPECT_EQ(commands_with_crlf().mid(before), row.sent);
     }
@@ -223,7 +256,8 @@ TEST_F(LiveLinkTest, TheDecoderSettingASliderOrComboSendsNothing) {
     EXPECT_EQ(panel->Line3->line_color(35), panel_meters::kLit);
     const QStringList sent = commands_with_crlf();
     for (const QString& s : sent)
-        EXPECT_TRUE(!s.startsWith("AG") && !s.startsWith("LQ") && !s.startsWith("CN") && !s.startsWith("CC"))
+        EXPECT_TRUE(!s.startsWith("AG") && !s.startsWith("LQ") && !s.startsWith("CN") &&
+                    !s.startsWith("CC"))
             << s.toStdString();
 }
 
@@ -261,8 +295,10 @@ TEST_F(LiveLinkTest, TetraListFetchStopsThePollsAndWritesTheFile) {
     start_link();
     ASSERT_TRUE(wait_for_queries(5));
     QTest::mouseClick(panel->tetra_click[12], Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return panel->windowTitle() == "Waiting for data"; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return panel->windowTitle() == "Waiting for data"; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
     const auto log = rx->log();
     int fetch = -1;
     for (int i = 0; i < static_cast<int>(log.size()); ++i)
@@ -282,7 +318,8 @@ TEST_F(LiveLinkTest, TetraListFetchStopsThePollsAndWritesTheFile) {
     live->update([](auto& s) { s.bookmark_list.clear(); });
     testing_support::RecordedMessages messages;
     QTest::mouseClick(panel->tetra_click[9], Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
     EXPECT_EQ(messages.prompts.size(), 1);
     EXPECT_FALSE(QFile::exists(g_data_folder + "/gssi_bookmarklist.txt"));
     platform::set_shell_hook(old);
@@ -305,9 +342,9 @@ TEST_F(LiveLinkTest, TetraSweepStepsUpAndWraps) {
     panel->Timer10->setInterval(100);
     QTest::mouseClick(panel->tetra_click[11], Qt::LeftButton);
     EXPECT_EQ(panel->tetra_click[11]->Caption(), "Sweep Stop");
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return rx->commands().filter(QRegularExpression("^RF0390")).size() >= 5;
-    }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return rx->commands().filter(QRegularExpression("^RF0390")).size() >= 5; },
+        15000));
     const QStringList rf = rx->commands().filter(QRegularExpression("^RF0390"));
     EXPECT_EQ(rf[0], "RF0390.000000");
     EXPECT_EQ(rf[1], "RF0390.006250");

@@ -75,8 +75,8 @@ TEST_F(MiniViewTest, DraggingByTheBackgroundSavesThePlaceAtOnce) {
     QTest::mousePress(m, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(m->mini_dragging, 1);
     QCursor::setPos(QPoint(300, 200));
-    QMouseEvent move(QEvent::MouseMove, QPointF(12, 12), QPointF(300, 200), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 12), QPointF(300, 200), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m, &move);
     if (QCursor::pos() == QPoint(300, 200)) {
         EXPECT_EQ(m->pos(), QPoint(290, 190));
@@ -91,11 +91,12 @@ TEST(MouseWheelHook, WholeNotchesReachTheProcedureAndTheEventGoesOn) {
     auto* child = new QWidget(&form);
     form.show();
     std::vector<int> rotations;
-    Mousescroll::hook_wheel(&form, [&](int, int rotation, int, int) { rotations.push_back(rotation); });
+    Mousescroll::hook_wheel(&form,
+                            [&](int, int rotation, int, int) { rotations.push_back(rotation); });
     quint64 stamp = 1000;
     auto wheel = [&](int delta) {
-        QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         e.setTimestamp(++stamp);
         QApplication::sendEvent(child, &e);
     };

@@ -3,14 +3,14 @@
 #include "core/bas_registry.h"
 #include "panel/level_meters.h"
 #include "panel/reply_decoder.h"
-#include "support/recorded_messages.h"
 #include "platform/twips.h"
 #include "receiver/frm_ardv1_directcommand.h"
+#include "support/recorded_messages.h"
 
 #include <QAction>
 #include <QFile>
-#include <QLabel>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -45,7 +45,8 @@ TEST_F(PanelTest, FirstStartTakesTheDefaults) {
     EXPECT_FALSE(panel->Picture9[8]->isVisible());
     EXPECT_FALSE(panel->Label6[0]->isVisible());
     EXPECT_NEAR(panel->smeter->needle_degrees(), 30.0, 0.01);
-    EXPECT_TRUE(QFile::exists(g_data_folder + "/tetra_sweep_log_" + panel->sweep_log_date + ".csv"));
+    EXPECT_TRUE(
+        QFile::exists(g_data_folder + "/tetra_sweep_log_" + panel->sweep_log_date + ".csv"));
     close_panel();
     EXPECT_EQ(g_vc_panel_open, 0);
 }

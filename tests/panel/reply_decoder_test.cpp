@@ -2,8 +2,8 @@
 
 #include "support/model101.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 using panel_decoder::decode_reply;
 using B = PanelButtons;
@@ -55,7 +55,8 @@ TEST_F(ReplyDecoder, OneRowPerState) {
              EXPECT_EQ(d.marked(B::md_click), 1);
              EXPECT_EQ(d.if_caption[3], "15k ");
              EXPECT_TRUE(d.if_visible[4]);
-             EXPECT_EQ(g_panel_replies[1], crlf("RX VFA RF0145.50000 ST012.50 LM042 MD0F0 TTHello"));
+             EXPECT_EQ(g_panel_replies[1],
+                       crlf("RX VFA RF0145.50000 ST012.50 LM042 MD0F0 TTHello"));
          }},
         {"RX low frequency blanks three digits", 1, "RX VFZ RF0000.10000",
          [](const PanelDisplay& d) {
@@ -93,38 +94,72 @@ TEST_F(ReplyDecoder, OneRowPerState) {
              EXPECT_EQ(d.lbl_dmode, "");
              EXPECT_EQ(d.last_dmode_key, "");
          }},
-        {"RX meter 000 gives 125", 1, "RX LM000", [](const PanelDisplay& d) { EXPECT_EQ(d.meter_value, 125); }},
-        {"RX meter above 125 gives 0", 1, "RX LM200", [](const PanelDisplay& d) { EXPECT_EQ(d.meter_value, 0); }},
+        {"RX meter 000 gives 125", 1, "RX LM000",
+         [](const PanelDisplay& d) { EXPECT_EQ(d.meter_value, 125); }},
+        {"RX meter above 125 gives 0", 1, "RX LM200",
+         [](const PanelDisplay& d) { EXPECT_EQ(d.meter_value, 0); }},
         {"LM not busy", 2, "LM0000",
          [](const PanelDisplay& d) {
              EXPECT_FALSE(d.busy_visible);
              EXPECT_EQ(d.lbl_dmrcc, "");
              EXPECT_EQ(d.text3, crlf("LM0000"));
          }},
-        {"SQ", 3, "SQ2", [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_sq, "LSQ"); EXPECT_EQ(d.marked(B::sq_click), 2); }},
+        {"SQ", 3, "SQ2",
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_sq, "LSQ");
+             EXPECT_EQ(d.marked(B::sq_click), 2);
+         }},
         {"IF in FM (mode from before)", 4, "IF3",
-         [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_if, "15 kHz"); EXPECT_EQ(d.marked(B::if_clcik), 3); }},
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_if, "15 kHz");
+             EXPECT_EQ(d.marked(B::if_clcik), 3);
+         }},
         {"NQ sets the squelch", 6, "NQ12",
          [](const PanelDisplay& d) {
              EXPECT_EQ(d.sql_level, 12);
              EXPECT_EQ(d.text5[6], crlf("NQ12") + " - 12");
          }},
-        {"VQ on", 8, "VQ1", [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_vq, "VSQ"); EXPECT_TRUE(d.is_green(B::vsq_click, 0)); }},
-        {"CI off", 9, "CI0", [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_ctc[0], ""); EXPECT_FALSE(d.is_green(B::csq_click, 1)); }},
-        {"CN set 0 shows Off", 10, "CN0012", [](const PanelDisplay& d) { EXPECT_EQ(d.combo4_text, "Off"); EXPECT_EQ(d.lbl_ctcdecoded, ""); }},
+        {"VQ on", 8, "VQ1",
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_vq, "VSQ");
+             EXPECT_TRUE(d.is_green(B::vsq_click, 0));
+         }},
+        {"CI off", 9, "CI0",
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_ctc[0], "");
+             EXPECT_FALSE(d.is_green(B::csq_click, 1));
+         }},
+        {"CN set 0 shows Off", 10, "CN0012",
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.combo4_text, "Off");
+             EXPECT_EQ(d.lbl_ctcdecoded, "");
+         }},
         {"DI off after CI off marks no tone squelch", 11, "DI0",
-         [](const PanelDisplay& d) { EXPECT_EQ(d.marked(B::csq_click), 0); EXPECT_EQ(d.lbl_ctc[1], ""); }},
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.marked(B::csq_click), 0);
+             EXPECT_EQ(d.lbl_ctc[1], "");
+         }},
         {"DS decoded", 12, "DS999023",
-         [](const PanelDisplay& d) { EXPECT_EQ(d.combo5_text, "999"); EXPECT_EQ(d.lbl_dcsdecoded, "023"); }},
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.combo5_text, "999");
+             EXPECT_EQ(d.lbl_dcsdecoded, "023");
+         }},
         {"AC RF gain", 13, "AC3",
          [](const PanelDisplay& d) {
              EXPECT_EQ(d.lbl_agc, "RF-G");
              EXPECT_EQ(d.squelch_caption, "RFG:");
              EXPECT_EQ(d.marked(B::agc_click), 3);
          }},
-        {"LS", 14, "LS1", [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_ntc, "NT-S"); EXPECT_EQ(d.marked(B::notch_click), 1); }},
+        {"LS", 14, "LS1",
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_ntc, "NT-S");
+             EXPECT_EQ(d.marked(B::notch_click), 1);
+         }},
         {"NR", 15, "NR3",
-         [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_nr, "NR-F"); EXPECT_EQ(d.text5[15], crlf("NR3")); }},
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_nr, "NR-F");
+             EXPECT_EQ(d.text5[15], crlf("NR3"));
+         }},
         {"PO", 19, "PO1", [](const PanelDisplay& d) { EXPECT_TRUE(d.prio_visible); }},
         {"CC with code", 21, "CC05,07",
          [](const PanelDisplay& d) {
@@ -132,14 +167,21 @@ TEST_F(ReplyDecoder, OneRowPerState) {
              EXPECT_EQ(d.lbl_dmrcc, "DMR CC:07");
              EXPECT_EQ(d.combo9_index, 5);
          }},
-        {"CM on", 22, "CM1", [](const PanelDisplay& d) { EXPECT_TRUE(d.is_green(B::dc_click, 0)); }},
+        {"CM on", 22, "CM1",
+         [](const PanelDisplay& d) { EXPECT_TRUE(d.is_green(B::dc_click, 0)); }},
         {"PC", 23, "PC1,00293", [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_dmrcc, "P25:293"); }},
         {"NC", 25, "NC1,042", [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_dmrcc, "NXDN:42"); }},
         {"OT outside DMR marks nothing", 27, "OT1",
-         [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_slot, ""); EXPECT_EQ(d.marked(B::dsl_click), kNoMark); }},
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_slot, "");
+             EXPECT_EQ(d.marked(B::dsl_click), kNoMark);
+         }},
         {"AT", 29, "AT2", [](const PanelDisplay& d) { EXPECT_EQ(d.marked(B::att_click), 2); }},
         {"TS outside Tetra marks nothing", 30, "TS02",
-         [](const PanelDisplay& d) { EXPECT_EQ(d.lbl_tetra, ""); EXPECT_EQ(d.marked(B::tet_click), kNoMark); }},
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.lbl_tetra, "");
+             EXPECT_EQ(d.marked(B::tet_click), kNoMark);
+         }},
     };
     // One pass in order, so that the rows that depend on the mode or on the
     // CI reply see those of the rows before.
@@ -205,7 +247,15 @@ TEST_F(ReplyDecoder, NetworkReplyIsLittleEndianAndValidOnlyWithTheFlag) {
     // Positions from 1: "`TRN " is 1..5, bytes from 6. Carrier 8..14, MCC
     // 16..18, MNC 20..22, colour code 24, the valid flag at 29.
     //            6 8 10  14  16  20  24 26 28
-    QString reply = "`TRN 00" "40E2" "0100" "CC00" "0100" "07" "00" "0" "1";
+    QString reply = "`TRN 00"
+                    "40E2"
+                    "0100"
+                    "CC00"
+                    "0100"
+                    "07"
+                    "00"
+                    "0"
+                    "1";
     reply += QString(60 - reply.size(), QLatin1Char('0'));
     reply += "\r\n";
     auto fx = decode_reply(d, 28, reply);
@@ -233,8 +283,15 @@ TEST_F(ReplyDecoder, NetworkReplyIsLittleEndianAndValidOnlyWithTheFlag) {
 }
 
 TEST_F(ReplyDecoder, BadRepliesChangeOnlyMatchingFields) {
-    const QString nasty[] = {"", "\r\n", QString(QChar(0)) + "\xff\xfe RF", " RF", " LM", "AG",
-                             "NQ-5", "CC,", "`TRN ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ1",
+    const QString nasty[] = {"",
+                             "\r\n",
+                             QString(QChar(0)) + "\xff\xfe RF",
+                             " RF",
+                             " LM",
+                             "AG",
+                             "NQ-5",
+                             "CC,",
+                             "`TRN ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ1",
                              QString(5000, QChar(0x00e9))};
     for (int state = -1; state <= 31; ++state)
         for (const QString& reply : nasty)
@@ -247,8 +304,8 @@ TEST(MeterValue, RoundsHalvesToEvenAndClamps) {
     struct {
         const char* text;
         int meter;
-    } cases[] = {{"000", 125}, {"125", 0}, {"042", 124}, {"126", 0}, {"999", 0}, {"", 125},
-                 {"100", 38}, {"abc", 125}};
+    } cases[] = {{"000", 125}, {"125", 0}, {"042", 124}, {"126", 0},
+                 {"999", 0},   {"", 125},  {"100", 38},  {"abc", 125}};
     for (const auto& c : cases)
         EXPECT_EQ(panel_decoder::meter_from_text(c.text), c.meter) << c.text;
 }

@@ -50,16 +50,19 @@ TEST_F(TetraNetwork, RecordIsLoggedOncePerChange) {
     const QString dt = tetra_network::short_date(now.date());
     EXPECT_EQ(lines("tetra_log.txt"),
               QStringList({"Freq:390.0125,MCC:204,MNC:1,ColourCode:7,MainCarrier:123456,"
-                           "Location:Home,LocalTime:" + t + ",LocalDate:" + dt,
+                           "Location:Home,LocalTime:" +
+                               t + ",LocalDate:" + dt,
                            "Freq:390.01875,MCC:204,MNC:1,ColourCode:7,MainCarrier:123456,"
-                           "Location:Home,LocalTime:" + t + ",LocalDate:" + dt}));
+                           "Location:Home,LocalTime:" +
+                               t + ",LocalDate:" + dt}));
     EXPECT_EQ(lines("tetra_rawdata.txt"), QStringList({"`TRN 0011", "`TRN 0011"}));
     EXPECT_EQ(lines("tetra_sweep.txt"),
               QStringList({"Tetra system data: " + dt + " " + t, "Freq:390.0125", "MCC:204",
                            "MNC:1", "ColourCode:7", "MainCarrier:123456", " "}));
     const QStringList csv = lines(("tetra_sweep_log_" + date + ".csv").toLatin1());
     ASSERT_EQ(csv.size(), 2);
-    EXPECT_EQ(csv[0], "Frequency,MCC,MNC,ColorCode,MainCarrier_Hz,Time,Date,Location1,Location2,GPS");
+    EXPECT_EQ(csv[0],
+              "Frequency,MCC,MNC,ColorCode,MainCarrier_Hz,Time,Date,Location1,Location2,GPS");
     EXPECT_EQ(csv[1], "390.0125,204,1,7,123456," + t + "," + dt);
 }
 

@@ -9,12 +9,12 @@ namespace testing_support {
 
 namespace {
 
-const char* const kQueries[] = {"RX", "LM", "SQ", "IF", "NR", "NQ", "LQ", "VQ", "CI", "CN", "DI",
-                                "DS", "AC", "LS", "OF", "DL", "OX", "PO", "PP", "CC", "CM", "PC",
-                                "PM", "NC", "NM", "OT", "`TRN", "AT", "TS", "AG"};
-const char* const kCommands[] = {"MD", "RF", "VF", "ST", "ZK", "ZJ", "MS", "SS", "MR", "PQ", "PW",
-                                 "MP", "VS", "EQ", "TK", "EX", "LT", "DJ", "LC", "RE", "~TSL", "DT",
-                                 "RG", "SE", "CC", "CM"};
+const char* const kQueries[] = {"RX", "LM", "SQ", "IF", "NR", "NQ", "LQ",   "VQ", "CI", "CN",
+                                "DI", "DS", "AC", "LS", "OF", "DL", "OX",   "PO", "PP", "CC",
+                                "CM", "PC", "PM", "NC", "NM", "OT", "`TRN", "AT", "TS", "AG"};
+const char* const kCommands[] = {"MD", "RF", "VF",   "ST", "ZK", "ZJ", "MS", "SS", "MR",
+                                 "PQ", "PW", "MP",   "VS", "EQ", "TK", "EX", "LT", "DJ",
+                                 "LC", "RE", "~TSL", "DT", "RG", "SE", "CC", "CM"};
 
 QString two(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -32,7 +32,9 @@ QString reported_mode(const QString& code) {
 QString receiver_freq_text(qint64 freq_10hz) {
     const qint64 mhz = freq_10hz / 100000;
     const qint64 rest = freq_10hz % 100000;
-    return QStringLiteral("%1.%2").arg(mhz, 4, 10, QLatin1Char('0')).arg(rest, 5, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2")
+        .arg(mhz, 4, 10, QLatin1Char('0'))
+        .arg(rest, 5, 10, QLatin1Char('0'));
 }
 
 LiveReceiver::LiveReceiver(SimulatedReceiver& rx) : rx_(rx) {
@@ -65,7 +67,8 @@ SimulatedReceiver::Reply LiveReceiver::on_line(const QString& line) {
     for (const char* q : kQueries)
         if (line == QLatin1String(q)) return answer(line);
     if (line == QLatin1String("TK GSA") || line == QLatin1String("TK FAA")) {
-        const QString& list = line.endsWith(QLatin1String("GSA")) ? state_.gssi_list : state_.bookmark_list;
+        const QString& list =
+            line.endsWith(QLatin1String("GSA")) ? state_.gssi_list : state_.bookmark_list;
         if (list.isEmpty()) return std::nullopt;
         return list;
     }
@@ -92,7 +95,8 @@ QString LiveReceiver::answer(const QString& q) const {
     if (q == QLatin1String("AG")) return q + two(s.volume);
     if (q == QLatin1String("CN")) return q + two(s.ctcss_set) + two(s.ctcss_found);
     if (q == QLatin1String("DS")) return q + s.dcs + QStringLiteral("000");
-    if (q == QLatin1String("CC")) return q + two(s.colour_code) + QStringLiteral(",") + two(s.colour_code);
+    if (q == QLatin1String("CC"))
+        return q + two(s.colour_code) + QStringLiteral(",") + two(s.colour_code);
     if (q == QLatin1String("PC")) return QStringLiteral("PC1,00293");
     if (q == QLatin1String("NC")) return QStringLiteral("NC1,042");
     if (q == QLatin1String("TS")) return QStringLiteral("TS0") + digit("TS").mid(2);
@@ -113,8 +117,9 @@ void LiveReceiver::apply(const QString& t) {
     } else if (t.startsWith(QLatin1String("ST")) && t.size() > 2) {
         s.step = t.mid(2);
     } else if (t == QLatin1String("ZK") || t == QLatin1String("ZJ")) {
-        const qint64 f = std::llround(platform::val(s.freq) * 100000.0) +
-                         (t == QLatin1String("ZK") ? 1 : -1) * std::llround(platform::val(s.step) * 100.0);
+        const qint64 f =
+            std::llround(platform::val(s.freq) * 100000.0) +
+            (t == QLatin1String("ZK") ? 1 : -1) * std::llround(platform::val(s.step) * 100.0);
         s.freq = receiver_freq_text(std::max<qint64>(0, f));
     } else if (t.startsWith(QLatin1String("SS")) && t.size() == 4) {
         s.vfo = QStringLiteral("SR") + t.mid(2);
@@ -124,7 +129,8 @@ void LiveReceiver::apply(const QString& t) {
         s.vfo = t;
     } else if (t.startsWith(QLatin1String("AG")) && t.size() > 2) {
         s.volume = number(2);
-    } else if ((t.startsWith(QLatin1String("LQ")) || t.startsWith(QLatin1String("NQ"))) && t.size() > 2) {
+    } else if ((t.startsWith(QLatin1String("LQ")) || t.startsWith(QLatin1String("NQ"))) &&
+               t.size() > 2) {
         s.squelch = number(2);
     } else if (t.startsWith(QLatin1String("CN")) && t.size() == 4) {
         s.ctcss_set = number(2);
@@ -137,8 +143,10 @@ void LiveReceiver::apply(const QString& t) {
     } else if (t.size() == 3 && t[2].isDigit()) {
         // One-digit settings: "SQ1", "IF2", "CI1", ...
         s.digits[t.left(2)] = t[2].digitValue();
-        if (t.startsWith(QLatin1String("CI")) && t[2] != QLatin1Char('0')) s.digits[QStringLiteral("DI")] = 0;
-        if (t.startsWith(QLatin1String("DI")) && t[2] != QLatin1Char('0')) s.digits[QStringLiteral("CI")] = 0;
+        if (t.startsWith(QLatin1String("CI")) && t[2] != QLatin1Char('0'))
+            s.digits[QStringLiteral("DI")] = 0;
+        if (t.startsWith(QLatin1String("DI")) && t[2] != QLatin1Char('0'))
+            s.digits[QStringLiteral("CI")] = 0;
     }
 }
 
