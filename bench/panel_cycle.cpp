@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
 
     testing_support::SimulatedReceiver rx;
     rx.bind_port(2);
+    // The queries end in CR alone: the receiver answers at once.
+    rx.set_lf_wait_ms(0);
     testing_support::LiveReceiver live(rx);
     auto* panel = new frm_vfo_dv1;
     panel->show();

@@ -86,6 +86,10 @@ public:
     // --- commands -------------------------------------------------------------------
     void init_combos();
     void selecteer(PanelButtons family, int index);
+    // Swaps a button between green and white; green when index is 1, else
+    // white.
+    static void toggel(SonicClick* button);
+    static void SETBUT(SonicClick* button, int index);
     void MouseWheel(int mouse_keys, int rotation, int x, int y);
     void place_knob_marker(int& angle);
     void scan_click_Click(int index);

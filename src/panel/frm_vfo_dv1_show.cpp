@@ -149,6 +149,15 @@ void frm_vfo_dv1::selecteer(PanelButtons family, int index) {
         b->setCaptionColor(display.is_green(family, i) ? kGreen : platform::kWhite);
 }
 
+void frm_vfo_dv1::toggel(SonicClick* button) {
+    if (button)
+        button->setCaptionColor(button->CaptionColor() == kGreen ? platform::kWhite : kGreen);
+}
+
+void frm_vfo_dv1::SETBUT(SonicClick* button, int index) {
+    if (button) button->setCaptionColor(index == 1 ? kGreen : platform::kWhite);
+}
+
 void frm_vfo_dv1::init_bars() {
     // The bars are drawn by their widgets, 30 twips a line; they start black.
     show_volume_level(*Line3, 0);

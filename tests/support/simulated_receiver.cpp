@@ -226,7 +226,7 @@ void SimulatedReceiver::serve() {
         // A CR at the end of what came may still get its LF: wait for it a
         // little before taking the CR as the whole line end.
         const bool cr_pending = !buffer.isEmpty() && buffer.endsWith('\r');
-        const int ready = ::poll(fds, nfds, cr_pending ? 30 : 1000);
+        const int ready = ::poll(fds, nfds, cr_pending ? lf_wait_ms_.load() : 1000);
         if (stop_) return;
         if (ready < 0) continue;
         if (fds[0].revents & POLLIN) {

@@ -118,6 +118,9 @@ public:
     // The last "DTyyMMddhhmm" the program sent ("" when none).
     QString clock_set() const;
     void set_bank_delete_delay_ms(int ms);
+    // How long a CR at the end of what came waits for its LF (30 ms); 0 takes
+    // a CR at once as a line end of its own, as a fast receiver would.
+    void set_lf_wait_ms(int ms) { lf_wait_ms_ = ms; }
 
     // Faults, applied to the replies in the order they were added.
     void add_fault(const Fault& fault);
@@ -173,6 +176,7 @@ private:
     QDateTime clock_;
     QString clock_set_;
     int bank_delete_delay_ms_ = 20;
+    std::atomic<int> lf_wait_ms_{30};
     std::vector<Fault> faults_;
     std::vector<LoggedCommand> log_;
     std::map<QString, Handler> commands_;
