@@ -17,6 +17,7 @@ using Fault = testing_support::SimulatedReceiver::Fault;
 using FaultKind = testing_support::SimulatedReceiver::FaultKind;
 
 TEST_F(LiveLinkTest, StartSendsTheBurstThenPollsOneQueryAtATime) {
+    const qint64 clicked = live->elapsed_ms();
     start_link();
     ASSERT_TRUE(wait_for_queries(33));
     const auto log = rx->log();
@@ -32,11 +33,12 @@ TEST_F(LiveLinkTest, StartSendsTheBurstThenPollsOneQueryAtATime) {
         EXPECT_EQ(log[6 + i].text, cycle[i]) << i;
         EXPECT_EQ(log[6 + i].line_end, "\r") << i;
     }
-    // The burst lines stand 0.1 s apart (scaled by the test clock).
+    // The burst lines stand 0.1 s apart (scaled by the test clock): line i
+    // cannot reach the receiver before i pauses have passed since the click.
     const auto timed = live->timed_lines();
     const qint64 gap = platform::scaled_ms(100);
     for (int i = 1; i < 6; ++i)
-        EXPECT_GE(timed[i].second - timed[i - 1].second, gap * 8 / 10) << i;
+        EXPECT_GE(timed[i].second - clicked, i * gap * 9 / 10) << i;
     // One query in flight: the receiver answers each before the next comes.
     EXPECT_EQ(panel->display.lbl_freq, "0145.50000");
     EXPECT_EQ(panel->display.lbl_stat, "VFO A");
@@ -218,9 +220,11 @@ TEST_F(LiveLinkTest, CommandsGoOutAsOneLineBetweenPolls) {
              QTest::keyClick(panel->Text4, Qt::Key_Return);
          },
          {"VFZ RF0098.100000 MD0F0"}},
+        // The decoder may set the combo back to what the receiver still
+        // reports; no row chooses the receiver's earlier value.
+        {"combo CTCSS tone 5", [this] { panel->Combo4->setCurrentIndex(6); }, {"CN05"}},
         {"combo CTCSS Search", [this] { panel->Combo4->setCurrentIndex(1); }, {"CN99"}},
         {"combo CTCSS Off", [this] { panel->Combo4->setCurrentIndex(0); }, {"CN00"}},
-        {"combo CTCSS tone 5", [this] { panel->Combo4->setCurrentIndex(6); }, {"CN05"}},
         {"volume slider", [this] { panel->HScroll1->setValue(40); }, {"AG40"}},
         {"key up", [this] { QTest::keyClick(panel, Qt::Key_Up); }, {"ZK"}},
         {"key minus",

@@ -61,6 +61,8 @@ public:
     State state() const;
     // Every line handled, with the milliseconds since this object was made.
     std::vector<std::pair<QString, qint64>> timed_lines() const;
+    // Milliseconds since this object was made, on the clock of timed_lines.
+    qint64 elapsed_ms() const { return clock_.elapsed(); }
 
 private:
     SimulatedReceiver::Reply on_line(const QString& line);
