@@ -34,37 +34,6 @@ bool one_of(const QString& text, std::initializer_list<const char*> values) {
     return false;
 }
 
-// The rows a rule looks at.
-enum class Rows {
-    used,   // rows whose column 1 is not empty
-    all,    // every data row
-    filled, // rows whose cell in the column is not empty
-};
-
-// Runs `repair` on each row of the set with the cell's text; what it returns
-// becomes the cell's text when it differs.
-void repair_rows(const ValidationPass& p, int col, Rows rows,
-                 const std::function<QString(int row, const QString& cell)>& repair) {
-    FlexGrid* g = p.grid;
-    for (int r = 1; r < g->Rows(); ++r) {
-        const QString cell = g->TextMatrix(r, col);
-        if (rows == Rows::used && !p.row_in_use(r)) continue;
-        if (rows == Rows::filled && cell.isEmpty()) continue;
-        const QString repaired = repair(r, cell);
-        if (repaired != cell) g->setTextMatrix(r, col, repaired);
-    }
-}
-
-// Cells the validator rejects become `replacement`. The validator gets a copy:
-// its trimming or upper-casing must not reach the cell.
-void replace_invalid(const ValidationPass& p, int col, Rows rows, bool (*valid)(QString&),
-                     const QString& replacement = QString()) {
-    repair_rows(p, col, rows, [&](int, const QString& cell) {
-        QString copy = cell;
-        return valid(copy) ? cell : replacement;
-    });
-}
-
 const char* const kOnOffCaptions[] = {
     "Pass",    "Noise Blanker", "DTMF",        "Favorite",   "Protect",    "AFC",       "AutoMode",
     "NB",      "AF Filter",     "VSC",         "Tone L/Out", "Skywarn",    "Delay",     "Priority",
@@ -290,6 +259,27 @@ ColumnRule validate_column(const ValidationPass& p, int col, const QString& capt
 const QString kGuard = QStringLiteral("g_r_elines no_invoer");
 
 } // namespace
+
+void repair_rows(const ValidationPass& p, int col, Rows rows,
+                 const std::function<QString(int row, const QString& cell)>& repair) {
+    FlexGrid* g = p.grid;
+    const int last = rows == Rows::up_to_last_used ? p.last_used_row : g->Rows() - 1;
+    for (int r = 1; r <= last; ++r) {
+        const QString cell = g->TextMatrix(r, col);
+        if (rows == Rows::used && !p.row_in_use(r)) continue;
+        if (rows == Rows::filled && cell.isEmpty()) continue;
+        const QString repaired = repair(r, cell);
+        if (repaired != cell) g->setTextMatrix(r, col, repaired);
+    }
+}
+
+void replace_invalid(const ValidationPass& p, int col, Rows rows, bool (*valid)(QString&),
+                     const QString& replacement) {
+    repair_rows(p, col, rows, [&](int, const QString& cell) {
+        QString copy = cell;
+        return valid(copy) ? cell : replacement;
+    });
+}
 
 bool ValidationPass::row_in_use(int row) const {
     return row >= 1 && row <= last_used_row && !grid->TextMatrix(row, 1).isEmpty();

@@ -6,6 +6,7 @@
 // data modified: what it repairs is simply what gets saved or sent.
 
 #include <QString>
+#include <functional>
 
 class FlexGrid;
 
@@ -33,6 +34,24 @@ enum class ColumnRule {
     applied, // the column was handled
     stopped, // a cell could not be handled: the grid's validation ends
 };
+
+// The rows a rule looks at.
+enum class Rows {
+    used,            // rows whose column 1 is not empty
+    all,             // every data row
+    filled,          // rows whose cell in the column is not empty
+    up_to_last_used, // every row from 1 to the last used row
+};
+
+// Runs `repair` on each row of the set with the cell's text; what it returns
+// becomes the cell's text when it differs.
+void repair_rows(const ValidationPass& p, int col, Rows rows,
+                 const std::function<QString(int row, const QString& cell)>& repair);
+
+// Cells the validator rejects become `replacement`. The validator gets a copy:
+// its trimming or upper-casing must not reach the cell.
+void replace_invalid(const ValidationPass& p, int col, Rows rows, bool (*valid)(QString&),
+                     const QString& replacement = QString());
 
 // The rules of the captions that only the family's other model codes put
 // into their grids, and the other models' branches of "Step" (model 1031)
