@@ -25,7 +25,8 @@ QStringList items_of(const QComboBox& combo) {
 class OtherModelListsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::Model101::load_tones();
+        // The DV1 set-up fills the tables "IF Bandwidth" lists.
+        testing_support::Model101::set_up();
         tabel_rr::fill_service_tags();
     }
     void TearDown() override {
