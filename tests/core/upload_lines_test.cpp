@@ -17,20 +17,23 @@ namespace {
 
 class UploadLinesTest : public ::testing::Test {
 protected:
+    void SetUp() override { form.reset(create_main_form()); }
+    // The model's column set on the grids of its first banks; the builders
+    // read a bank without a grid as empty rows.
     void lay_out(int model) {
         testing_support::set_up_window_free_model(model);
-        form.reset(create_main_form());
-        for (int b = 0; b < g_bank_count; ++b) {
+        for (int b = 0; b < kLaidOutBanks; ++b) {
             if (!form->convgrid[b]) form->convgrid.set(b, new FlexGrid(form.get()));
             scanners::setup_channel_grid(form->convgrid[b], b);
         }
         if (g_trunk_bank_count > 0) {
-            for (int b = 0; b < g_bank_count; ++b) {
+            for (int b = 0; b < kLaidOutBanks; ++b) {
                 if (!form->trunkgrid[b]) form->trunkgrid.set(b, new FlexGrid(form.get()));
                 scanners::setup_talkgroup_grid(form->trunkgrid[b]);
             }
         }
     }
+    static constexpr int kLaidOutBanks = 4;
     void TearDown() override {
         form.reset();
         g_bank_trunk_type.fill(QString());
