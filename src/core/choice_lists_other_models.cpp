@@ -5,8 +5,8 @@
 #include "core/choice_lists.h"
 
 #include "core/model_state.h"
+#include "core/service_tags.h"
 #include "core/tone_tables.h"
-#include "directory/service_tags.h"
 #include "receiver/mod_scanner_specific.h"
 
 #include <QApplication>

@@ -4,11 +4,11 @@
 
 #include "grid/presave_validation.h"
 
+#include "core/coordinate_checks.h"
 #include "core/field_cleaners.h"
 #include "core/field_validators.h"
 #include "core/frequency_normaliser.h"
 #include "core/model_state.h"
-#include "directory/coordinate_checks.h"
 #include "grid/grid_primitives.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"

@@ -4,8 +4,8 @@
 #include "core/choice_lists.h"
 #include "core/combos_fill.h"
 #include "core/model_state.h"
+#include "core/service_tags.h"
 #include "core/tone_tables.h"
-#include "directory/service_tags.h"
 #include "support/model101.h"
 
 #include <QComboBox>

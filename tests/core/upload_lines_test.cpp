@@ -1,7 +1,7 @@
 // The memory lines of models 135, 137 and 160, built from grids laid out for
 // those models.
 
-#include "core/grid_layouts.h"
+#include "grid/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/reference_tables.h"
 #include "core/upload_lines.h"
