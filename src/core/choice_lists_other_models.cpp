@@ -4,10 +4,10 @@
 
 #include "core/choice_lists.h"
 
+#include "core/dv1_tables.h"
 #include "core/model_state.h"
 #include "core/service_tags.h"
 #include "core/tone_tables.h"
-#include "receiver/mod_scanner_specific.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "grid/presave_validation.h"
 
 #include "core/coordinate_checks.h"
+#include "core/dv1_tables.h"
 #include "core/field_cleaners.h"
 #include "core/field_validators.h"
 #include "core/frequency_normaliser.h"
@@ -12,7 +13,6 @@
 #include "grid/grid_primitives.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
-#include "receiver/mod_scanner_specific.h"
 
 #include <QLocale>
 #include <cmath>

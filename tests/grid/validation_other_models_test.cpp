@@ -5,8 +5,8 @@
 #include "grid/presave_validation.h"
 
 #include "captioned_grid.h"
+#include "core/dv1_tables.h"
 #include "core/model_state.h"
-#include "receiver/mod_scanner_specific.h"
 #include "support/model_state_guard.h"
 #include "support/scripted_dialogs.h"
 

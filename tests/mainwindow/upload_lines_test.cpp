@@ -1,12 +1,12 @@
 // The memory lines of models 135, 137 and 160, built from grids laid out for
 // those models.
 
-#include "grid/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/reference_tables.h"
-#include "core/upload_lines.h"
+#include "grid/grid_layouts.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/upload_lines.h"
 #include "platform/flex_grid.h"
 #include "support/model_state_guard.h"
 

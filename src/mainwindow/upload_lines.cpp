@@ -1,6 +1,6 @@
 // Memory lines of models 135, 137 and 160.
 
-#include "core/upload_lines.h"
+#include "mainwindow/upload_lines.h"
 
 #include "core/field_cleaners.h"
 #include "core/fixed_digits.h"
