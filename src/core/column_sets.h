@@ -47,9 +47,9 @@ inline QString g_search_limit_tag;
 // [field 0..2 = start, stop, tag][row 0..10]
 inline std::array<std::array<QString, 11>, 3> g_search_ranges{};
 
-// [entry 0..50][list 0..7] lock-out frequencies, and the entry count of each list.
+// [entry 0..50][list 0..7] lock-out frequencies; their counts are
+// g_lo_freq_flags (document_state.h).
 inline std::array<std::array<QString, 8>, 51> g_lockout_lists{};
-inline std::array<std::int16_t, 8> g_lockout_counts{};
 
 namespace scanners {
 
@@ -72,7 +72,7 @@ void set_channel_columns_alert();
 
 // Resets the search settings (start-up and File > New).
 void set_search_defaults();
-// Empties every lock-out list.
+// Empties every lock-out list and sets every count to 0.
 void clear_search_lockouts();
 
 } // namespace scanners

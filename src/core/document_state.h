@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // 1 once the main window's close handling has finished.
@@ -44,8 +45,9 @@ inline bool g_global_bank_names = false;
 inline int g_last_bank_index = 0;
 
 // --- kept in the data file ---------------------------------------------------
-// The eight lock-out list switches of the search settings (0..255 each).
-inline std::array<int, 8> g_lo_freq_flags{};
+// The entry count of each of the eight search lock-out lists
+// (g_lockout_lists), 0..255; scanners::clear_search_lockouts zeroes them.
+inline std::array<std::int16_t, 8> g_lo_freq_flags{};
 // The ten web addresses of the "[WEBSITE]" records.
 inline std::array<QString, 10> g_web_addresses{};
 // Bank categories of the family member that keeps them (model 1031), by

@@ -2,6 +2,7 @@
 // editor models.
 
 #include "core/column_sets.h"
+#include "core/document_state.h"
 
 namespace scanners {
 
@@ -30,7 +31,7 @@ void clear_search_lockouts() {
     for (auto& entry : g_lockout_lists)
         for (QString& freq : entry)
             freq.clear();
-    g_lockout_counts.fill(0);
+    g_lo_freq_flags.fill(0);
 }
 
 } // namespace scanners

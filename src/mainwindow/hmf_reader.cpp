@@ -195,10 +195,11 @@ void Parser::read_line(const QString& line) {
 
     if (is("[LO-FREQS]")) {
         const QStringList f = fields_of(line);
-        std::array<int, 8> values{};
+        std::array<std::int16_t, 8> values{};
         for (int i = 0; i < 8; ++i) {
             QString text = number_text(field(f, i + 1));
-            values[i] = whole(algmeen::clamp_number_text(text, 0, 255, 0));
+            values[i] =
+                static_cast<std::int16_t>(whole(algmeen::clamp_number_text(text, 0, 255, 0)));
         }
         write([values] { g_lo_freq_flags = values; });
     } else if (is("[LO-FREQ]")) {

@@ -1,4 +1,5 @@
 #include "core/column_sets.h"
+#include "core/document_state.h"
 #include "core/model_state.h"
 
 #include <QStringList>
@@ -221,7 +222,7 @@ TEST(SearchDefaults, ResetEverySearchSetting) {
     g_sr4_field3 = 9;
     g_search_ranges[2][10] = "tag";
     g_lockout_lists[50][7] = "145.000";
-    g_lockout_counts.fill(3);
+    g_lo_freq_flags.fill(3);
 
     scanners::set_search_defaults();
 
@@ -240,7 +241,7 @@ TEST(SearchDefaults, ResetEverySearchSetting) {
     EXPECT_EQ(g_search_limit_tag, "Search Limit");
     EXPECT_TRUE(g_search_ranges[2][10].isEmpty());
     EXPECT_TRUE(g_lockout_lists[50][7].isEmpty());
-    for (int count : g_lockout_counts)
+    for (int count : g_lo_freq_flags)
         EXPECT_EQ(count, 0);
 }
 
