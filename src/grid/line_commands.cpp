@@ -260,11 +260,13 @@ void remove_empty_banks() {
             if (lower->isHidden() != lower_hidden) lower->setVisible(!lower_hidden);
             if (upper->isHidden() != upper_hidden) upper->setVisible(!upper_hidden);
             g_bank_names[j] = g_bank_names[j + 1];
+            g_bank_enabled[j] = g_bank_enabled[j + 1];
             g_bank_category[j] = g_bank_category[j + 1];
             g_bank_category_id[j] = g_bank_category_id[j + 1];
             clear_grid(upper);
             g_bank_names[j + 1] =
                 QStringLiteral("Bank ") + QString::number(g_bank_label_base + j + 1);
+            g_bank_enabled[j + 1] = QStringLiteral("1");
             g_bank_category[j + 1].clear();
             g_bank_category_id[j + 1] = 0;
             moved = true;

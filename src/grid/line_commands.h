@@ -36,7 +36,8 @@ void fill_tone_series(FlexGrid* grid);
 // Gathers the used lines at the top in their order and blanks the rest; mode
 // 1 also shrinks the grid to them. `spare` is not used.
 void g_r_elines(FlexGrid* grid, GridHost* form, int mode, int spare = 0);
-// Moves the banks with data down over empty banks, names included.
+// Moves the banks with data down over empty banks, with their names and
+// enabled flags; the freed banks get default names and are enabled.
 void remove_empty_banks();
 // Blanks every line whose key cell ("Frequency", "Talkgroup", ...) is empty.
 void cleanup_grid(FlexGrid* grid);

@@ -327,3 +327,31 @@ TEST_F(EditCommands, GuardsAndMessages) {
     EXPECT_EQ(freq(5, 1), QStringLiteral("145.00000"));
     EXPECT_EQ(form->Label10[1]->text(), QStringLiteral("16"));
 }
+
+// Remove Empty Banks answered Yes: each moved bank keeps its enabled flag,
+// in the document and in the file written from it; freed banks are enabled.
+TEST_F(EditCommands, RemoveEmptyBanksMovesEachBanksEnabledFlag) {
+    put(1, 1, QStringLiteral("145.00000"), QStringLiteral("ONE"));
+    put(3, 1, QStringLiteral("446.00625"), QStringLiteral("THREE"));
+    g_bank_names[1] = QStringLiteral("One");
+    g_bank_names[3] = QStringLiteral("Three");
+    const char* enabled_before[] = {"1", "0", "0", "1"};
+    for (int b = 0; b <= 3; ++b)
+        g_bank_enabled[b] = QLatin1String(enabled_before[b]);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("Ok to remove empty banks?"), platform::vbYes);
+        ASSERT_TRUE(click(QStringLiteral("Edit > Remove Empty Banks")));
+    }
+    EXPECT_EQ(freq(0, 1), QStringLiteral("145.00000"));
+    EXPECT_EQ(freq(1, 1), QStringLiteral("446.00625"));
+    const char* enabled_after[] = {"0", "1", "1", "1"};
+    for (int b = 0; b <= 3; ++b)
+        EXPECT_EQ(g_bank_enabled[b], QLatin1String(enabled_after[b])) << b;
+
+    QFile file(save_copy(QStringLiteral("moved.hmf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[C-BANK],0,One,0\r\n"));
+    EXPECT_TRUE(text.contains("[C-BANK],1,Three,1\r\n"));
+}
