@@ -509,7 +509,12 @@ void show_value_combo(FlexGrid* grid, QComboBox* combo) {
     } else if (combo->isEditable()) {
         combo->setEditText(current_cell(grid));
     } else {
-        combo->setCurrentIndex(combo->findText(current_cell(grid), Qt::MatchExactly));
+        // A value none of the items (a file or a paste can bring one) is
+        // shown as it is, with no item chosen.
+        const QString value = current_cell(grid);
+        const int index = combo->findText(value, Qt::MatchExactly);
+        combo->setCurrentIndex(index);
+        combo->setPlaceholderText(index < 0 ? value : QString());
     }
 }
 

@@ -39,9 +39,13 @@ void close_editor(FlexGrid* grid, GridHost* window) {
 } // namespace
 
 void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridHost* window) {
-    if (key_code != platform::vbKeyEscape) g_doc_modified = 1;
-    if (key_code == platform::vbKeyTab || key_code == platform::vbKeyReturn) {
-        if (grid && combo) grid->setText(combo->currentText());
+    const bool commit = key_code == platform::vbKeyTab || key_code == platform::vbKeyReturn;
+    // A list combo shows a cell value that is none of its items without
+    // choosing an item; committing that choice of nothing keeps the cell.
+    const bool nothing_chosen = combo && !combo->isEditable() && combo->currentIndex() < 0;
+    if (key_code != platform::vbKeyEscape && !(commit && nothing_chosen)) g_doc_modified = 1;
+    if (commit) {
+        if (grid && combo && !nothing_chosen) grid->setText(combo->currentText());
         close_editor(grid, window);
     } else if (key_code == platform::vbKeyEscape) {
         if (grid) grid->setText(grid->Tag());

@@ -15,7 +15,9 @@ namespace combos {
 // KeyDown of an in-place combo editing `grid`'s current cell: Tab and Enter
 // write the combo's text into the cell, Esc puts back the text the cell had
 // when it was entered; both close the editors of `window` and give the grid
-// the focus. Every key but Esc marks the data modified.
+// the focus. Every key but Esc marks the data modified. A list combo with no
+// item chosen (the cell holds a value none of its items) commits nothing and
+// marks nothing.
 void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridHost* window);
 
 // KeyPress of an editable combo: the typed character (upper-cased) goes in at

@@ -265,6 +265,64 @@ TEST_F(CellEditorTest, TheValueComboCommitsOnTabAndEnterAndCancelsOnEsc) {
     }
 }
 
+// A value that is none of the combo's items (a file or a paste brings one):
+// the combo shows it with no item chosen, and Tab or Enter leave the cell and
+// the modified mark alone. Every model-101 column that opens the combo.
+TEST_F(CellEditorTest, TheValueComboKeepsACellValueThatIsNoneOfItsItems) {
+    const struct {
+        const char* caption;
+        const char* mode; // the row's "Mode"
+        const char* value;
+    } cases[] = {
+        {"Step", "FM", "12.5"},
+        {"CTCSS", "FM", "67"},
+        {"IF Bandwidth", "USB", "15 kHz"},
+        {"Mode", "", "WFM2"},
+        {"SQ Mode", "FM", "Tone?"},
+        {"DCS", "FM", "999"},
+        {"DMR Color", "DMR", "99"},
+        {"DMR Slot", "DMR", "9"},
+        {"Tetra Slot", "FM", "9"},
+        {"NXDN", "FM", "x"},
+        {"Squelch", "FM", "-1"},
+        {"AGC", "FM", "Turbo"},
+        {"Attenuator", "FM", "99 dB"},
+        {"Notch", "FM", "x"},
+        {"NR", "FM", "x"},
+        {"Offset", "FM", "x"},
+    };
+    for (const auto& c : cases) {
+        for (const char* keys : {"<Tab>", "<Enter>"}) {
+            SCOPED_TRACE(std::string(c.caption) + " " + keys);
+            const QString caption = QString::fromLatin1(c.caption);
+            const QString value = QString::fromLatin1(c.value);
+            ASSERT_GT(col(caption), 0);
+            if (caption != QLatin1String("Mode")) put(9, "Mode", QString::fromLatin1(c.mode));
+            put(9, caption, value);
+            go(9, caption);
+            play("<F2>");
+            ASSERT_TRUE(form->cmb_conv->isVisible());
+            EXPECT_EQ(form->cmb_conv->currentIndex(), -1);
+            EXPECT_EQ(form->cmb_conv->placeholderText(), value);
+            g_doc_modified = 0;
+            play(QString::fromLatin1(keys));
+            EXPECT_FALSE(form->cmb_conv->isVisible());
+            EXPECT_EQ(cell(9, caption), value);
+            EXPECT_EQ(g_doc_modified, 0);
+            form->hide_editboxes();
+            grid->setFocus();
+        }
+    }
+
+    // Choosing an item still writes it.
+    put(9, "Mode", "FM");
+    put(9, "Step", "12.5");
+    go(9, "Step");
+    play("<F2><Down><Tab>");
+    EXPECT_EQ(cell(9, "Step"), items(form->cmb_conv).value(0));
+    EXPECT_EQ(g_doc_modified, 1);
+}
+
 TEST_F(CellEditorTest, TypingInTheToneComboCompletesFromItsList) {
     bool left_out = true;
     GRIDSCENTRAL::fill_tone_list(form->ctc, "CTCSS", left_out);
