@@ -4,6 +4,7 @@
 
 #include "mainwindow/frm_editor.h"
 
+#include "mainwindow/hmf_codec.h"
 #include "platform/flex_grid.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -95,8 +96,11 @@ void frm_editor::create_design_controls() {
     cmb_prisub = named(new QComboBox(settings), QStringLiteral("cmb_prisub"));
     for (int i = 0; i <= 1; ++i)
         cmb_dis.set(i, named(new QComboBox(settings), element_name("cmb_dis", i)));
+    // The opening-message lines of the configuration page, as designed.
+    const QStringList opening_message = hmf::default_oms_texts();
     for (int i = 0; i <= 3; ++i)
-        oms.set(i, named(new QLineEdit(settings), element_name("oms", i)));
+        oms.set(i,
+                named(new QLineEdit(opening_message.value(i), settings), element_name("oms", i)));
     auto* type0 = named(new QComboBox(convset[0]), element_name("cmb_type", 0));
     cmb_type.set(0, type0);
 

@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <initializer_list>
 
 using platform::twips_to_px;
@@ -507,7 +508,9 @@ void frm_editor::Form_Load() {
 
     // Opening-message lines.
     for (const auto& [index, line] : oms) {
-        line->setMaxLength(g_tag_len);
+        // A text box cuts its text to a shorter maximum; a designed line
+        // longer than the tag width keeps its length.
+        line->setMaxLength(std::max<int>(g_tag_len, static_cast<int>(line->text().size())));
         if (g_tag_len == 12) line->resize(twips_to_px(2115), line->height());
     }
     if (g_model_code == 96) {

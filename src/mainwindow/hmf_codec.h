@@ -60,8 +60,8 @@ QString grid_line(const QString& tag, const GridRow& row);
 // talkgroup row given.
 QStringList trunk_lines(int bank, const QString& name, const QString& enabled,
                         const std::vector<GridRow>& talkgroups);
-// The texts the "[OMS]" record carries when there are no opening-message
-// boxes to read them from.
+// The designed texts of the opening-message boxes oms(0..3); the "[OMS]"
+// record carries them when there are no boxes to read them from.
 QStringList default_oms_texts();
 // "[SETTINGS]" to the end of the file, from the search and reference tables.
 // `search_grid` is the search-range grid, rows 0 (captions) on, each row its

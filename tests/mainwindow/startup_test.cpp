@@ -1,7 +1,7 @@
 // The start-up of the main window from an empty and from a filled settings
 // store, the splash window, and the temp-file cleanup.
 
-#include "fresh_home_fixture.h"
+#include "started_window_fixture.h"
 
 #include "core/bas_registry.h"
 #include "core/model_state.h"
@@ -26,41 +26,6 @@
 #include <memory>
 
 namespace {
-
-class StartupTest : public FreshHomeTest {
-protected:
-    void SetUp() override {
-        FreshHomeTest::SetUp();
-        platform::set_clock_factor(0.01);
-        form.reset(create_main_form());
-    }
-    void TearDown() override {
-        if (frm_Splash* splash = frm_Splash::current()) splash->unload();
-        form.reset();
-        platform::set_clock_factor(1.0);
-        FreshHomeTest::TearDown();
-    }
-
-    // Runs the start-up and notes which timers it armed; then stops them all,
-    // so that nothing they start runs inside the test.
-    void start() {
-        form->Form_Load();
-        platform::Timer* timers[] = {form->Timer1, form->Timer2, form->Timer3,
-                                     form->Timer4, form->Timer5, form->Timer6};
-        for (int i = 0; i < 6; ++i) {
-            armed[i] = timers[i]->Enabled();
-            timers[i]->setEnabled(false);
-        }
-    }
-
-    static void store(const char* name, const char* value, const char* section = "") {
-        basRegistry::save_setting(QString::fromLatin1(name), QString::fromLatin1(value),
-                                  QString::fromLatin1(section));
-    }
-
-    std::unique_ptr<frm_editor> form;
-    bool armed[6] = {};
-};
 
 TEST_F(StartupTest, FreshStartBuildsTheWindowFoldersAndMenus) {
     start();

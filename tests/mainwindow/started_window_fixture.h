@@ -1,0 +1,48 @@
+#pragma once
+// The main window as its own start-up (Form_Load) builds it from an empty
+// settings store in a fresh home folder; the timers the start-up armed are
+// noted and stopped, so that nothing they start runs inside a test.
+
+#include "fresh_home_fixture.h"
+
+#include "core/bas_registry.h"
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/frm_splash.h"
+#include "platform/timer.h"
+
+#include <memory>
+
+class StartupTest : public FreshHomeTest {
+protected:
+    void SetUp() override {
+        FreshHomeTest::SetUp();
+        platform::set_clock_factor(0.01);
+        form.reset(create_main_form());
+    }
+    void TearDown() override {
+        if (frm_Splash* splash = frm_Splash::current()) splash->unload();
+        form.reset();
+        platform::set_clock_factor(1.0);
+        FreshHomeTest::TearDown();
+    }
+
+    // Runs the start-up and notes which timers it armed; then stops them all,
+    // so that nothing they start runs inside the test.
+    void start() {
+        form->Form_Load();
+        platform::Timer* timers[] = {form->Timer1, form->Timer2, form->Timer3,
+                                     form->Timer4, form->Timer5, form->Timer6};
+        for (int i = 0; i < 6; ++i) {
+            armed[i] = timers[i]->Enabled();
+            timers[i]->setEnabled(false);
+        }
+    }
+
+    static void store(const char* name, const char* value, const char* section = "") {
+        basRegistry::save_setting(QString::fromLatin1(name), QString::fromLatin1(value),
+                                  QString::fromLatin1(section));
+    }
+
+    std::unique_ptr<frm_editor> form;
+    bool armed[6] = {};
+};
