@@ -261,7 +261,9 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // The headers and the corner are the fixed row and column: their mouse
-// events are the grid's.
+// events are the grid's. The scroll area watches its scroll bars through this
+// same filter; their events stay theirs, so that the mouse on a scroll bar
+// scrolls and does nothing to the cells beneath.
 bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
     auto* source = qobject_cast<QWidget*>(watched);
     if (source && corner_ && watched == corner_ && e->type() == QEvent::Paint) {
@@ -269,6 +271,10 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
         paint_cell(&p, corner_->rect(), 0, 0);
         return true;
     }
+    const bool fixed_part =
+        source && ((hheader_ && source == hheader_->viewport()) ||
+                   (vheader_ && source == vheader_->viewport()) || source == corner_);
+    if (!fixed_part) return QTableView::eventFilter(watched, e);
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
