@@ -6,6 +6,7 @@
 #include "platform/special_folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -59,8 +60,12 @@ void open_manual() {
             platform::msgbox(QStringLiteral("Sorry this manual is not available yet."));
             return;
         }
-        // The shell's answer is not looked at: a missing PDF shows nothing.
-        platform::open_document(QDir(platform::program_folder()).filePath(file));
+        const QString path = QDir(platform::program_folder()).filePath(file);
+        if (!platform::open_document(path))
+            platform::msgbox((QFileInfo(path).isFile()
+                                  ? QStringLiteral("The software manual could not be opened: ")
+                                  : QStringLiteral("The software manual is not installed: ")) +
+                             QDir::toNativeSeparators(path));
     } catch (const std::exception&) {
     }
 }

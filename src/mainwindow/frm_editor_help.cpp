@@ -98,9 +98,16 @@ void frm_editor::Timer2_Timer() {
     if (Timer2) Timer2->setEnabled(false);
     rt1->clear();
     Inet1->cancel();
-    // Without a host in the settings there is nothing to ask.
+    // Without a host in the settings there is nothing to ask; a user who
+    // asked is told so, the automatic check at start-up stays silent.
     const QString url = status_page::page_url(status_page::status_page_path(g_model_code));
-    if (url.isEmpty()) return;
+    if (url.isEmpty()) {
+        if (m_user_update_check == 1)
+            platform::msgbox(QStringLiteral("Cannot check for updates: no update address is set "
+                                            "(setting \"%1\").")
+                                 .arg(QLatin1String(status_page::kHostSetting)));
+        return;
+    }
     const platform::HttpResult page = Inet1->get(url, kStatusPageTimeoutMs);
     if (page.ok) rt1->setPlainText(platform::http_text(page.body));
     if (isVisible()) activateWindow();

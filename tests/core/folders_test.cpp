@@ -272,9 +272,14 @@ TEST(Manual, OpensTheModelsPdfInTheProgramFolder) {
     for (const auto& [model, file] : cases) {
         g_model_code = model;
         // The PDF is not installed beside the test program, so the request is
-        // recorded but never handed on.
+        // recorded but never handed on, and the user is told.
         const int before = platform::shell_request_count();
-        algmeen::open_manual();
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expect_message(
+                "The software manual is not installed: " + platform::program_folder() + "/" + file);
+            algmeen::open_manual();
+        }
         ASSERT_EQ(platform::shell_request_count(), before + 1);
         EXPECT_EQ(platform::last_shell_request().kind, platform::ShellRequest::Kind::OpenDocument);
         EXPECT_EQ(platform::last_shell_request().target, platform::program_folder() + "/" + file);

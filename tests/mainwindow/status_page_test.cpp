@@ -6,6 +6,7 @@
 #include "core/bas_registry.h"
 #include "mainwindow/status_page.h"
 #include "platform/http_client.h"
+#include "platform/special_folders.h"
 #include "platform/timer.h"
 
 #include <QAction>
@@ -131,6 +132,31 @@ TEST_F(StatusCheck, WithoutAHostNothingIsFetched) {
     EXPECT_FALSE(form->Timer2->Enabled());
     EXPECT_TRUE(host.asked.isEmpty());
     EXPECT_TRUE(form->rt1->toPlainText().isEmpty());
+}
+
+// Help > Check for Updates without a host says so; the automatic check at
+// start-up (above) stays silent.
+TEST_F(StatusCheck, AskedCheckWithoutAHostSaysSo) {
+    StatusHost host;
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QStringLiteral("no update address is set (setting \"web_host\")"));
+    ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("Help > Check for Updates"))));
+    ASSERT_TRUE(form->Timer2->Enabled());
+    form->Timer2->on_timer();
+    dialogs.verify();
+    EXPECT_TRUE(host.asked.isEmpty());
+}
+
+// Help > Open Software Manual with no manual in the program's folder says so.
+TEST_F(StatusCheck, MissingManualSaysSo) {
+    ASSERT_FALSE(QFile::exists(platform::program_folder() + QStringLiteral("/velkdv1.pdf")));
+    ShellRecorder shell;
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QStringLiteral("The software manual is not installed: "));
+    ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("Help > Open Software Manual"))));
+    dialogs.verify();
+    EXPECT_TRUE(dialogs.asked().at(0).prompt.endsWith(QStringLiteral("velkdv1.pdf")));
+    EXPECT_TRUE(shell.requests().empty()); // nothing there to hand on
 }
 
 TEST_F(StatusCheck, CurrentVersionBeepsAndConfirmsOnlyWhenAsked) {
