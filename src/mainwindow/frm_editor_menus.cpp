@@ -37,6 +37,18 @@ QString normalise_path(const QString& path) {
     return parts.join(QStringLiteral(" > "));
 }
 
+// A top-level caption carries its Alt key ("&File"); the caption itself is
+// the text without it.
+QString plain_caption(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 QMenu* owner_of(const QAction* entry) {
     return qobject_cast<QMenu*>(entry->property(kOwnerProperty).value<QObject*>());
 }
@@ -50,8 +62,10 @@ class MenuBuilder {
 public:
     MenuBuilder(frm_editor& form, MenuRegistry& reg) : form_(form), reg_(reg) {}
 
-    QMenu* top(QAction*& slot, const char* name, const QString& caption) {
-        auto* menu = new QMenu(caption, &form_);
+    // A top-level menu; with `alt_key` Alt and its first letter open it, as
+    // the desktop does.
+    QMenu* top(QAction*& slot, const char* name, const QString& caption, bool alt_key = true) {
+        auto* menu = new QMenu(alt_key ? QLatin1Char('&') + caption : caption, &form_);
         form_.menuBar()->addMenu(menu);
         slot = menu->menuAction();
         tag(slot, QString::fromLatin1(name), nullptr, -1);
@@ -111,7 +125,12 @@ private:
     QAction* add(QMenu* menu, const QString& caption, const QString& name, int index,
                  const char* shortcut) {
         auto* entry = new QAction(caption, menu);
-        if (caption == QLatin1String("-")) entry->setSeparator(true);
+        // "-" makes the entry a separator line and nothing more: a separator
+        // with a text shows it.
+        if (caption == QLatin1String("-")) {
+            entry->setSeparator(true);
+            entry->setText(QString());
+        }
         if (shortcut) entry->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         menu->addAction(entry);
         tag(entry, name, menu, index);
@@ -328,7 +347,7 @@ void frm_editor::build_menus() {
     b.separator(internet);
     b.list(internet, mnu_rrlink, "mnu_rrlink", {"Marine Frequencies", "Rail Frequencies"});
 
-    QMenu* sd_card = b.top(mnu_r30, "mnu_r30", QStringLiteral("Icom R30 SDcard"));
+    QMenu* sd_card = b.top(mnu_r30, "mnu_r30", QStringLiteral("Icom R30 SDcard"), false);
     b.hook_show(sd_card);
     b.list(sd_card, mnu_r30_csv, "mnu_r30_csv", {"Open R30 CSV", "Save R30 CSV"});
     mnu_r30->setVisible(false);
@@ -431,7 +450,7 @@ void frm_editor::set_menu_handler(const QString& array_name,
 QString frm_editor::menu_path(const QAction* entry) const {
     if (!entry) return QString();
     const QMenu* owner = owner_of(entry);
-    if (!owner) return entry->text();
+    if (!owner) return plain_caption(entry->text());
     auto popup = menus_->popup_names.find(owner);
     if (popup != menus_->popup_names.end())
         return popup->second + QStringLiteral(" > ") + entry->text();
