@@ -180,7 +180,7 @@ Scanner > Edit Offset Frequencies | shown | disabled | - | -
 Scanner > Manage SD Card | shown | disabled | - | -
 Scanner > Priority Settings | shown | disabled | - | -
 Scanner > - | hidden | - | - | -
-Scanner > Virtual Control | shown | disabled | - | -
+Scanner > Virtual Control | shown | enabled | - | -
 Scanner > Scope/Waterfall | hidden | disabled | - | -
 Scanner > Tetra GSSI/FAV editor | shown | disabled | - | -
 Scanner > DV3 EQ settings | shown | disabled | - | -
