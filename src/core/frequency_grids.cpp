@@ -377,7 +377,7 @@ const Plan* current_plan() {
     case 160:
         return &plan_137_160();
     case 96:
-        return g_model96_variant ? &plan_96_variant() : &plan_96();
+        return g_variant_model96 ? &plan_96_variant() : &plan_96();
     case 300:
         return &plan_300();
     default:
@@ -396,7 +396,7 @@ bool in_band(const SnapRow& row, double f) {
 
 void apply_band_gaps(double& f) {
     if (std::floor(f) < units(25)) f = units(25);
-    if (!g_model96_variant) {
+    if (!g_variant_model96) {
         if (f > units(54) && f < units(108)) f = units(54);
     } else {
         if (f > units(54) && f < units(68)) f = units(54);

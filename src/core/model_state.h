@@ -84,7 +84,7 @@ inline int g_trunk_freq_count = 0;
 inline QStringList g_bank_group_names;
 // -1 while the model-96 variant box chk_prio(33) is ticked, else 0; the
 // frequency normaliser picks its band gaps and grids by it.
-inline int g_model96_variant = 0;
+inline int g_variant_model96 = 0;
 // Channels carry CTCSS / DCS subtones (set by other family members' set-ups).
 inline bool g_has_ctcss = false;
 inline bool g_has_dcs = false;

@@ -67,7 +67,7 @@ KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, GridHo
             gridedit::next_column();
         else
             gridedit::next_cell();
-        g_cell_editor_closed = 1;
+        g_editor_focus_return = 1;
         gridedit::mark_data_edited();
         grid->setFocus(Qt::OtherFocusReason);
         return KeyVerdict::Swallow;
@@ -98,7 +98,7 @@ void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, GridHost* for
         if (box) box->setText(grid->Tag());
         grid->setText(grid->Tag());
         hide_editors(form);
-        g_cell_editor_closed = 1;
+        g_editor_focus_return = 1;
         grid->setFocus(Qt::OtherFocusReason);
         break;
     case platform::vbKeyUp:
@@ -109,7 +109,7 @@ void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, GridHost* for
             gridedit::move_cell_up(grid);
         else
             gridedit::incr_celld(grid);
-        g_cell_editor_closed = 1;
+        g_editor_focus_return = 1;
         grid->setFocus(Qt::OtherFocusReason);
         break;
     default:

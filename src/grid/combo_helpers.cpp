@@ -32,7 +32,7 @@ int selection_start(const QLineEdit* edit) {
 
 void close_editor(FlexGrid* grid, GridHost* window) {
     if (window) window->hide_editboxes();
-    g_cell_editor_closed = 1;
+    g_editor_focus_return = 1;
     if (grid) grid->setFocus(Qt::OtherFocusReason);
 }
 

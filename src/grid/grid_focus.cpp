@@ -40,7 +40,7 @@ void grid_got_focus(FlexGrid* grid, QLineEdit*, QComboBox*, QWidget* trap_prev,
         if (g_current_trunk_grid == -1 && view == QLatin1String("TG"))
             g_current_trunk_grid = grid->Index();
     }
-    g_cell_editor_closed = 0;
+    g_editor_focus_return = 0;
     // The traps sit just before and just after the grid in the tab order.
     if (grid && trap_prev && trap_next && trap_prev->window() == grid->window() &&
         trap_next->window() == grid->window()) {

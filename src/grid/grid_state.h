@@ -12,8 +12,10 @@ inline bool g_grid_redraw = true;
 inline int g_grid_recoloring = 0;
 // Direction of the last sort: "^" or "v" (empty before the first).
 inline QString g_sort_dir;
-// 1 once an in-place cell editor has closed, 0 when a grid gets the focus.
-inline int g_cell_editor_closed = 0;
+// 1 once an in-place cell editor has handed the focus back to its grid (it
+// closed by commit or cancel), 0 when a grid gets the focus; the main window's
+// focus traps do nothing while it is 1.
+inline int g_editor_focus_return = 0;
 // -1 for family members whose grids grow as lines are added; 0 here.
 inline int g_growing_grids = 0;
 // The grid that last had the focus (null when none).

@@ -168,7 +168,7 @@ void frm_editor::Form_QueryUnload(bool& cancel, int /*unload_mode*/) {
                               QStringLiteral("com"));
     if (g_model_code == 96)
         basRegistry::save_setting(QStringLiteral("model"),
-                                  QString::number(g_model96_variant ? 1 : 0),
+                                  QString::number(g_variant_model96 ? 1 : 0),
                                   QStringLiteral("com"));
     if (is_model({1030, 1031}))
         for (int i = 0; i <= 99; ++i)

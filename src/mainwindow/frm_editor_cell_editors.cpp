@@ -186,7 +186,7 @@ void frm_editor::create_cell_editors() {
     });
     new EventHook(txt_conv, QEvent::FocusOut, live, [this](QEvent* e) {
         if (!own_focus_change(e)) return;
-        g_cell_editor_closed = 1;
+        g_editor_focus_return = 1;
         txt_conv->hide();
         focus_if_enabled(g_current_grid);
     });
@@ -217,7 +217,7 @@ void frm_editor::create_cell_editors() {
     };
     new EventHook(cmb_conv, QEvent::FocusOut, live, [this](QEvent* e) {
         if (!own_focus_change(e)) return;
-        g_cell_editor_closed = 1;
+        g_editor_focus_return = 1;
         hide_editboxes();
         if (g_current_conv_grid >= 0) focus_if_enabled(convgrid[g_current_conv_grid]);
         if (g_current_search_view >= 0) focus_if_enabled(limgrid[0]);
@@ -243,7 +243,7 @@ void frm_editor::create_cell_editors() {
     new EventHook(ctc, QEvent::FocusOut, live, [this](QEvent* e) {
         if (!own_focus_change(e)) return;
         if (QLineEdit* edit = ctc->lineEdit()) edit->deselect();
-        g_cell_editor_closed = 1;
+        g_editor_focus_return = 1;
         hide_editboxes();
         if (g_current_conv_grid >= 0) focus_if_enabled(convgrid[g_current_conv_grid]);
     });
@@ -283,7 +283,7 @@ void frm_editor::create_cell_editors() {
         const bool forward = trap == picnext;
         new EventHook(trap, QEvent::FocusIn, live, [this, forward](QEvent*) {
             FlexGrid* grid = g_current_grid;
-            if (g_cell_editor_closed == 1 || !grid || !grid->Visible()) return;
+            if (g_editor_focus_return == 1 || !grid || !grid->Visible()) return;
             step_cell(grid, forward);
             grid->setFocus(Qt::OtherFocusReason);
             GRIDSCENTRAL::set_focus_traps(true, grid, picprev, picnext);

@@ -456,7 +456,7 @@ void frm_editor::Form_Load() {
     if (g_model_code == 100 || g_model_code == 444) model_reminder();
     if (g_model_code == 5001) read_mode_presets();
     if (g_model_code == 96)
-        g_model96_variant = setting("model", "0x", "com") == QLatin1String("1") ? -1 : 0;
+        g_variant_model96 = setting("model", "0x", "com") == QLatin1String("1") ? -1 : 0;
 
     // The directory search is offered once a directory user is stored.
     const QString user = directory_setting(QStringLiteral("user"));

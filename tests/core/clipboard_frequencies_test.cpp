@@ -43,9 +43,10 @@ TEST_F(ClipboardFrequenciesTest, CollectsDistinctFrequenciesButNoTones) {
     QLocale::setDefault(saved);
 }
 
-TEST_F(ClipboardFrequenciesTest, NoListBoxDoesNothing) {
-    platform::set_clipboard_text(QStringLiteral("145.5"));
+TEST_F(ClipboardFrequenciesTest, WithoutAListBoxTheClipboardKeepsItsText) {
+    platform::set_clipboard_text(QStringLiteral("word 145.5 146.0"));
     algmeen::paste_frequencies(nullptr);
+    EXPECT_EQ(platform::clipboard_text(), QStringLiteral("word 145.5 146.0"));
 }
 
 } // namespace

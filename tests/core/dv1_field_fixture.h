@@ -17,7 +17,7 @@ protected:
     }
     void TearDown() override {
         g_options = options_;
-        g_model96_variant = variant96_;
+        g_variant_model96 = variant96_;
         g_bank_group_names = bank_groups_;
     }
 
@@ -35,6 +35,6 @@ protected:
 private:
     testing_support::Model101 model101_;
     std::array<QString, 51> options_ = g_options;
-    int variant96_ = g_model96_variant;
+    int variant96_ = g_variant_model96;
     QStringList bank_groups_ = g_bank_group_names;
 };

@@ -140,7 +140,7 @@ TEST_F(FrequencyNormaliserTest, OtherModelCodes) {
         },
         use_model);
 
-    g_model96_variant = -1;
+    g_variant_model96 = -1;
     expect_cases({{96, 0, false, "100", "088.0000", false}}, use_model);
 }
 

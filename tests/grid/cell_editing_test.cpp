@@ -258,7 +258,7 @@ TEST_F(CellEditorTest, TheValueComboCommitsOnTabAndEnterAndCancelsOnEsc) {
         EXPECT_EQ(g_doc_modified, c.modified) << c.keys;
         if (!c.open) {
             EXPECT_EQ(QApplication::focusWidget(), grid) << c.keys;
-            EXPECT_EQ(g_cell_editor_closed, 1);
+            EXPECT_EQ(g_editor_focus_return, 1);
         }
         form->hide_editboxes();
         grid->setFocus();
@@ -419,7 +419,7 @@ TEST_F(CellEditorTest, TheFocusTrapsMoveTheCursorOneCell) {
         grid->setFocus();
         grid->setRow(c.row);
         grid->setCol(c.col);
-        g_cell_editor_closed = c.closed;
+        g_editor_focus_return = c.closed;
         (c.next ? form->picnext : form->picprev)->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(grid->Row(), c.to_row) << c.next << " " << c.row << "," << c.col;
         EXPECT_EQ(grid->Col(), c.to_col) << c.next << " " << c.row << "," << c.col;
@@ -439,11 +439,11 @@ TEST_F(CellEditorTest, AGridTakingTheFocusBecomesTheCurrentGrid) {
     ASSERT_EQ(QApplication::focusWidget(), elsewhere);
     g_current_grid = nullptr;
     g_current_conv_grid = -1;
-    g_cell_editor_closed = 1;
+    g_editor_focus_return = 1;
     grid->setFocus();
     EXPECT_EQ(g_current_grid, grid);
     EXPECT_EQ(g_current_conv_grid, 0);
-    EXPECT_EQ(g_cell_editor_closed, 0);
+    EXPECT_EQ(g_editor_focus_return, 0);
     EXPECT_FALSE(grid->TabStop());
     EXPECT_EQ(form->picnext->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(form->picprev->focusPolicy(), Qt::TabFocus);

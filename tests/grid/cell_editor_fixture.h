@@ -57,7 +57,7 @@ protected:
         g_current_conv_grid = -1;
         g_current_bank = 0;
         g_doc_modified = 0;
-        g_cell_editor_closed = 0;
+        g_editor_focus_return = 0;
         g_sort_dir.clear();
         g_channel_numbering = 1;
     }

@@ -277,17 +277,21 @@ TEST_F(FileCommands, RecentEntryLoadsItsFileAfterNew) {
     EXPECT_EQ(platform::beep_count(), beeps + 1);
 }
 
-TEST_F(FileCommands, FailedLoadKeepsCaptionListAndFileName) {
-    write_file(path("broken.hmf"), "");
-    form->setWindowTitle(QStringLiteral("Velk DV1"));
+// The caption and the recent files stay; the file name is dropped, so that a
+// Save cannot overwrite the file that did not load.
+TEST_F(FileCommands, FailedLoadKeepsCaptionAndListButDropsTheFileName) {
+    write_file(path("broken.hmf"), "first line\r\n[C-BANK],-1,A,1\r\n");
+    form->setWindowTitle(QStringLiteral("Velk DV1 - before.hmf"));
+    g_file_name = path("before.hmf");
     {
         ScriptedDialogs dialogs;
         dialogs.expect_message(QStringLiteral("File format error"));
         form->laad_file(path("broken.hmf"));
     }
     EXPECT_EQ(form->m_open_failed, -1);
-    EXPECT_EQ(caption(), QStringLiteral("Velk DV1"));
+    EXPECT_EQ(caption(), QStringLiteral("Velk DV1 - before.hmf"));
     EXPECT_TRUE(g_recent_files[0][0].isEmpty());
+    EXPECT_TRUE(g_file_name.isEmpty());
 }
 
 TEST_F(FileCommands, AutoLoad) {

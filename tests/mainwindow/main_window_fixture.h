@@ -86,7 +86,7 @@ protected:
         g_current_settings_view = -1;
         g_current_tv_grid = -1;
         g_doc_modified = 0;
-        g_cell_editor_closed = 0;
+        g_editor_focus_return = 0;
         g_search_bank_count = 40;
         g_has_search_banks = true;
         g_dark_theme = false;

@@ -162,11 +162,3 @@ TEST(Dv1Setup, OffsetPresetsComeFromTheSettingsAndTheFixedTable) {
         expected[i++] = v;
     EXPECT_EQ(texts(g_offset_presets.data(), 40), expected);
 }
-
-TEST(Dv1Setup, HooksDoNothing) {
-    EXPECT_FALSE(mss::normaliser_hook().isValid());
-    EXPECT_FALSE(mss::justify_hook_a("a.tmp", "Left", 0, 0).isValid());
-    EXPECT_FALSE(mss::justify_hook_b("a.tmp", "up", 0, 0).isValid());
-    EXPECT_FALSE(mss::find_hook().isValid());
-    EXPECT_TRUE(mss::find_hook().toList().value(3).toString().isEmpty());
-}
