@@ -2,6 +2,9 @@
 // channels with every column filled, saved and opened through the main
 // window as the File menu does. Prints the milliseconds of each (best of a
 // few rounds). Run a release build: bench_datafile [rounds]
+// With "--open FILE" it only opens that file once (as File > Open does) and
+// prints the outcome, so that a memory meter can watch one load:
+//   /usr/bin/time -v bench_datafile --open worst.hmf
 
 #include "core/column_sets.h"
 #include "core/model_state.h"
@@ -59,7 +62,8 @@ int main(int argc, char** argv) {
         a.code = platform::vbOK;
         return a;
     });
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool open_only = argc > 2 && QByteArray(argv[1]) == "--open";
+    const int rounds = argc > 1 && !open_only ? std::max(1, std::atoi(argv[1])) : 5;
 
     g_model_code = 101;
     tabel::load_ctcss_tones();
@@ -85,6 +89,14 @@ int main(int argc, char** argv) {
     scanners::setup_search_range_grid(form->limgrid[0]);
     scanners::setup_channel_file_grid(g_channels_per_bank, form->savegrid);
     scanners::setup_channel_file_grid(g_channels_per_bank, form->opengrid);
+    if (open_only) {
+        QElapsedTimer t;
+        t.start();
+        const bool loaded = form->open_file(QString::fromLocal8Bit(argv[2]));
+        std::printf("open_file: %s in %lld ms\n", loaded ? "loaded" : "refused",
+                    static_cast<long long>(t.elapsed()));
+        return 0;
+    }
     fill_every_cell(form.get());
 
     QTemporaryDir dir;

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 
@@ -30,7 +32,7 @@ struct ExportError {
 // Why a file could not be opened for writing, from the system's error code:
 // a file that is read-only, in use or in a read-only place is the "no access"
 // case the user can do something about.
-ExportError open_error(int code, const QFile& file) {
+ExportError open_error(int code, const QFileDevice& file) {
     switch (code) {
     case EACCES:
     case EPERM:
@@ -45,19 +47,36 @@ ExportError open_error(int code, const QFile& file) {
     }
 }
 
-// Lines go out one at a time, unbuffered, so that a failure is seen at the
-// row that caused it and the lines before it stay in the file.
+// The export goes into a temporary file beside the target, which replaces
+// the target only once every line is written: a failure half-way, or a full
+// disk, leaves the file that was there as it was. Appending copies what the
+// file holds first.
 class ExportFile {
 public:
-    // Opens for appending (append true) or anew.
     bool open(const QString& path, bool append) {
+        // A file another program holds, or one that is read-only, is the
+        // user's to free; it is not replaced behind that program's back.
+        QByteArray kept;
+        if (QFileInfo::exists(path)) {
+            QFile probe(path);
+            errno = 0;
+            if (!probe.open(QIODevice::ReadWrite)) {
+                error_ = open_error(errno, probe);
+                return false;
+            }
+            if (append) kept = probe.readAll();
+        }
         file_.setFileName(path);
-        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
-                                         (append ? QIODevice::Append : QIODevice::Truncate);
         errno = 0;
-        if (file_.open(mode)) return true;
-        error_ = open_error(errno, file_);
-        return false;
+        if (!file_.open(QIODevice::WriteOnly)) {
+            error_ = open_error(errno, file_);
+            return false;
+        }
+        if (!kept.isEmpty() && file_.write(kept) != kept.size()) {
+            error_ = {kErrDeviceIo, file_.errorString()};
+            return false;
+        }
+        return true;
     }
     bool write_line(const QString& line) {
         const QByteArray bytes = platform::to_ansi(line + QLatin1String("\r\n"));
@@ -65,10 +84,19 @@ public:
         error_ = {kErrDeviceIo, file_.errorString()};
         return false;
     }
+    // Puts the written file in the target's place. The last flush is
+    // checked here: the rename would not notice that it failed (a full disk)
+    // and put a file cut short in the target's place.
+    bool commit() {
+        if (file_.flush() && file_.commit()) return true;
+        file_.cancelWriting();
+        error_ = {kErrDeviceIo, file_.errorString()};
+        return false;
+    }
     const ExportError& error() const { return error_; }
 
 private:
-    QFile file_; // closed on every path by its destructor
+    QSaveFile file_; // dropped unless committed
     ExportError error_;
 };
 
@@ -121,6 +149,7 @@ void export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append,
             return;
         }
     }
+    if (!file.commit()) report_failure(QString(), file.error());
 }
 
 void export_csv_dated(FlexGrid* grid, const QString& path, int n_left_out, int append) {
@@ -148,6 +177,7 @@ void export_csv_dated(FlexGrid* grid, const QString& path, int n_left_out, int a
             return;
         }
     }
+    if (!file.commit()) report_failure(QString(), file.error());
 }
 
 } // namespace gridedit

@@ -1,7 +1,11 @@
 #pragma once
 // CSV export of one grid: one line per grid row with the bank number and the
 // channel index in front, every cell between double quotes, "-" written as
-// "_" in the data lines. Windows-1252 text with CR LF line ends.
+// "_" in the data lines. Windows-1252 text with CR LF line ends. The format
+// has no escaping: a cell is written as it stands between its quotes.
+//
+// The file is written whole into a temporary file that then replaces it, so
+// a failure never leaves a file cut short where the user's file was.
 
 #include <QString>
 

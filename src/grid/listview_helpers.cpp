@@ -4,7 +4,9 @@
 #include "platform/special_folders.h"
 #include "platform/text_file.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <QTemporaryFile>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -119,8 +121,8 @@ void copy_all_rows(QTreeWidget* view, int n) {
     platform::set_clipboard_text(rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-void export_list_csv(QTreeWidget* view, int n) {
-    if (item_count(view) == 0) return;
+QString export_list_csv(QTreeWidget* view, int n) {
+    if (item_count(view) == 0) return QString();
     if (n == 0) n = 1;
     QString captions;
     const QTreeWidgetItem* header = view->headerItem();
@@ -128,7 +130,21 @@ void export_list_csv(QTreeWidget* view, int n) {
         captions += header->text(k) + u',';
     QStringList lines{captions};
     lines << row_texts(view, n, u',');
-    platform::write_lines(platform::temp_folder() + QStringLiteral("/test.csv"), lines);
+    // The file is made new and exclusively ours before it is written.
+    QTemporaryFile file(platform::temp_folder() + QStringLiteral("/list_XXXXXX.csv"));
+    file.setAutoRemove(false);
+    if (!file.open()) return QString();
+    const QString path = file.fileName();
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += platform::to_ansi(line) + "\r\n";
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written) {
+        QFile::remove(path);
+        return QString();
+    }
+    return path;
 }
 
 bool list_contains(QListWidget* list, const QString& text) {

@@ -39,9 +39,11 @@ void copy_checked(QTreeWidget* view, int n);
 // Every row's columns 0 to count - n, each followed by TAB, rows ended by
 // CR LF, onto the clipboard; an empty list leaves the clipboard alone.
 void copy_all_rows(QTreeWidget* view, int n);
-// The same columns with a caption line, "," after every cell, into the file
-// "test.csv" of the temp folder.
-void export_list_csv(QTreeWidget* view, int n);
+// The same columns with a caption line, "," after every cell, into a new
+// file of its own in the temp folder ("list_XXXXXX.csv", never a fixed
+// shared name that another user's link could redirect). Its path, or ""
+// when nothing was written.
+QString export_list_csv(QTreeWidget* view, int n);
 // True when an entry of the list box equals the text exactly.
 bool list_contains(QListWidget* list, const QString& text);
 

@@ -162,6 +162,10 @@ public:
     bool open_file(const QString& path);
     // -1 after a failed open_file, 0 after a complete one.
     int m_open_failed = 0;
+    // Where line `index` of a data file being written comes from, for the
+    // message of a save refused by the reader's limits: bank, row and column
+    // of a grid record, else the record's tag.
+    QString describe_file_line(const QStringList& lines, int index) const;
     // Brings every grid into its canonical form before a save or an upload
     // (frm_editor_validate.cpp); never refuses or asks.
     void valideer();

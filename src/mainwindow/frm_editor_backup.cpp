@@ -142,7 +142,10 @@ void frm_editor::Form_QueryUnload(bool& cancel, int /*unload_mode*/) {
                                   g_recent_files[0][static_cast<std::size_t>(i)],
                                   QStringLiteral("files"));
 
-    if (!g_data_folder.isEmpty()) {
+    // The transfer logs of model 260, which that model writes into the data
+    // folder. No other model writes them, and there the same names can be
+    // the user's own files (the file dialogs open in this folder).
+    if (!g_data_folder.isEmpty() && g_model_code == 260) {
         delete_matching(g_data_folder, QStringLiteral("260*.txt"));
         QFile::remove(g_data_folder + QStringLiteral("/vcsendlog.txt"));
     }

@@ -103,7 +103,48 @@ void stage(FlexGrid* staging, const hmf::GridLoad& load) {
     }
 }
 
+// The longest cell of a grid row, as "column "<caption>"" (the grid's own
+// caption); "" when the row is not in the grid.
+QString longest_cell(const FlexGrid* grid, int row) {
+    if (!grid || row < 1 || row >= grid->Rows()) return QString();
+    int widest = -1;
+    for (int c = 1; c < grid->Cols(); ++c)
+        if (widest < 0 || grid->TextMatrix(row, c).size() > grid->TextMatrix(row, widest).size())
+            widest = c;
+    if (widest < 0) return QString();
+    return QStringLiteral("column \"%1\" (%2 characters)")
+        .arg(grid->TextMatrix(0, widest))
+        .arg(grid->TextMatrix(row, widest).size());
+}
+
 } // namespace
+
+// Where the user finds what line `index` of a file being written holds: the
+// bank, row and column of a grid record, else the record itself.
+QString frm_editor::describe_file_line(const QStringList& lines, int index) const {
+    const QString& line = lines[index];
+    const QStringList f = line.left(64).split(u',');
+    const int row = f.value(1).toInt();
+    const auto is = [&line](const char* tag) { return line.startsWith(QLatin1String(tag)); };
+    if (is("[C-CHAN]") || is("[T-CHAN]")) {
+        // The bank is the one of the section the record stands in.
+        int bank = -1;
+        const char* header = is("[C-CHAN]") ? "[C-BANK]," : "[T-BANK],";
+        for (int i = index - 1; i >= 0 && bank < 0; --i)
+            if (lines[i].startsWith(QLatin1String(header)))
+                bank = lines[i].mid(9).section(u',', 0, 0).toInt();
+        FlexGrid* grid = bank < 0 ? nullptr : is("[C-CHAN]") ? convgrid[bank] : trunkgrid[bank];
+        return QStringLiteral("bank %1, row %2, %3")
+            .arg(bank + g_bank_number_base)
+            .arg(row)
+            .arg(longest_cell(grid, row));
+    }
+    if (is("[SRLIMIT]"))
+        return QStringLiteral("search bank row %1, %2").arg(row).arg(longest_cell(limgrid[0], row));
+    if (is("[C-BANK]") || is("[T-BANK]"))
+        return QStringLiteral("the name of bank %1").arg(row + g_bank_number_base);
+    return QStringLiteral("the record ") + f.value(0);
+}
 
 bool frm_editor::save_data_file(QString& path, bool is_backup) {
     for (int b = 0; b < g_bank_count; ++b) {
@@ -146,6 +187,33 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
         if (QLineEdit* box = oms[i]) oms_texts[i] = box->text();
     lines << hmf::settings_lines(
         g_has_search_banks ? grid_cells(limgrid[0]) : std::vector<QStringList>{}, oms_texts);
+
+    // A file the reader would refuse is never written over the old one: the
+    // whole document would become unreadable.
+    const hmf::LineCheck check = hmf::check_lines(lines);
+    if (!check.ok()) {
+        g_grid_redraw = true;
+        show_status(StatusBar1, QStringLiteral("Save failed."));
+        if (is_backup) return false;
+        const QString where =
+            describe_file_line(lines, check.too_long >= 0 ? check.too_long : check.longest);
+        const QString why =
+            check.too_long >= 0
+                ? QStringLiteral("%1 holds more than a data file can carry in one line (%2 "
+                                 "characters).")
+                      .arg(where)
+                      .arg(hmf::kMaxLineBytes)
+                : QStringLiteral("the data would make a file of more than %1 MB, more than a "
+                                 "data file can be; its longest line is %2.")
+                      .arg(hmf::kMaxFileBytes / (1024 * 1024))
+                      .arg(where);
+        platform::msgbox(QStringLiteral("The data could not be saved to ") + path +
+                             QStringLiteral(": ") + why +
+                             QStringLiteral(" Shorten it and save again. Nothing was changed in "
+                                            "that file."),
+                         platform::vbOKOnly | platform::vbExclamation);
+        return false;
+    }
 
     // A full disk or a crash never leaves half a file where the old one was.
     const bool written = platform::write_lines(path, lines);

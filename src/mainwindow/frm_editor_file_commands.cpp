@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -197,10 +198,15 @@ bool frm_editor::mnu_save_Click() {
          ends_with_extension(g_file_name, ".ic6") || ends_with_extension(g_file_name, ".ic2"));
     if (!bin_image && !icom_image) {
         // Anything else is written as a data file: a name typed without the
-        // extension, or with it in mixed case, gets ".hmf" rather than being
-        // passed over with nothing written.
-        if (!g_file_name.endsWith(QLatin1String(".hmf")) &&
-            !g_file_name.endsWith(QLatin1String(".HMF"))) {
+        // extension, or a new one with it in mixed case, gets ".hmf" rather
+        // than being passed over with nothing written. A file that exists
+        // keeps its name, whatever the case of its extension, so that Save
+        // never puts a second file beside the one that was opened.
+        const bool kept_name =
+            g_file_name.endsWith(QLatin1String(".hmf")) ||
+            g_file_name.endsWith(QLatin1String(".HMF")) ||
+            (ends_with_extension(g_file_name, ".hmf") && specialfolders::file_exists(g_file_name));
+        if (!kept_name) {
             if (ends_with_extension(g_file_name, ".hmf")) g_file_name.chop(4);
             g_file_name += QStringLiteral(".hmf");
             g_dialog_file_title = algmeen::file_name_of_path(g_file_name);
@@ -266,7 +272,9 @@ void frm_editor::laad_file(const QString& path) {
         if (QLatin1String(branch.ext) != QLatin1String(".p96")) update_status();
     }
 
-    if (has_extension(path, QStringLiteral(".hmf"))) {
+    // A data file's name ends in ".hmf" in any case ("Golden.Hmf" as another
+    // system may have written it); a folder named so counts too.
+    if (has_extension(path, QStringLiteral(".hmf")) || ends_with_extension(path, ".hmf")) {
         g_doc_modified = 0;
         {
             BusyPointer busy(this);
@@ -370,14 +378,21 @@ void frm_editor::mnu_ex_csv_Click(int index) {
         return;
     }
     case 8: { // Convert HPE
-        g_file_name = algmeen::show_file_dialog(algmeen::kDialogOpen, 21);
-        if (g_file_name.isEmpty()) return;
-        const QString target = hpe::hpd_path_for(g_file_name);
+        // The favourites list is no document of this program: the open data
+        // file stays the one Save writes, whatever happens here.
+        const QString source = algmeen::show_file_dialog(algmeen::kDialogOpen, 21);
+        if (source.isEmpty()) return;
+        const QString target = hpe::hpd_path_for(source);
+        if (QFileInfo::exists(target) &&
+            platform::msgbox(QStringLiteral("The file ") + target +
+                                 QStringLiteral(" exists already. Replace it?"),
+                             platform::vbYesNo | platform::vbQuestion) != platform::vbYes)
+            return;
         QString error;
         bool converted = false;
         {
             BusyPointer busy(this);
-            converted = hpe::convert_hpe_file(g_file_name, target, &error);
+            converted = hpe::convert_hpe_file(source, target, &error);
         }
         platform::beep();
         if (!converted) {
@@ -393,7 +408,6 @@ void frm_editor::mnu_ex_csv_Click(int index) {
                                             "to load HPD file."),
                              platform::vbYesNo) == platform::vbYes) {
             if (!is_model({1030, 1031})) write_backup();
-            g_file_name = target;
             g_tool_windows.hpd_import(target, this);
         }
         return;

@@ -8,6 +8,7 @@
 #include "core/reference_tables.h"
 #include "mainwindow/main_state.h"
 #include "platform/numbers.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 
@@ -237,6 +238,27 @@ QStringList settings_lines(const std::vector<QStringList>& search_grid,
                            field_text(g_category_table[i].name) + u',' +
                            field_text(g_category_table[i].icon);
     return out;
+}
+
+LineCheck check_lines(const QStringList& lines) {
+    LineCheck check;
+    qint64 total = 0;
+    qsizetype longest = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        // A character is one byte in the file; only a pair of surrogates
+        // (one character outside the code page, written "?") takes two.
+        qsizetype bytes = line.size();
+        if (bytes > kMaxLineBytes) bytes = platform::to_ansi(line).size();
+        if (bytes > kMaxLineBytes && check.too_long < 0) check.too_long = i;
+        if (bytes > longest) {
+            longest = bytes;
+            check.longest = i;
+        }
+        total += bytes + 2;
+    }
+    check.too_big = total > kMaxFileBytes;
+    return check;
 }
 
 } // namespace hmf

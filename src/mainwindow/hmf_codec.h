@@ -21,12 +21,13 @@
 
 namespace hmf {
 
-// What the reader takes as a data file at all. The largest file any member
-// of the family writes (a hundred banks of a hundred channels) stays under a
-// few megabytes and its lines under a thousand characters; anything beyond
-// these limits is refused before it is parsed, so a wrong file cannot make
-// the program crawl or run out of memory.
-inline constexpr qint64 kMaxFileBytes = 32LL * 1024 * 1024;
+// What the reader takes as a data file at all. A full file of this product
+// (40 banks of 50 channels) is about 530 KB, the largest any member of the
+// family writes (a hundred banks of a hundred channels) under 3 MB, and their
+// lines stay under a thousand characters; anything beyond these limits is
+// refused before it is parsed, so a wrong file cannot make the program crawl
+// or run out of memory. The writer keeps to the same limits (check_lines).
+inline constexpr qint64 kMaxFileBytes = 8LL * 1024 * 1024;
 inline constexpr int kMaxLineBytes = 64 * 1024;
 
 // The text after "HM file V1.01 - " on the first line; nothing reads it.
@@ -68,6 +69,18 @@ QStringList default_oms_texts();
 // cells from column 0 on; empty on models without search banks.
 QStringList settings_lines(const std::vector<QStringList>& search_grid,
                            const QStringList& oms_texts);
+
+// What the reader would refuse of the lines a writer made: the index of the
+// first line longer than kMaxLineBytes once written (-1 when none is), and
+// whether the whole file would be larger than kMaxFileBytes (then `longest`
+// is the index of the longest line).
+struct LineCheck {
+    int too_long = -1;
+    bool too_big = false;
+    int longest = -1;
+    bool ok() const { return too_long < 0 && !too_big; }
+};
+LineCheck check_lines(const QStringList& lines);
 
 // --- reading ------------------------------------------------------------------
 

@@ -2,6 +2,11 @@
 // over the bank sections, and the main pass that turns each record into grid
 // rows or table writes. Nothing is applied here, so a file that fails at its
 // last line leaves the program's data exactly as it was.
+//
+// Memory stays within a small multiple of the file's size whatever the file
+// holds: the lines are decoded one at a time from the file's bytes (the only
+// copy of them), a grid row read twice is merged into the row already staged,
+// and a table entry written twice keeps one pending write.
 
 #include "mainwindow/hmf_codec.h"
 
@@ -20,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace hmf {
 
@@ -49,13 +55,72 @@ const std::array<const char*, 32> kTags = {
     "[FIPS]",     "[WEBSITE]",
 };
 
-bool is_record(const QString& line) {
-    if (!line.startsWith(u'[')) return false;
+bool is_record(QByteArrayView line) {
+    if (!line.startsWith('[')) return false;
     for (const char* tag : kTags)
-        if (line.startsWith(QLatin1String(tag))) return true;
-    return line.startsWith(QLatin1String("[SRLIMIT]")) ||
-           line.startsWith(QLatin1String("[CAT_NAME]"));
+        if (line.startsWith(tag)) return true;
+    return line.startsWith("[SRLIMIT]") || line.startsWith("[CAT_NAME]");
 }
+
+// The lines of a file's bytes, one at a time, without their line ends.
+class LineCursor {
+public:
+    explicit LineCursor(const QByteArray& bytes) : bytes_(bytes) {}
+    bool next_raw(QByteArrayView& raw) {
+        if (pos_ >= bytes_.size()) return false;
+        qsizetype end = bytes_.indexOf('\n', pos_);
+        if (end < 0) end = bytes_.size();
+        raw = QByteArrayView(bytes_.constData() + pos_, end - pos_);
+        if (raw.endsWith('\r')) raw.chop(1);
+        pos_ = end + 1;
+        return true;
+    }
+    bool next(QString& line) {
+        QByteArrayView raw;
+        if (!next_raw(raw)) return false;
+        line = platform::from_ansi(QByteArray::fromRawData(raw.data(), raw.size()));
+        if (line.contains(u'\r')) line.remove(u'\r');
+        return true;
+    }
+
+private:
+    const QByteArray& bytes_;
+    qsizetype pos_ = 0;
+};
+
+// The rows of one grid as the records leave them: a row read again is
+// merged into the row already there (its cells overwrite the ones it has),
+// as the staging grid would end up, so a grid never holds more rows than it
+// has, however many records a file repeats.
+class RowStage {
+public:
+    explicit RowStage(int rows) : rows_(static_cast<std::size_t>(std::max(rows, 0))) {}
+    void put(int row, QStringList cells) {
+        std::optional<QStringList>& slot = rows_[static_cast<std::size_t>(row)];
+        if (!slot) {
+            slot = std::move(cells);
+            return;
+        }
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            if (c < slot->size())
+                (*slot)[c] = std::move(cells[c]);
+            else
+                slot->append(std::move(cells[c]));
+        }
+    }
+    std::vector<GridRow> take() {
+        std::vector<GridRow> out;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            if (!rows_[r]) continue;
+            out.push_back({static_cast<int>(r), std::move(*rows_[r])});
+            rows_[r].reset();
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::optional<QStringList>> rows_;
+};
 
 // The fields of a line as the file's field reader takes them: line breaks
 // dropped, split at every ",", one double quote removed from each end.
@@ -111,21 +176,56 @@ struct Fail {
     ReadError error;
 };
 
+// What a table write assigns to: a later write to the same place replaces
+// the pending one (each write sets every field it touches).
+enum class Target : std::uint32_t {
+    categories_reset,
+    category,
+    lockout_counts,
+    lockout_entry,
+    bank,
+    trunk_system,
+    trunk_plan,
+    p25_plan,
+    marine,
+    cb,
+    frs,
+    sr3,
+    sr4,
+    sr5,
+    sr6,
+    sr7,
+    limit,
+    stalk1,
+    stalk2,
+    search_range,
+    website
+};
+
 class Parser {
 public:
-    Parser(const ReadContext& context, Content& content) : ctx_(context), out_(content) {}
+    Parser(const ReadContext& context, Content& content)
+        : ctx_(context), out_(content), staged_(context.channels_per_bank + 1),
+          talkgroups_(context.talkgroup_rows), search_(context.search_rows) {}
 
     // Throws Fail on the first error, as the reader stops at it.
-    void run(const std::vector<QString>& lines);
+    void run(const QByteArray& bytes);
 
 private:
     [[noreturn]] void fail(int number, const QString& line) {
         throw Fail{ReadError{number, line, QString()}};
     }
-    void write(std::function<void()> f) { out_.table_writes.push_back(std::move(f)); }
+    void write(Target target, int index, std::function<void()> f) {
+        const std::uint64_t key = (std::uint64_t(target) << 32) | std::uint32_t(index);
+        const auto [at, added] = pending_.try_emplace(key, out_.table_writes.size());
+        if (added)
+            out_.table_writes.push_back(std::move(f));
+        else
+            out_.table_writes[at->second] = std::move(f);
+    }
 
-    void count_sections(const std::vector<QString>& lines);
-    void main_pass(const std::vector<QString>& lines);
+    void count_sections(const QByteArray& bytes);
+    void main_pass(const QByteArray& bytes);
     void read_line(const QString& line);
     void bank_record(const QString& line);
     void channel_record(const QString& line);
@@ -138,29 +238,33 @@ private:
 
     const ReadContext& ctx_;
     Content& out_;
+    std::unordered_map<std::uint64_t, std::size_t> pending_;
     std::vector<int> section_counts_;
     int bank_ = -1;
-    std::vector<GridRow> staged_;
+    RowStage staged_;
     int talkgroup_bank_ = -1;
     int talkgroup_count_ = 0;
-    std::vector<GridRow> talkgroups_;
+    RowStage talkgroups_;
+    RowStage search_;
 };
 
-void Parser::run(const std::vector<QString>& lines) {
+void Parser::run(const QByteArray& bytes) {
     // Every load starts from no categories.
-    write([] {
+    write(Target::categories_reset, 0, [] {
         g_categories_loaded = false;
         for (int i = 0; i <= 99; ++i) {
             g_bank_category[i].clear();
             g_bank_category_id[i] = 0;
         }
     });
-    count_sections(lines);
-    main_pass(lines);
+    count_sections(bytes);
+    main_pass(bytes);
 }
 
-void Parser::count_sections(const std::vector<QString>& lines) {
-    for (const QString& line : lines) {
+void Parser::count_sections(const QByteArray& bytes) {
+    LineCursor lines(bytes);
+    QString line;
+    while (lines.next(line)) {
         if (line.startsWith(QLatin1String("[C-BANK]"))) {
             if (static_cast<int>(section_counts_.size()) >= kMaxSections) fail(kSubscript, line);
             section_counts_.push_back(0);
@@ -171,7 +275,7 @@ void Parser::count_sections(const std::vector<QString>& lines) {
             const QStringList f = fields_of(line);
             const int i = whole(field(f, 1));
             if (i < 0 || i >= static_cast<int>(g_category_table.size())) fail(kSubscript, line);
-            write([i, name = field(f, 2), icon = field(f, 3)] {
+            write(Target::category, i, [i, name = field(f, 2), icon = field(f, 3)] {
                 g_category_table[i].name = name;
                 g_category_table[i].icon = icon;
                 g_categories_loaded = true;
@@ -180,13 +284,16 @@ void Parser::count_sections(const std::vector<QString>& lines) {
     }
 }
 
-void Parser::main_pass(const std::vector<QString>& lines) {
-    for (const QString& line : lines)
+void Parser::main_pass(const QByteArray& bytes) {
+    LineCursor lines(bytes);
+    QString line;
+    while (lines.next(line))
         read_line(line);
     // The last section is moved whatever it holds.
-    if (bank_ >= 0) out_.channel_loads.push_back({bank_, staged_});
-    if (ctx_.has_trunking && talkgroup_bank_ >= 0)
-        out_.talkgroup_loads.push_back({talkgroup_bank_, talkgroups_});
+    if (bank_ >= 0) out_.channel_loads.push_back({bank_, staged_.take()});
+    if (ctx_.has_trunking && talkgroup_bank_ >= 0 && talkgroup_bank_ <= ctx_.bank_count)
+        out_.talkgroup_loads.push_back({talkgroup_bank_, talkgroups_.take()});
+    out_.search_rows = search_.take();
 }
 
 void Parser::read_line(const QString& line) {
@@ -201,13 +308,14 @@ void Parser::read_line(const QString& line) {
             values[i] =
                 static_cast<std::int16_t>(whole(algmeen::clamp_number_text(text, 0, 255, 0)));
         }
-        write([values] { g_lo_freq_flags = values; });
+        write(Target::lockout_counts, 0, [values] { g_lo_freq_flags = values; });
     } else if (is("[LO-FREQ]")) {
         const QStringList f = fields_of(line);
         const int l = whole(field(f, 1));
         const int e = whole(field(f, 2));
         if (l >= 0 && l <= 7 && e >= 0 && e <= 50)
-            write([l, e, v = field(f, 3)] { g_lockout_lists[e][l] = v; });
+            write(Target::lockout_entry, l * 64 + e,
+                  [l, e, v = field(f, 3)] { g_lockout_lists[e][l] = v; });
     } else if (is("[C-BANK]")) {
         bank_record(line);
     } else if (is("[C-CHAN]")) {
@@ -231,7 +339,8 @@ void Parser::read_line(const QString& line) {
 
 void Parser::bank_record(const QString& line) {
     if (bank_ >= ctx_.bank_count) return;
-    if (bank_ >= 0 && section_counts_[bank_] > 0) out_.channel_loads.push_back({bank_, staged_});
+    if (bank_ >= 0 && section_counts_[bank_] > 0)
+        out_.channel_loads.push_back({bank_, staged_.take()});
     const QStringList f = fields_of(line);
     const int n = whole(field(f, 1));
     if (n < 0 || n >= kMaxBanks) fail(kSubscript, line);
@@ -243,7 +352,7 @@ void Parser::bank_record(const QString& line) {
         if (category < 0 || category >= static_cast<int>(g_category_table.size()))
             fail(kSubscript, line);
     }
-    write([n, name = field(f, 2), enabled, category] {
+    write(Target::bank, n, [n, name = field(f, 2), enabled, category] {
         if (!g_global_bank_names) g_bank_names[n] = name;
         g_bank_enabled[n] = enabled;
         if (category >= 0) {
@@ -251,7 +360,7 @@ void Parser::bank_record(const QString& line) {
             g_bank_category[n] = g_category_table[category].name;
         }
     });
-    staged_.clear();
+    staged_.take();
     ++bank_;
 }
 
@@ -264,16 +373,18 @@ void Parser::channel_record(const QString& line) {
         text.replace(QLatin1String("DCS"), QLatin1String("DTCS"));
     const QStringList f = fields_of(text);
     const int r = whole(field(f, 1));
-    if (r > ctx_.channels_per_bank) return;
-    if (r < 0) fail(kInvalidRow, line);
-    staged_.push_back({r, grid_cells(f, ctx_.channel_slots)});
+    // Row 0 is the staging grid's row of slot keys, not a channel.
+    if (r > ctx_.channels_per_bank || r < 1) return;
+    staged_.put(r, grid_cells(f, ctx_.channel_slots));
 }
 
 void Parser::trunk_bank_record() {
-    if (talkgroup_bank_ >= 0) out_.talkgroup_loads.push_back({talkgroup_bank_, talkgroups_});
+    // A section beyond the last talkgroup grid has nowhere to go.
+    if (talkgroup_bank_ >= 0 && talkgroup_bank_ <= ctx_.bank_count)
+        out_.talkgroup_loads.push_back({talkgroup_bank_, talkgroups_.take()});
     talkgroup_count_ = 0;
     ++talkgroup_bank_;
-    talkgroups_.clear();
+    talkgroups_.take();
 }
 
 void Parser::trunk_system_record(const QString& line) {
@@ -291,7 +402,7 @@ void Parser::trunk_system_record(const QString& line) {
         settings[11] = number_text(field(f, 15));
         settings[12] = number_text(field(f, 16));
     }
-    write([k, type, settings] {
+    write(Target::trunk_system, k, [k, type, settings] {
         g_bank_trunk_type[k] = type;
         for (int s = 0; s < 13; ++s)
             if (settings[s]) g_bank_trunk_settings[s][k] = *settings[s];
@@ -308,14 +419,14 @@ void Parser::trunk_plan_record(const QString& line, bool p25) {
         std::array<QString, 6> cols;
         for (int c = 0; c < 6; ++c)
             cols[c] = field(f, c + 2);
-        write([k, row, cols] {
+        write(Target::p25_plan, k * 32 + row, [k, row, cols] {
             for (int c = 0; c < 6; ++c)
                 g_bank_bandplan[c + 1][row][k] = cols[c];
         });
     } else {
         const std::array<QString, 5> cols = {field(f, 2), number_text(field(f, 3)), field(f, 4),
                                              number_text(field(f, 5)), number_text(field(f, 6))};
-        write([k, row, cols] {
+        write(Target::trunk_plan, k * 32 + row, [k, row, cols] {
             for (int c = 0; c < 5; ++c)
                 g_trunk_bandplan[c + 1][row][k] = cols[c];
         });
@@ -328,15 +439,15 @@ void Parser::talkgroup_record(const QString& line) {
     const QStringList f = fields_of(line);
     const int r = whole(field(f, 1));
     if (r < 0 || r >= ctx_.talkgroup_rows) fail(kInvalidRow, line);
-    talkgroups_.push_back({r, grid_cells(f, ctx_.talkgroup_slots)});
+    talkgroups_.put(r, grid_cells(f, ctx_.talkgroup_slots));
 }
 
 void Parser::search_row_record(const QString& line) {
     const QStringList f = fields_of(line);
     const int r = whole(field(f, 1));
-    if (r >= ctx_.search_rows) return;
-    if (r < 0) fail(kInvalidRow, line);
-    out_.search_rows.push_back({r, grid_cells(f, ctx_.search_cols)});
+    // Row 0 holds the grid's captions, which its column look-ups go by.
+    if (r >= ctx_.search_rows || r < 1) return;
+    search_.put(r, grid_cells(f, ctx_.search_cols));
 }
 
 void Parser::settings_record(const QString& line) {
@@ -345,9 +456,9 @@ void Parser::settings_record(const QString& line) {
 
     // "[SR-MAR]", "[SR-CB]", "[SR-FRS]": one option digit per channel, taken
     // only at its exact length.
-    const auto flags = [&](QString* target, int length) {
+    const auto flags = [&](Target which, QString* target, int length) {
         const QString v = field(f, 1);
-        if (v.size() == length) write([target, v] { *target = v; });
+        if (v.size() == length) write(which, 0, [target, v] { *target = v; });
     };
     // "[SR-3]" .. "[SR-7]", "[STALK-n]": one-byte values.
     const auto byte_at = [&](int n) {
@@ -355,100 +466,102 @@ void Parser::settings_record(const QString& line) {
         if (!v) fail(kOverflow, line);
         return *v;
     };
-    const auto three = [&](std::uint8_t* a, std::uint8_t* b, std::uint8_t* c) {
+    const auto three = [&](Target which, std::uint8_t* a, std::uint8_t* b, std::uint8_t* c) {
         const std::uint8_t va = byte_at(1), vb = byte_at(2), vc = byte_at(3);
-        write([=] {
+        write(which, 0, [=] {
             *a = va;
             *b = vb;
             *c = vc;
         });
     };
-    const auto one = [&](std::uint8_t* target, int n) {
+    const auto one = [&](Target which, std::uint8_t* target, int n) {
         const std::uint8_t v = byte_at(n);
-        write([=] { *target = v; });
+        write(which, 0, [=] { *target = v; });
     };
 
     if (is("[SR-MAR]")) {
-        flags(&g_marine_flags, 60);
+        flags(Target::marine, &g_marine_flags, 60);
     } else if (is("[SR-CB]")) {
-        flags(&g_cb_flags, 40);
+        flags(Target::cb, &g_cb_flags, 40);
     } else if (is("[SR-FRS]")) {
-        flags(&g_frs_flags, 34);
+        flags(Target::frs, &g_frs_flags, 34);
     } else if (is("[SR-3]")) {
-        three(&g_sr3_field1, &g_sr3_field2, &g_sr3_field3);
+        three(Target::sr3, &g_sr3_field1, &g_sr3_field2, &g_sr3_field3);
     } else if (is("[SR-4]")) {
-        three(&g_sr4_field1, &g_sr4_field2, &g_sr4_field3);
+        three(Target::sr4, &g_sr4_field1, &g_sr4_field2, &g_sr4_field3);
     } else if (is("[SR-5]")) {
-        three(&g_sr5_field1, &g_sr5_field2, &g_sr5_field3);
+        three(Target::sr5, &g_sr5_field1, &g_sr5_field2, &g_sr5_field3);
     } else if (is("[SR-6]")) {
-        one(&g_sr6_field1, 1);
+        one(Target::sr6, &g_sr6_field1, 1);
     } else if (is("[SR-7]")) {
-        one(&g_sr7_field1, 1);
+        one(Target::sr7, &g_sr7_field1, 1);
     } else if (is("[LIMIT]")) {
-        write([low = field(f, 2), high = field(f, 3), tag = field(f, 4)] {
+        write(Target::limit, 0, [low = field(f, 2), high = field(f, 3), tag = field(f, 4)] {
             g_search_limit_low = low;
             g_search_limit_high = high;
             g_search_limit_tag = tag;
         });
     } else if (is("[STALK-1]")) {
-        one(&g_stalk1_mask, 2);
+        one(Target::stalk1, &g_stalk1_mask, 2);
     } else if (is("[STALK-2]")) {
-        one(&g_stalk2_mask, 2);
+        one(Target::stalk2, &g_stalk2_mask, 2);
     } else if (is("[SLIMIT]")) {
         const int i = whole(field(f, 1));
         if (i < 0 || i >= static_cast<int>(g_search_ranges[0].size())) fail(kSubscript, line);
-        write([i, start = field(f, 2), end = field(f, 3), tag = field(f, 4)] {
-            g_search_ranges[0][i] = start;
-            g_search_ranges[1][i] = end;
-            g_search_ranges[2][i] = tag;
-        });
+        write(Target::search_range, i,
+              [i, start = field(f, 2), end = field(f, 3), tag = field(f, 4)] {
+                  g_search_ranges[0][i] = start;
+                  g_search_ranges[1][i] = end;
+                  g_search_ranges[2][i] = tag;
+              });
     } else if (is("[WEBSITE]")) {
         const int i = whole(field(f, 1));
         if (i < 0 || i >= static_cast<int>(g_web_addresses.size())) fail(kSubscript, line);
-        write([i, web = field(f, 2)] { g_web_addresses[i] = web; });
+        write(Target::website, i, [i, web = field(f, 2)] { g_web_addresses[i] = web; });
     }
 }
 
-// The lines of the file's bytes, or the reason it is refused.
-bool split_lines(const QByteArray& bytes, const ReadContext& ctx, std::vector<QString>& lines,
-                 ReadError& error) {
+// Whether the file's bytes can be a data file at all, and the reason when
+// not. `any_record` tells whether a line carries a record; a file whose lines
+// after the first are all blank is an empty document.
+bool check_lines(const QByteArray& bytes, const ReadContext& ctx, ReadError& error,
+                 bool& any_record, bool& only_first_line) {
+    any_record = false;
+    only_first_line = true;
     if (bytes.contains('\0')) {
         error.reason = QStringLiteral("it holds binary data, not the records of a data file.");
         return false;
     }
-    qsizetype start = 0;
-    bool last_open = false;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        last_open = end < 0;
-        if (last_open) end = bytes.size();
-        QByteArrayView raw(bytes.constData() + start, end - start);
-        if (raw.endsWith('\r')) raw.chop(1);
+    LineCursor lines(bytes);
+    QByteArrayView raw;
+    QByteArrayView last;
+    int number = 0;
+    while (lines.next_raw(raw)) {
+        ++number;
         if (raw.size() > kMaxLineBytes) {
             error.reason = QStringLiteral("line %1 is longer than %2 characters, which no line "
                                           "of a data file is.")
-                               .arg(lines.size() + 1)
+                               .arg(number)
                                .arg(kMaxLineBytes);
             return false;
         }
-        QString line = platform::from_ansi(QByteArray::fromRawData(raw.data(), raw.size()));
-        if (line.contains(u'\r')) line.remove(u'\r');
-        lines.push_back(std::move(line));
-        start = end + 1;
+        if (!any_record && is_record(raw)) any_record = true;
+        if (number > 1 && !raw.trimmed().isEmpty()) only_first_line = false;
+        last = raw;
     }
 
     // A file cut short mostly ends inside a grid record: fewer cells than its
     // writer writes, or a last cell whose closing quote is missing.
-    if (last_open && !lines.empty()) {
-        const QString& line = lines.back();
+    if (number > 0 && !bytes.endsWith('\n')) {
         int expected = 0;
-        if (line.startsWith(QLatin1String("[C-CHAN]")))
+        if (last.startsWith("[C-CHAN]"))
             expected = ctx.channel_slots + 1;
-        else if (line.startsWith(QLatin1String("[T-CHAN]")))
+        else if (last.startsWith("[T-CHAN]"))
             expected = ctx.talkgroup_slots + 1;
-        else if (line.startsWith(QLatin1String("[SRLIMIT]")))
+        else if (last.startsWith("[SRLIMIT]"))
             expected = ctx.search_cols + 1;
         if (expected > 0) {
+            const QString line = platform::from_ansi(last.toByteArray()).remove(u'\r');
             const QStringList raw_fields = line.split(u',');
             const QString& tail = raw_fields.back();
             const bool closed = tail.size() >= 2 && tail.startsWith(u'"') && tail.endsWith(u'"');
@@ -500,22 +613,19 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         error.number = kPastEnd;
         return false;
     }
-    std::vector<QString> lines;
-    if (!split_lines(bytes, context, lines, error)) return false;
-
     bool any_record = false;
-    for (const QString& line : lines)
-        if (is_record(line)) {
-            any_record = true;
-            break;
-        }
-    if (!any_record) {
+    bool only_first_line = false;
+    if (!check_lines(bytes, context, error, any_record, only_first_line)) return false;
+    // The first line is never read: a file of that line alone is a document
+    // with nothing in it. Lines of text that are no records are some other
+    // file.
+    if (!any_record && !only_first_line) {
         error.reason = QStringLiteral("it holds none of the records of a data file.");
         return false;
     }
 
     try {
-        Parser(context, content).run(lines);
+        Parser(context, content).run(bytes);
     } catch (const Fail& f) {
         content = Content();
         error = f.error;

@@ -1,13 +1,17 @@
 #include "mainwindow/hpe_unpack.h"
 
+#include "platform/text_file.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <zlib.h>
 
 namespace hpe {
 
-Unpacked gunzip(const QByteArray& gz) {
+Unpacked gunzip(const QByteArray& gz, qint64 part) {
     Unpacked out;
     if (gz.size() < 18 || static_cast<unsigned char>(gz[0]) != 0x1f ||
         static_cast<unsigned char>(gz[1]) != 0x8b) {
@@ -20,11 +24,21 @@ Unpacked gunzip(const QByteArray& gz) {
         out.error = QStringLiteral("unpacker not available");
         return out;
     }
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.constData()));
-    zs.avail_in = static_cast<uInt>(gz.size());
+    part = std::clamp<qint64>(part, 1, kUnpackPart);
+    const char* next = gz.constData();
+    qint64 left = gz.size();
+    const auto feed = [&] {
+        if (zs.avail_in != 0 || left == 0) return;
+        const uInt size = static_cast<uInt>(std::min(left, part));
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(next));
+        zs.avail_in = size;
+        next += size;
+        left -= size;
+    };
     char buffer[64 * 1024];
     int rc = Z_OK;
     while (true) {
+        feed();
         zs.next_out = reinterpret_cast<Bytef*>(buffer);
         zs.avail_out = sizeof buffer;
         rc = inflate(&zs, Z_NO_FLUSH);
@@ -36,11 +50,11 @@ Unpacked gunzip(const QByteArray& gz) {
         }
         if (rc == Z_STREAM_END) {
             // Further members follow when input is left over.
-            if (zs.avail_in == 0) break;
+            if (zs.avail_in == 0 && left == 0) break;
             if (inflateReset(&zs) != Z_OK) break;
             continue;
         }
-        if (zs.avail_in == 0 && zs.avail_out != 0) {
+        if (zs.avail_in == 0 && left == 0 && zs.avail_out != 0) {
             rc = Z_BUF_ERROR; // the file ends inside the stream
             break;
         }
@@ -56,11 +70,10 @@ Unpacked gunzip(const QByteArray& gz) {
     return out;
 }
 
-Unpacked unpack_hpe(const QByteArray& hpe_bytes) {
-    QByteArray gz = hpe_bytes;
-    for (char& c : gz)
+Unpacked unpack_hpe(QByteArray hpe_bytes) {
+    for (char& c : hpe_bytes)
         c = static_cast<char>(c ^ kHpeKey);
-    return gunzip(gz);
+    return gunzip(hpe_bytes);
 }
 
 QString hpd_path_for(const QString& hpe_path) {
@@ -74,15 +87,24 @@ bool convert_hpe_file(const QString& hpe_path, const QString& hpd_path, QString*
         if (error) *error = why;
         return false;
     };
+    const QString too_large = QStringLiteral("the file is larger than %1 MB, far larger than "
+                                             "any favourites list")
+                                  .arg(kMaxPacked / (1024 * 1024));
+    if (QFileInfo(hpe_path).size() > kMaxPacked) return fail(too_large);
     QFile in(hpe_path);
     if (!in.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read ") + hpe_path);
-    const Unpacked list = unpack_hpe(in.readAll());
+    // A file that grows while it is read stops at the limit too.
+    QByteArray packed = in.read(kMaxPacked + 1);
+    const bool read_failed = in.error() != QFileDevice::NoError;
     in.close();
+    if (read_failed) return fail(QStringLiteral("cannot read ") + hpe_path);
+    if (packed.size() > kMaxPacked) return fail(too_large);
+    const Unpacked list = unpack_hpe(std::move(packed));
     if (!list.ok) return fail(list.error);
-    QSaveFile out(hpd_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(list.data) != list.data.size() ||
-        !out.commit())
-        return fail(QStringLiteral("cannot write ") + hpd_path);
+    if (!platform::write_bytes(hpd_path, list.data))
+        return fail(QStringLiteral("cannot write ") + hpd_path +
+                    QStringLiteral(" (the disk may be full, or the folder may not allow "
+                                   "writing)"));
     return true;
 }
 

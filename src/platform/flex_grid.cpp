@@ -110,13 +110,22 @@ void FlexGrid::setCols(int cols) {
     schedule_sync();
 }
 
+namespace {
+
+// The text a cell keeps of `text` (see kMaxCellChars).
+QString cell_text(const QString& text) {
+    return text.size() > FlexGrid::kMaxCellChars ? text.left(FlexGrid::kMaxCellChars) : text;
+}
+
+} // namespace
+
 void FlexGrid::AddItem(const QString& tab_separated_row) {
     const int row = model_->rows();
     model_->insert_row(row);
     row_twips_.push_back(kDefaultRowTwips);
     const QStringList parts = tab_separated_row.split(QLatin1Char('\t'));
     for (int c = 0; c < parts.size() && c < model_->cols(); ++c)
-        model_->cell(row, c).text = parts[c];
+        model_->cell(row, c).text = cell_text(parts[c]);
     model_->changed(row, 0, row, model_->cols() - 1);
 }
 
@@ -141,8 +150,9 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     if (!model_->contains(row, col)) return;
     QString& cell = model_->cell(row, col).text;
-    if (cell == text) return;
-    cell = text;
+    const QString kept = cell_text(text);
+    if (cell == kept) return;
+    cell = kept;
     model_->changed(row, col, row, col);
 }
 
@@ -164,7 +174,8 @@ template <class F> void FlexGrid::for_each_target_cell(F f) {
 }
 
 void FlexGrid::setText(const QString& text) {
-    for_each_target_cell([&](FlexGridModel::Cell& c) { c.text = text; });
+    const QString kept = cell_text(text);
+    for_each_target_cell([&](FlexGridModel::Cell& c) { c.text = kept; });
 }
 
 void FlexGrid::Clear() {
@@ -287,7 +298,7 @@ void FlexGrid::setClip(const QString& text) {
         const QStringList cells = lines[i].split(QLatin1Char('\t'));
         for (int j = 0; j < cells.size() && s.left + j <= s.right; ++j)
             if (model_->contains(s.top + i, s.left + j))
-                model_->cell(s.top + i, s.left + j).text = cells[j];
+                model_->cell(s.top + i, s.left + j).text = cell_text(cells[j]);
     }
     model_->changed(s.top, s.left, s.bottom, s.right);
 }

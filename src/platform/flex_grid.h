@@ -5,7 +5,11 @@
 // colours and column widths in twips. It works the same whether or not it is
 // ever shown (the hidden staging grids).
 //
-// A cell outside the grid reads "" and a write to it is ignored.
+// A cell outside the grid reads "" and a write to it is ignored. A cell holds
+// at most kMaxCellChars characters, however its text arrives (typed, pasted,
+// imported, read from a file): a longer text is cut there. That is more than
+// any receiver field, and little enough that a data-file line of the widest
+// record (54 cells) stays within what the file's reader takes.
 
 #include <QPoint>
 #include <QString>
@@ -21,6 +25,8 @@ class FlexGrid : public QTableView {
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
+
+    static constexpr int kMaxCellChars = 1024;
 
     // --- shape -----------------------------------------------------------
     int Rows() const;

@@ -102,6 +102,10 @@ bool write_text(const QString& path, const QString& text) {
     return save_bytes(path, to_ansi(text));
 }
 
+bool write_bytes(const QString& path, const QByteArray& bytes) {
+    return save_bytes(path, bytes);
+}
+
 bool append_lines(const QString& path, const QStringList& lines) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;

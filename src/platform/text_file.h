@@ -32,6 +32,8 @@ bool read_lines(const QString& path, QStringList& lines);
 bool write_lines(const QString& path, const QStringList& lines);
 // Writes the text as it stands (no line ends added), replacing the file.
 bool write_text(const QString& path, const QString& text);
+// Writes the bytes as they are, replacing the file in the same way.
+bool write_bytes(const QString& path, const QByteArray& bytes);
 // Adds lines, each followed by CR LF, to the end of a file (made when
 // missing), as the logs do. False on failure.
 bool append_lines(const QString& path, const QStringList& lines);

@@ -1,9 +1,11 @@
 #include "grid/csv_export.h"
 
 #include "bank_grid_fixture.h"
+#include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -122,6 +124,32 @@ TEST_F(CsvExport, OtherFailuresNameTheErrorAndWriteNothing) {
     dialogs.expect_message("Problem in export csv sub:  \r\n Err = 76\r\n Error: Path not found");
     export_csv(grid, path("missing/out.csv"), 1, 0, 0);
     EXPECT_FALSE(QFile::exists(path("missing/out.csv")));
+}
+
+// The export is written whole before it takes the file's place: a disk that
+// fills half-way leaves the file that was there, for a new export and an
+// appended one alike.
+TEST_F(CsvExport, AFullDiskLeavesTheOldFileAsItWas) {
+    const QString file = path("kept.csv");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's old export\r\n");
+    }
+    const QByteArray before = bytes(file);
+    for (int append : {0, 1}) {
+        SCOPED_TRACE(append);
+        testing_support::ScriptedDialogs dialogs;
+        dialogs.expect_message("Problem in export csv sub:");
+        {
+            testing_support::FullDisk full;
+            ASSERT_TRUE(full.active());
+            export_csv(grid, file, 1, append, 0);
+        }
+        dialogs.verify();
+        EXPECT_EQ(bytes(file), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
+    }
 }
 
 TEST_F(CsvExport, DatedFormHasItsOwnLayout) {

@@ -4,6 +4,8 @@
 #include "platform/special_folders.h"
 #include "platform/text_file.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -105,15 +107,32 @@ TEST_F(ListViewHelpers, CopiesToTheClipboard) {
 }
 
 TEST_F(ListViewHelpers, ExportsTheColumnsAsCsv) {
-    const QString path = platform::temp_folder() + "/test.csv";
-    export_list_csv(&view, 0);
+    // A link planted under a fixed name in the shared temp folder leads
+    // nowhere: every export makes a file of its own.
+    const QString planted = platform::temp_folder() + "/test.csv";
+    const QString victim = platform::temp_folder() + "/victim.txt";
+    platform::write_lines(victim, {"keep"});
+    QFile::remove(planted);
+    ASSERT_TRUE(QFile::link(victim, planted));
+
+    const QString path = export_list_csv(&view, 0);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QFileInfo(path).absolutePath(),
+              QFileInfo(platform::temp_folder()).absoluteFilePath());
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
     QStringList lines;
     ASSERT_TRUE(platform::read_lines(path, lines));
     EXPECT_EQ(lines, (QStringList{"Name,Freq,Tag,", "a,1,x,", "b,2,y,", "c,3,z,", "d,4,w,"}));
-    export_list_csv(&view, 2);
-    ASSERT_TRUE(platform::read_lines(path, lines));
+    const QString second = export_list_csv(&view, 2);
+    EXPECT_NE(second, path);
+    ASSERT_TRUE(platform::read_lines(second, lines));
     EXPECT_EQ(lines.first(), "Name,Freq,");
-    QFile::remove(path);
+    ASSERT_TRUE(platform::read_lines(victim, lines));
+    EXPECT_EQ(lines, QStringList{"keep"});
+    for (const QString& f : {path, second, planted, victim})
+        QFile::remove(f);
+    view.clear();
+    EXPECT_TRUE(export_list_csv(&view, 0).isEmpty());
 }
 
 TEST(ListBoxContains, ComparesWholeEntriesWithCase) {

@@ -277,3 +277,15 @@ TEST_F(Backups, ClosingStoresTheWindowState) {
         }
     }
 }
+
+// The data folder is where the file dialogs open, so the user's own files
+// live there: closing deletes another model's transfer logs only when that
+// model is the one running.
+TEST_F(Backups, ClosingKeepsTheUsersFilesInTheDataFolder) {
+    const QStringList names = {"2601 notes.txt", "260.txt", "vcsendlog.txt", "other.txt"};
+    for (const QString& name : names)
+        touch(g_data_folder + u'/' + name);
+    ASSERT_TRUE(query_unload());
+    for (const QString& name : names)
+        EXPECT_TRUE(QFile::exists(g_data_folder + u'/' + name)) << name.toStdString();
+}

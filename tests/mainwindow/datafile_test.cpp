@@ -9,13 +9,16 @@
 #include "core/column_sets.h"
 #include "core/model_state.h"
 #include "core/reference_tables.h"
+#include "grid/clipboard.h"
 #include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/hmf_codec.h"
 #include "mainwindow/main_state.h"
+#include "platform/clipboard.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
+#include "support/full_disk.h"
 #include "support/model101.h"
 #include "support/scripted_dialogs.h"
 
@@ -28,11 +31,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -450,7 +451,7 @@ TEST_F(DataFile, HundredMegabyteFileIsRefusedUnread) {
     }
     g_file_name = file;
     ScriptedDialogs dialogs;
-    dialogs.expect_message(QStringLiteral("more than 32 MB"));
+    dialogs.expect_message(QStringLiteral("more than 8 MB"));
     EXPECT_FALSE(form->open_file(file));
     EXPECT_EQ(form->m_open_failed, -1);
     EXPECT_TRUE(g_file_name.isEmpty());
@@ -476,23 +477,15 @@ TEST_F(DataFile, FullDiskLeavesTheOldFileWhole) {
     const QByteArray old = bytes_of(file);
     fill_channel(bank(1), 1, "146.50000", "NEW");
 
-    // The process may write no more than a few hundred bytes into any file:
-    // the disk is full as far as the save can tell.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     g_doc_modified = 1;
     bool saved_ok = true;
     {
         ScriptedDialogs dialogs;
         dialogs.expect_message(QStringLiteral("could not be saved"));
+        testing_support::FullDisk full;
+        ASSERT_TRUE(full.active());
         saved_ok = form->save_data_file(file);
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous_handler);
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(g_doc_modified, 1);
@@ -584,3 +577,175 @@ TEST_F(DataFile, ValidationCopiesTrunkPanelsOfTrunkingModels) {
 }
 
 } // namespace
+
+// A cell can hold no more than the file carries: a paste of 70,000
+// characters into an Offset cell is cut at the cell's bound, and the saved
+// file opens back to the same cells.
+TEST_F(DataFile, HugePastedCellStillSavesAReadableFile) {
+    fill_channel(bank(0), 1, "145.50000", "TOWER");
+    const int offset = gridedit::g_get_colnum(bank(0), QStringLiteral("Offset"));
+    bank(0)->setRow(1);
+    bank(0)->setCol(offset);
+    platform::set_clipboard_text(QString(70000, u'7'));
+    gridedit::paste_clipboard(bank(0));
+    EXPECT_EQ(bank(0)->TextMatrix(1, offset).size(), FlexGrid::kMaxCellChars);
+
+    QString file = path("long.hmf");
+    ASSERT_TRUE(form->save_data_file(file));
+    const QStringList before = snapshot();
+    blank_everything();
+    ASSERT_TRUE(form->open_file(file));
+    EXPECT_EQ(snapshot(), before);
+}
+
+// What the reader would refuse is never written: the save names the place
+// to shorten and keeps the file that was there.
+TEST_F(DataFile, SaveRefusesWhatTheReaderWouldRefuseAndKeepsTheOldFile) {
+    QString file = path("kept.hmf");
+    fill_channel(bank(0), 1, "145.50000", "OLD");
+    ASSERT_TRUE(form->save_data_file(file));
+    const QByteArray old = bytes_of(file);
+
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"a bank name longer than a line", [] { g_bank_names[3] = QString(70000, u'N'); },
+         "the name of bank 3"},
+        {"a lock-out entry longer than a line",
+         [] {
+             g_lo_freq_flags[0] = 1;
+             g_lockout_lists[2][0] = QString(70000, u'1');
+         },
+         "[LO-FREQ]"},
+        {"more data than a file holds",
+         [this] {
+             for (int b = 0; b < 40; ++b)
+                 for (int r = 1; r <= 50; ++r) {
+                     bank(b)->setTextMatrix(r, 1, QStringLiteral("146.00000"));
+                     for (const char* caption : {"Alpha Tag", "Offset", "NR", "RF Gain", "Notch"})
+                         bank(b)->setTextMatrix(r, gridedit::g_get_colnum(bank(b), caption),
+                                                QString(1000, u'x'));
+                 }
+         },
+         "more than 8 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        g_doc_modified = 1;
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expect_message(QLatin1String(c.where));
+            EXPECT_FALSE(form->save_data_file(file));
+        }
+        EXPECT_EQ(g_doc_modified, 1);
+        EXPECT_EQ(bytes_of(file), old);
+        EXPECT_TRUE(g_grid_redraw);
+        // A timed backup of the same data fails without a word.
+        QString backup = path("backup_x.hmf");
+        EXPECT_FALSE(form->save_data_file(backup, true));
+        EXPECT_FALSE(QFile::exists(backup));
+
+        g_bank_names[3] = QStringLiteral("Bank 3");
+        g_lo_freq_flags.fill(0);
+        g_lockout_lists[2][0].clear();
+        for (int b = 1; b < 40; ++b)
+            gridedit::clear_grid(bank(b));
+        gridedit::clear_grid(bank(0));
+        fill_channel(bank(0), 1, "145.50000", "OLD");
+    }
+}
+
+// The cell that makes a channel line too long is named by bank, row and
+// column.
+TEST_F(DataFile, TooLongChannelLineNamesItsCell) {
+    QStringList lines = {QStringLiteral("[C-BANK],0,A,1"), QStringLiteral("[C-BANK],1,B,1"),
+                         QStringLiteral("[C-CHAN],4,\"x\"")};
+    const int offset = gridedit::g_get_colnum(bank(1), QStringLiteral("Offset"));
+    bank(1)->setTextMatrix(4, offset, QString(900, u'5'));
+    bank(1)->setTextMatrix(4, 1, QStringLiteral("145.00000"));
+    EXPECT_EQ(form->describe_file_line(lines, 2),
+              QStringLiteral("bank 1, row 4, column \"Offset\" (900 characters)"));
+}
+
+// Row 0 is the caption row of the grids, never a record's row.
+TEST_F(DataFile, RecordsForRowZeroAreSkipped) {
+    put_bytes(path("row0.hmf"),
+              lines({"HM file", "[C-BANK],0,A,1", "[C-CHAN],0,\"145.00000\",\"X\"",
+                     "[C-CHAN],-3,\"146.00000\",\"Y\"", "[C-CHAN],2,\"147.00000\",\"Z\"",
+                     "[SRLIMIT],0,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\"",
+                     "[SRLIMIT],1,\"150.00000\",\"151.00000\",\"T\",\"\",\"\","
+                     "\"\",\"\""}));
+    const QStringList captions = [this] {
+        QStringList c;
+        for (int col = 0; col < search()->Cols(); ++col)
+            c << search()->TextMatrix(0, col);
+        return c;
+    }();
+    ASSERT_TRUE(form->open_file(path("row0.hmf")));
+    for (int col = 0; col < search()->Cols(); ++col)
+        EXPECT_EQ(search()->TextMatrix(0, col), captions[col]);
+    EXPECT_EQ(search()->TextMatrix(1, 1), QStringLiteral("150.00000"));
+    EXPECT_EQ(cell(bank(0), 2, "Frequency"), QStringLiteral("147.00000"));
+    EXPECT_EQ(bank(0)->TextMatrix(0, 1), QStringLiteral("Frequency"));
+    // The grids' column look-ups still work: a later save writes the
+    // search banks under their captions.
+    QString file = path("again.hmf");
+    ASSERT_TRUE(form->save_data_file(file));
+    EXPECT_TRUE(bytes_of(file).contains("[SRLIMIT],1,\"150.00000\",\"151.00000\",\"T\""));
+}
+
+// A first line and nothing after it is a document with nothing in it.
+TEST_F(DataFile, FirstLineAloneLoadsAnEmptyDocument) {
+    for (const QByteArray& content :
+         {QByteArray("HM file V1.01 - anything\r\n"), QByteArray("whatever"),
+          QByteArray("HM file\r\n\r\n  \r\n")}) {
+        SCOPED_TRACE(content.constData());
+        blank_everything();
+        put_bytes(path("empty.hmf"), content);
+        g_doc_modified = 1;
+        EXPECT_TRUE(form->open_file(path("empty.hmf")));
+        EXPECT_EQ(form->m_open_failed, 0);
+        EXPECT_EQ(g_doc_modified, 0);
+        EXPECT_EQ(status(), QStringLiteral("Load Ok."));
+        EXPECT_TRUE(snapshot().isEmpty());
+    }
+}
+
+// A file far larger than any data file is refused before it is read; one of
+// repeated records keeps a row per grid row and a write per table entry.
+TEST_F(DataFile, LargeFilesStayWithinBounds) {
+    const QString file = path("big.hmf");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[C-BANK],0,A,1\r\n");
+        ASSERT_TRUE(f.resize(hmf::kMaxFileBytes + 1)); // sparse: nothing is written
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("more than 8 MB"));
+        EXPECT_FALSE(form->open_file(file));
+    }
+
+    QByteArray repeated = "[C-BANK],0,A,1\r\n";
+    for (int i = 0; i < 100000; ++i)
+        repeated += "[C-CHAN]," + QByteArray::number(i % 3 + 1) + ",\"14" +
+                    QByteArray::number(i % 10) + ".00000\"\r\n[WEBSITE],1,w" +
+                    QByteArray::number(i) + "\r\n";
+    hmf::ReadContext context = hmf::ReadContext::current();
+    context.search_rows = search()->Rows();
+    context.search_cols = search()->Cols();
+    hmf::Content content;
+    hmf::ReadError error;
+    ASSERT_TRUE(hmf::parse(repeated, context, content, error));
+    ASSERT_EQ(content.channel_loads.size(), 1u);
+    ASSERT_EQ(content.channel_loads[0].rows.size(), 3u);
+    EXPECT_EQ(content.channel_loads[0].rows[0].cells, QStringList{"149.00000"}); // the last
+    EXPECT_LE(content.table_writes.size(), 3u); // reset, bank 0, address 1
+    hmf::apply_tables(content);
+    EXPECT_EQ(g_web_addresses[1], QStringLiteral("w99999"));
+}

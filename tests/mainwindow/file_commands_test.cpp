@@ -7,6 +7,8 @@
 #include "mainwindow/hpe_unpack.h"
 #include "platform/timer.h"
 
+#include "support/full_disk.h"
+
 #include <QAction>
 #include <zlib.h>
 
@@ -339,17 +341,20 @@ TEST_F(FileCommands, ConvertHpeUnpacksInTheProgram) {
     EXPECT_EQ(read_file(path("favs.hpd")), list);
     EXPECT_EQ(read_file(hpe), xor12(gzip(list))); // the source stays
 
-    // With the HPD importer linked in, Yes imports the list.
+    // With the HPD importer linked in, Yes imports the list into the open
+    // document, which keeps its file.
     QString imported;
     g_tool_windows.hpd_import = [&](const QString& p, frm_editor*) { imported = p; };
+    g_file_name = path("mine.hmf");
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_open_file(hpe).expect_message(QStringLiteral("Select Yes to load HPD file."),
-                                                     platform::vbYes);
+        dialogs.expect_open_file(hpe)
+            .expect_message(QStringLiteral("exists already. Replace it?"), platform::vbYes)
+            .expect_message(QStringLiteral("Select Yes to load HPD file."), platform::vbYes);
         form->mnu_ex_csv_Click(8);
     }
     EXPECT_EQ(imported, path("favs.hpd"));
-    EXPECT_EQ(g_file_name, path("favs.hpd"));
+    EXPECT_EQ(g_file_name, path("mine.hmf"));
 
     // A damaged file is refused and writes nothing.
     write_file(path("bad.hpe"), xor12(gzip(list).left(20)));
@@ -384,4 +389,92 @@ TEST(HpeUnpack, GzipMembersAndDamage) {
     EXPECT_EQ(hpe::hpd_path_for(QStringLiteral("/d/x.hpe")), QStringLiteral("/d/x.hpd"));
     EXPECT_EQ(hpe::hpd_path_for(QStringLiteral("/d.hpe/x.HPE")), QStringLiteral("/d.hpe/x.hpd"));
     EXPECT_EQ(hpe::hpd_path_for(QStringLiteral("/d/x")), QStringLiteral("/d/x.hpd"));
+}
+
+// Convert HPE works beside the open document: the document's file name and
+// the caption stay what they were, whether the dialog is cancelled, the
+// conversion fails or it succeeds, so Save keeps writing the data file.
+TEST_F(FileCommands, ConvertHpeLeavesTheDocumentsFileAlone) {
+    const QString hpe = path("list.HPE");
+    write_file(hpe, xor12(gzip("TargetModel\tBCDx36HP\r\n")));
+    write_file(path("bad.hpe"), "not packed");
+    put(0, 1, QStringLiteral("145.50000"));
+    g_file_name = path("mine.hmf");
+    g_dialog_file_title = QStringLiteral("mine.hmf");
+    form->setWindowTitle(QStringLiteral("Velk DV1 - mine.hmf"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_file_cancel(Kind::OpenFile);
+        form->mnu_ex_csv_Click(8);
+        dialogs.expect_open_file(path("bad.hpe"))
+            .expect_message(QStringLiteral("could not be converted"));
+        form->mnu_ex_csv_Click(8);
+        dialogs.expect_open_file(hpe).expect_message(QStringLiteral("Conversion finished."));
+        ASSERT_TRUE(click("File > Convert HPE"));
+    }
+    EXPECT_EQ(g_file_name, path("mine.hmf"));
+    EXPECT_EQ(caption(), QStringLiteral("Velk DV1 - mine.hmf"));
+    ASSERT_TRUE(click("File > Save"));
+    EXPECT_TRUE(QFile::exists(path("mine.hmf")));
+    EXPECT_FALSE(QFile::exists(path("list.HPE.hmf")));
+}
+
+// An existing list is replaced only when the user says so, and only by a
+// whole one: a full disk reports the failure and keeps the old list.
+TEST_F(FileCommands, ConvertHpeNeverLosesAnExistingList) {
+    const QByteArray list = "TargetModel\tBCDx36HP\r\n" + QByteArray(4096, 'F') + "\r\n";
+    const QString hpe = path("favs.hpe");
+    write_file(hpe, xor12(gzip(list)));
+    write_file(path("favs.hpd"), "the user's own list");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(hpe).expect_message(QStringLiteral("favs.hpd exists already"),
+                                                     platform::vbNo);
+        form->mnu_ex_csv_Click(8);
+    }
+    EXPECT_EQ(read_file(path("favs.hpd")), "the user's own list");
+
+    {
+        testing_support::FullDisk full;
+        ASSERT_TRUE(full.active());
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(hpe)
+            .expect_message(QStringLiteral("exists already"), platform::vbYes)
+            .expect_message(QStringLiteral("could not be converted"));
+        form->mnu_ex_csv_Click(8);
+    }
+    EXPECT_EQ(read_file(path("favs.hpd")), "the user's own list");
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("favs*")}, QDir::Files),
+              (QStringList{"favs.hpd", "favs.hpe"}));
+}
+
+// A file far larger than any favourites list is refused before it is read.
+TEST_F(FileCommands, ConvertHpeRefusesAHugeFileUnread) {
+    const QString hpe = path("huge.hpe");
+    {
+        QFile f(hpe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xor12(gzip("x")));
+        ASSERT_TRUE(f.resize(1LL << 30)); // sparse: nothing is written
+    }
+    QString error;
+    EXPECT_FALSE(hpe::convert_hpe_file(hpe, path("huge.hpd"), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("larger than 16 MB"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path("huge.hpd")));
+}
+
+// The unpacker takes its input by parts, so no length is cut to its 32-bit
+// count; parts of any size give the same list.
+TEST(HpeUnpack, InputGoesInByParts) {
+    QByteArray list;
+    for (int i = 0; i < 3000; ++i)
+        list += "C-Freq\t\tTAG" + QByteArray::number(i) + "\tOff\t154430000\tNFM\r\n";
+    const QByteArray packed = gzip(list) + gzip("second member");
+    for (qint64 part : {qint64(1), qint64(7), qint64(4096), hpe::kUnpackPart}) {
+        SCOPED_TRACE(part);
+        const hpe::Unpacked u = hpe::gunzip(packed, part);
+        ASSERT_TRUE(u.ok) << u.error.toStdString();
+        EXPECT_EQ(u.data, list + "second member");
+        EXPECT_FALSE(hpe::gunzip(packed.chopped(3), part).ok);
+    }
 }

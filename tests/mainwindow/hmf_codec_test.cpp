@@ -249,8 +249,8 @@ TEST_F(HmfCodec, SectionsMoveByOrderAndOnlyWhenTheyHoldChannels) {
     ASSERT_TRUE(read(bytes, content, error));
     ASSERT_EQ(content.channel_loads.size(), 3u);
     EXPECT_EQ(content.channel_loads[0].index, 0);
-    EXPECT_EQ(content.channel_loads[0].rows.size(), 2u);
-    EXPECT_EQ(content.channel_loads[0].rows[1].cells, QStringList{"146.00000"});
+    ASSERT_EQ(content.channel_loads[0].rows.size(), 1u); // one row, however often it comes
+    EXPECT_EQ(content.channel_loads[0].rows[0].cells, QStringList{"146.00000"});
     EXPECT_EQ(content.channel_loads[1].index, 2);
     EXPECT_TRUE(content.channel_loads[1].rows.empty());
     EXPECT_EQ(content.channel_loads[2].index, 3);
@@ -281,7 +281,6 @@ TEST_F(HmfCodec, ErrorsAndRefusals) {
         {"channel before bank", "[C-CHAN],1,\"1\"\r\n[C-BANK],0,A,1\r\n", 9, "[C-CHAN],1"},
         {"102 sections", many, 9, "[C-BANK]"},
         {"bank number -1", "[C-BANK],-1,A,1\r\n", 9, "[C-BANK],-1"},
-        {"negative row", "[C-BANK],0,A,1\r\n[C-CHAN],-2,\"1\"\r\n", 381, "[C-CHAN],-2"},
         {"byte too large", "[SR-3],4,256,0\r\n", 6, "[SR-3]"},
         {"mask negative", "[STALK-1],0,-1,0\r\n", 6, "[STALK-1]"},
         {"search range 11", "[SLIMIT],11,1,2,\"t\"\r\n", 9, "[SLIMIT],11"},
@@ -308,6 +307,18 @@ TEST_F(HmfCodec, ErrorsAndRefusals) {
                                                          "the software? Data: ")));
         }
         EXPECT_EQ(message.endsWith(QStringLiteral(" Error: %1").arg(c.number)), c.number != 0);
+    }
+
+    // A row number below 1 names no grid row: the record is passed over.
+    for (const char* row : {"-2", "0"}) {
+        hmf::Content skipped;
+        hmf::ReadError none;
+        EXPECT_TRUE(read("[C-BANK],0,A,1\r\n[C-CHAN]," + QByteArray(row) + ",\"1\"\r\n[SRLIMIT]," +
+                             row + ",\"x\"\r\n",
+                         skipped, none));
+        ASSERT_EQ(skipped.channel_loads.size(), 1u);
+        EXPECT_TRUE(skipped.channel_loads[0].rows.empty());
+        EXPECT_TRUE(skipped.search_rows.empty());
     }
 
     // A last line without its line end is taken when it is complete.

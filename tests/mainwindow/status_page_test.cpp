@@ -37,6 +37,11 @@ public:
 
     QByteArray page;
     bool silent = false;
+    // Announce this length instead of the page's (-1: the page's; -2: none).
+    qint64 announced = -1;
+    // Keep the connection open after the page, as a host that goes on
+    // sending would.
+    bool hold_open = false;
     QStringList asked;
 
 private:
@@ -44,9 +49,13 @@ private:
         const QByteArray request = socket->readAll();
         asked << QString::fromLatin1(request.split(' ').value(1));
         if (silent) return;
-        socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                      QByteArray::number(page.size()) + "\r\n\r\n" + page);
-        socket->disconnectFromHost();
+        QByteArray head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n";
+        if (announced != -2)
+            head +=
+                "Content-Length: " + QByteArray::number(announced >= 0 ? announced : page.size()) +
+                "\r\n";
+        socket->write(head + "\r\n" + page);
+        if (!hold_open) socket->disconnectFromHost();
     }
     QTcpServer server_;
 };
