@@ -9,6 +9,8 @@
 
 #include "support/full_disk.h"
 
+#include <QFileInfo>
+
 #include <QAction>
 #include <zlib.h>
 
@@ -476,5 +478,36 @@ TEST(HpeUnpack, InputGoesInByParts) {
         ASSERT_TRUE(u.ok) << u.error.toStdString();
         EXPECT_EQ(u.data, list + "second member");
         EXPECT_FALSE(hpe::gunzip(packed.chopped(3), part).ok);
+    }
+}
+
+// A data file opens whatever the case of its ".hmf", and Save writes it back
+// under the name it was opened with: never a second file beside it.
+TEST_F(FileCommands, AnyCaseOfTheExtensionOpensAndSavesInPlace) {
+    put(0, 1, QStringLiteral("145.50000"), QStringLiteral("TOWER"));
+    const QString saved = save_copy(QStringLiteral("golden.hmf"));
+    for (const char* name : {"Golden.Hmf", "UPPER.hMF"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(QLatin1String(name));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(saved, file));
+        gridedit::clear_grid(bank(0));
+        g_recent_files = {};
+        g_file_name = file;
+        form->laad_file(file);
+        EXPECT_EQ(form->m_open_failed, 0);
+        EXPECT_EQ(freq(0, 1), QStringLiteral("145.50000"));
+        EXPECT_EQ(caption(), QStringLiteral("Velk DV1 - ") + QLatin1String(name));
+        EXPECT_EQ(g_recent_files[0][0], file);
+
+        put(0, 2, QStringLiteral("146.50000"));
+        g_doc_modified = 1;
+        ASSERT_TRUE(click("File > Save"));
+        EXPECT_EQ(g_file_name, file);
+        EXPECT_TRUE(read_file(file).contains("146.50000"));
+        const QString base = QFileInfo(file).completeBaseName();
+        EXPECT_EQ(QDir(dir.path())
+                      .entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::CaseSensitive),
+                  QStringList{QLatin1String(name)});
     }
 }
