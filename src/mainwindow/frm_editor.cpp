@@ -48,6 +48,8 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     bind_help_commands();
     bind_directory_commands();
     bind_panel_commands();
+    create_toolbar();
+    bind_transfer_commands();
     create_view_controls();
 }
 

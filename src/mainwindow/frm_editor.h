@@ -7,6 +7,7 @@
 #include "platform/control_array.h"
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,7 @@ class Timer;
 class HttpClient;
 } // namespace platform
 class QFrame;
+class CandyButton;
 class QMenu;
 class QTabBar;
 class QTabWidget;
@@ -81,6 +83,36 @@ public:
     // The one-shot auto-load of the file named in the software options.
     void Timer5_Timer();
     int m_action_cancelled = 0;
+
+    // --- receiver transfers and outside programs (frm_editor_transfer_commands.cpp)
+    // Scanner > Download from Scanner (F5, toolbar "Read").
+    void mnu_scan_down_Click();
+    // Scanner > Upload to Scanner (F6, toolbar "Send").
+    void mnu_scan_upload_Click();
+    void mnu_tools1_Click(int index);
+    void mnu_rrlink_Click(int index);
+    void bind_transfer_commands();
+
+    // --- toolbars (frm_editor_toolbar.cpp) ---------------------------------
+    // The button toolbar in Picture1(0): CandyButton1(n), dispatched on caption.
+    ControlArray<CandyButton> CandyButton1;
+    // The icon toolbar in Picture1(1): icons Image1(k), separators pic_sep(k),
+    // and the hover frame Shape1.
+    ControlArray<QLabel> Image1;
+    ControlArray<QFrame> pic_sep;
+    QFrame* Shape1 = nullptr;
+    void create_toolbar();
+    void set_toolbar_for_model();
+    void refresh_toolbar_commands();
+    void CandyButton1_Click(int index);
+    void run_toolbar_caption(const QString& caption);
+    void define_toolbar();
+    void addtoolbar(int row, int image, int fixed_left);
+    void Image1_MouseMove(int k);
+    void Image1_MouseDown(int k);
+    void Image1_Click(int k);
+    void Timer1_Timer();
+    void Timer4_Timer();
 
     // --- Backups and shutdown (frm_editor_backup.cpp) ---------------------
     // A backup, when a bank holds data.
@@ -443,6 +475,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Icon toolbar placing: running control index, left cursor per row
+    // (index 1 and 2), whether the last item was a separator (shared, row 2).
+    int toolbar_index_ = 0;
+    std::array<int, 3> toolbar_left_{-150, -150, -150};
+    bool toolbar_last_separator_ = false;
+    bool toolbar_last_separator_row2_ = false;
     void create_view_controls();
     // Tabs TabStrip1 had at its last Click: adding or removing tabs changes
     // the selection without a click.

@@ -295,7 +295,7 @@ void frm_editor::Form_Load() {
     g_editor_form = this;
     g_grid_host = this;
 
-    // TODO(toolbar): define_toolbar() here once the toolbar is in.
+    define_toolbar();
 
     // Fresh counters, off-screen focus traps.
     g_dark_theme = false;
@@ -536,6 +536,7 @@ void frm_editor::Form_Load() {
 
     // Browser pane, then the grid of the current view.
     restore_browser_pane();
+    set_toolbar_for_model();
     Timer1->setEnabled(true);
     g_grid_recoloring = 0;
     show_grid();

@@ -1,0 +1,118 @@
+// Times a full read of the receiver's memory through the transfer window
+// against the simulated receiver at clock factor 1: 40 banks of 10 used
+// channels and 40 search banks. Prints the time the read took, the sum of
+// the pauses and step timers the exchange waits out, and how far above that
+// sum the read came (the cost of the round trips and of the parse).
+// Run a release build: bench_transfer_read
+
+#include "core/bas_registry.h"
+#include "core/grid_layouts.h"
+#include "core/model_state.h"
+#include "core/tone_tables.h"
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
+#include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "receiver/frm_com_aor.h"
+#include "receiver/mod_scanner_specific.h"
+#include "support/simulated_receiver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kPort = 3;
+constexpr int kUsedPerBank = 10;
+
+// What the read waits out by design, in milliseconds: the start-up burst and
+// link check, per bank the next-bank timer and the bank-name pause, a 20 ms
+// step before every "MA" and every query, 25 ms per search step, the end
+// sequence and the closing timer.
+int designed_wait_ms() {
+    const int start = 9 * 100 + 100 + 100 + 3 * 200;
+    const int per_bank = 500 + 500 + 50 * 20 + kUsedPerBank * 24 * 20;
+    const int search = 40 * 3 * 25;
+    const int end = 2000 + 200 + 300;
+    return start + 40 * per_bank + 500 + search + end + 1000;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::set_dialog_responder([](const platform::DialogQuestion& q) {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(q.prompt));
+        platform::DialogAnswer a;
+        a.code = platform::vbOK;
+        return a;
+    });
+
+    g_model_code = 101;
+    tabel::load_ctcss_tones();
+    tabel::load_dcs_codes();
+    mod_scanner_specific::setup_dv1();
+    g_bank_grid_bound = g_bank_count;
+    std::unique_ptr<frm_editor> form(create_main_form());
+    for (int b = 0; b <= g_bank_count; ++b) {
+        FlexGrid* grid = form->convgrid[b];
+        if (!grid) {
+            grid = new FlexGrid(form.get());
+            form->convgrid.set(b, grid);
+        }
+        scanners::setup_channel_grid(grid, b);
+    }
+    scanners::setup_search_range_grid(form->limgrid[0]);
+
+    testing_support::SimulatedReceiver rx;
+    rx.bind_port(kPort);
+    for (int b = 0; b < 40; ++b)
+        for (int c = 0; c < kUsedPerBank; ++c)
+            rx.seed_channel(b, c * 5,
+                            QStringLiteral("RF%1.%2 MP0 MD0F0 ST012.50 SH000.00 TTB%3C%4")
+                                .arg(100 + b, 4, 10, QLatin1Char('0'))
+                                .arg(c * 1000, 5, 10, QLatin1Char('0'))
+                                .arg(b)
+                                .arg(c),
+                            {{"CI", "1"}, {"CN", "5"}});
+    for (int s = 0; s < 40; ++s)
+        rx.seed_search_bank(
+            s, QStringLiteral("SL0118.00000 SU0137.00000 MD001 ST025.000 TTS%1").arg(s));
+    basRegistry::save_setting(QStringLiteral("vccom"), QString::number(kPort - 1),
+                              QStringLiteral("vc"));
+
+    frm_com_aor window(form.get());
+    window.setWindowTitle(QStringLiteral("Download from Scanner"));
+    window.Command3->setText(QStringLiteral("Read from Scanner"));
+    window.show();
+    if (!QTest::qWaitFor([&] { return window.Command3->isEnabled(); }, 10000)) return 1;
+    window.Check3[1]->setChecked(true);
+    window.Check3[2]->setChecked(true);
+    for (int i = 0; i < 40; ++i)
+        window.Check1[i]->setChecked(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !window.isVisible(); }, 1800 * 1000)) return 2;
+    const qint64 took = clock.elapsed();
+    const int designed = designed_wait_ms();
+    const int read_ok =
+        form->convgrid[39]->TextMatrix(46, 1).startsWith(QStringLiteral("0139.09000"));
+    std::printf("transfer read: 40 banks x %d used channels, 40 search banks\n", kUsedPerBank);
+    std::printf("read took:      %lld ms\n", static_cast<long long>(took));
+    std::printf("designed waits: %d ms\n", designed);
+    std::printf("above:          %.1f %%\n", 100.0 * (double(took) - designed) / designed);
+    return read_ok ? 0 : 3;
+}

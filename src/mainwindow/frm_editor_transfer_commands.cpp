@@ -1,0 +1,135 @@
+// frm_editor: the receiver transfers (Scanner > Download/Upload, F5/F6, the
+// toolbar's Read and Send) and the Tools and Internet entries that start
+// outside programs and pages.
+
+#include "mainwindow/frm_editor.h"
+
+#include "core/bas_registry.h"
+#include "core/model_state.h"
+#include "grid/grid_state.h"
+#include "mainwindow/main_state.h"
+#include "panel/frm_vfo_dv1.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "receiver/device_manager.h"
+#include "receiver/dv1_codec_state.h"
+#include "receiver/dv1_memory_grids.h"
+#include "receiver/frm_com_aor.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+// The transfer window, shown modally and gone when it closes.
+void run_transfer_window(frm_editor* owner, const QString& caption, bool write) {
+    std::unique_ptr<frm_com_aor> window(new frm_com_aor(owner));
+    window->setWindowTitle(caption);
+    if (write) {
+        window->Command3->setText(QStringLiteral("Send to Scanner"));
+        window->Check7->setVisible(true);
+        window->Check8->setVisible(true);
+    } else {
+        window->Command3->setText(QStringLiteral("Read from Scanner"));
+    }
+    platform::show_modal(window.get());
+    if (window->isVisible()) window->close();
+}
+
+QString setting(const QString& name, const QString& fallback) {
+    return basRegistry::get_setting(name, fallback + QStringLiteral("x"), QStringLiteral("tools"));
+}
+
+} // namespace
+
+void frm_editor::mnu_scan_down_Click() {
+    m_action_cancelled = 0;
+    if (g_vc_panel_open == 1) {
+        platform::msgbox(QStringLiteral("Error, virtual control/scope is still running."));
+        return;
+    }
+    mnu_new_Click();
+    if (m_action_cancelled) {
+        m_action_cancelled = 0;
+        return;
+    }
+    view_ververs();
+    run_transfer_window(this, QStringLiteral("Download from Scanner"), false);
+    grids_101();
+    apply_bnames();
+    g_upload_lines.assign(2, QString());
+    g_talkgroup_upload_lines.assign(2, QString());
+    g_grid_redraw = true;
+    g_doc_modified = 1;
+    if (bank_tab && bank_tab->count() > 0) bank_tab->setCurrentIndex(0);
+    select_tab(1);
+    if (sett_tab && sett_tab->count() > 0) sett_tab->setCurrentIndex(0);
+    g_current_bank = 0;
+    laatzien(QStringLiteral("Frequencies"));
+    leeg_status();
+}
+
+void frm_editor::mnu_scan_upload_Click() {
+    if (g_vc_panel_open == 1) {
+        platform::msgbox(QStringLiteral("Error, virtual control is still running."));
+        return;
+    }
+    apply_bnames();
+    valideer();
+    view_ververs();
+    mod_scanner_specific::build_upload_lines();
+    run_transfer_window(this, QStringLiteral("Upload To Scanner"), true);
+    grids_101();
+    view_ververs();
+}
+
+void frm_editor::mnu_tools1_Click(int index) {
+    const QAction* entry = mnu_tools1[index];
+    if (!entry) return;
+    const QString caption = entry->text();
+    if (caption == QLatin1String("Open Calculator"))
+        platform::start_program(
+            setting(QStringLiteral("calculator"), QStringLiteral("gnome-calculator")));
+    else if (caption == QLatin1String("Open NotePad"))
+        platform::start_program(setting(QStringLiteral("notepad"), QStringLiteral("gedit")));
+    else if (caption == QLatin1String("Open Device Manager"))
+        receiver::open_device_manager();
+    else if (caption == QLatin1String("Open Backup Folder"))
+        platform::open_folder(g_data_folder + QStringLiteral("/Backup"));
+    else if (caption == QLatin1String("Open Data Folder"))
+        platform::open_folder(g_data_folder);
+}
+
+void frm_editor::mnu_rrlink_Click(int index) {
+    const QAction* entry = mnu_rrlink[index];
+    if (!entry) return;
+    QString host = basRegistry::get_setting(QStringLiteral("directory_web_host"),
+                                            QStringLiteral("https://www.radioreference.comx"),
+                                            QStringLiteral("general"));
+    if (host.endsWith(QLatin1Char('/'))) host.chop(1);
+    if (entry->text() == QLatin1String("Marine Frequencies"))
+        platform::open_url(host + QStringLiteral("/db/aid/7748"));
+    else if (entry->text() == QLatin1String("Rail Frequencies"))
+        platform::open_url(host + QStringLiteral("/db/aid/7747"));
+}
+
+void frm_editor::bind_transfer_commands() {
+    set_menu_command(QStringLiteral("Scanner > Download from Scanner"),
+                     [this] { mnu_scan_down_Click(); });
+    set_menu_command(QStringLiteral("Scanner > Upload to Scanner"),
+                     [this] { mnu_scan_upload_Click(); });
+    for (const char* caption : {"Open Calculator", "Open NotePad", "Open Device Manager",
+                                "Open Backup Folder", "Open Data Folder"}) {
+        const QString path = QStringLiteral("Tools > ") + QString::fromLatin1(caption);
+        set_menu_command(path, [this, path] {
+            for (int i = 0; i <= 12; ++i)
+                if (mnu_tools1[i] && QStringLiteral("Tools > ") + mnu_tools1[i]->text() == path)
+                    mnu_tools1_Click(i);
+        });
+    }
+    set_menu_handler(QStringLiteral("mnu_rrlink"), [this](int index) { mnu_rrlink_Click(index); });
+}

@@ -1,0 +1,193 @@
+#pragma once
+// frm_com_aor: the transfer window that reads the receiver's memory into the
+// grids and writes it back. A transfer is a chain: each reply, dispatched by
+// the awaited reply id, starts the one-shot timer of the next step; the
+// pauses between steps are one-shot timers too, so no step waits inside
+// another and a long write keeps a flat stack. Retry timers belong to their
+// phase and give up after a few tries with a message.
+
+#include "platform/control_array.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QGroupBox;
+namespace platform {
+class SComm;
+class Timer;
+} // namespace platform
+
+class frm_com_aor : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_com_aor(QWidget* parent = nullptr);
+    ~frm_com_aor() override;
+
+    // --- controls the user works with ---------------------------------------
+    ControlArray<QCheckBox> Check1;     // bank boxes 0..39
+    ControlArray<QPushButton> Command6; // "All On", "All Off", "All Data"
+    ControlArray<QCheckBox> Check3;     // 1 "Frequencies/Banks", 2 "Search Banks"
+    QCheckBox* Check7 = nullptr;        // "Delete Bank before Upload"
+    QCheckBox* Check8 = nullptr;        // "Quick Load: Freq/Mode/Step/Tag"
+    QComboBox* Combo1 = nullptr;        // port list
+    QComboBox* Combo2 = nullptr;        // baud list
+    QCheckBox* Check4 = nullptr;        // "DTR"
+    QCheckBox* Check5 = nullptr;        // "RTS"
+    QCheckBox* Check6 = nullptr;        // "Autodetect Receiver"
+    QPushButton* Command5 = nullptr;    // "RESCAN PORTS"
+    QPushButton* Command14 = nullptr;   // "Sync DV clock"
+    QPushButton* Command3 = nullptr;    // Read/Send
+    QPushButton* command2 = nullptr;    // "Stop"
+    QPushButton* SonicClick1 = nullptr; // "Device Manager"
+    QPushButton* Command4 = nullptr;    // "Close"
+    QCheckBox* Check2 = nullptr;        // "debug"
+    QLabel* Label2 = nullptr;           // status
+    ControlArray<QLabel> Label1;        // 0 "Status:", 1 "Com/USB port:"
+    QLabel* Label4 = nullptr;           // hidden
+    QLabel* Label8 = nullptr;           // baud-rate hint
+    ControlArray<QLabel> Picture1;      // the four lamps
+    QProgressBar* ProgressBar = nullptr;
+    QGroupBox* frame_data = nullptr;     // "Data:"
+    QGroupBox* frame_commands = nullptr; // "Commands:"
+    // Trace: commands and reply ids, time-outs, trace lines.
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QListWidget* List3 = nullptr;
+    QLineEdit* Text4 = nullptr; // channel being read
+    QLineEdit* Text6 = nullptr; // the current bank's reply text
+    QLineEdit* Text8 = nullptr; // the last command sent
+
+    platform::SComm* SComm1 = nullptr;
+
+    // --- the link (receiver framing) -----------------------------------------
+    // Sends command + CR LF and arms the retry timer of the running phase.
+    void send_data(const QString& tag, const QString& command);
+    // Sends command + CR alone; arms nothing.
+    void read_data(const QString& command);
+    // The start of a transfer; `done` runs when the port is open and the
+    // receiver answered, `failed` when not.
+    void open_comms(std::function<void()> done, std::function<void()> failed);
+    // The receive event: collects one reply and dispatches it.
+    void SComm1_OnComm();
+    // The port probe behind "RESCAN PORTS".
+    void scanports();
+
+    // --- handlers ---------------------------------------------------------
+    void Form_Load();
+    void Command3_Click();
+    void command2_Click(); // "Stop"
+    void Command4_Click(); // "Close"
+    void Command5_Click(); // "RESCAN PORTS"
+    void Command6_Click(int index);
+    void Command14_Click();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer15_Timer();
+
+    // Read steps.
+    void Command8_Click(); // start of a read
+    void Timer7_Timer();   // next bank
+    void Timer4_Timer(int k);
+    void Command11_Click(); // next search bank
+    void Timer12_Timer(int k);
+    void Timer14_Timer();
+    // Write steps.
+    void Command9_Click(); // start of a write
+    void Command1_Click(); // next search bank
+    void Timer9_Timer(int k);
+    void Timer11_Timer();
+    void Timer5_Timer();
+    void command10_Click(); // next channel
+    void Timer6_Timer(int k);
+    void Timer8_Timer();
+    void delete_bank(const QString& caption, int bank, std::function<void()> then);
+
+    // The end routine of a transfer ("Stop", end of a read or write, the
+    // no-reply time-out); `then` runs once the port is closed.
+    void end_transfer(std::function<void()> then = {});
+
+    // --- state ----------------------------------------------------------------
+    int stop_flag = 0;
+    int awaited_id = 0;
+    int read_bank = -1;
+    int read_channel = 0;
+    int search_counter = 0;
+    int write_bank = -1;
+    int write_channel = -1;
+    int upload_index = -1;
+    int port_opened = 0;
+    QString receive_text;
+    QString last_command;
+    QString debug_folder;
+    // A transfer is running (between the Read/Send button and the end).
+    bool running() const { return running_; }
+
+    platform::Timer* Timer2 = nullptr;
+    platform::Timer* Timer3 = nullptr;
+    platform::Timer* Timer5 = nullptr;
+    platform::Timer* Timer7 = nullptr;
+    platform::Timer* Timer8 = nullptr;
+    platform::Timer* Timer11 = nullptr;
+    platform::Timer* Timer13 = nullptr;
+    platform::Timer* Timer14 = nullptr;
+    platform::Timer* Timer15 = nullptr;
+    ControlArray<platform::Timer> Timer4;
+    ControlArray<platform::Timer> Timer6;
+    ControlArray<platform::Timer> Timer9;
+    ControlArray<platform::Timer> Timer12;
+
+    // Closing unloads: the port closes, the settings are written.
+    void done(int result) override;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    enum class Phase { Idle, Start, Read, SearchRead, SearchWrite, Write, Ending };
+
+    void build_design();
+    void load_settings();
+    void save_settings();
+    // A one-shot continuation after `ms` (clock-scaled) that is dropped when
+    // the transfer ends before it is due.
+    void after(int ms, std::function<void()> next);
+    void write_line(const QString& command, const QString& line_end);
+    QString take_input();
+    void trace(const QString& line);
+    void status(const QString& text);
+    void dispatch(const QString& latest);
+    void finish_channel();
+    void stop_retry_timers();
+    void arm_read_timeout();
+    // Closes and reopens the port; false (after ending the transfer with a
+    // message) when it will not reopen.
+    bool reopen_port();
+    // Counts a retry of the current step; false (after ending the transfer
+    // with a message) when the step has had its tries.
+    bool count_retry();
+    void run_sequence(std::vector<std::pair<std::function<void()>, int>> steps,
+                      std::function<void()> done, size_t at = 0);
+    void lamps();
+    bool banks_ticked() const;
+    bool search_ticked() const;
+    int chosen_port() const;
+
+    Phase phase_ = Phase::Idle;
+    bool running_ = false;
+    bool ending_ = false;
+    bool unloaded_ = false;
+    int generation_ = 0;
+    int retries_ = 0;
+    int retry_unit_ = -1;
+    int search_text_start_ = 0;
+    bool model_named_ = false;
+    std::vector<bool> had_data_;
+};

@@ -1,0 +1,450 @@
+// frm_com_aor: the link to the receiver: sending, the start of a transfer,
+// collecting and dispatching replies, retries, the end of a transfer.
+
+#include "receiver/frm_com_aor.h"
+
+#include "core/model_state.h"
+#include "platform/dialogs.h"
+#include "platform/scomm.h"
+#include "platform/sound.h"
+#include "platform/text_file.h"
+#include "platform/timer.h"
+#include "receiver/dv1_codec_state.h"
+#include "receiver/dv1_reply_parser.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+// How long a CR may wait for its LF before it ends the reply alone.
+constexpr int kLfGraceMs = 300;
+// Tries of one step before the transfer ends with a message.
+constexpr int kMaxRetries = 3;
+const QString kNoData = QStringLiteral(
+    "Error, no data received. Check RTS/DTR settings and make sure receiver is switched on and set "
+    "to correct Baudrate.");
+const QString kNoLink =
+    QStringLiteral("Warning, no communication, verify cables and baudrate settings.");
+
+// Line noise: characters no receiver line carries.
+bool is_noise(const QString& reply) {
+    for (QChar c : reply)
+        if ((c.unicode() < 32 && c != QLatin1Char('\r') && c != QLatin1Char('\n')) ||
+            c.unicode() == 127)
+            return true;
+    return false;
+}
+} // namespace
+
+void frm_com_aor::trace(const QString& line) {
+    List3->addItem(line);
+}
+void frm_com_aor::status(const QString& text) {
+    Label2->setText(text);
+}
+
+void frm_com_aor::write_line(const QString& command, const QString& line_end) {
+    last_command = command;
+    if (SComm1->PortOpen()) SComm1->Output(command + line_end);
+}
+
+QString frm_com_aor::take_input() {
+    return SComm1->Input();
+}
+
+void frm_com_aor::send_data(const QString& tag, const QString& command) {
+    trace(QStringLiteral("senddata: ") + command + QStringLiteral(" ID= ") +
+          QString::number(awaited_id));
+    Text8->setText(command);
+    if (Check2->isChecked())
+        platform::append_lines(debug_folder + QStringLiteral("/sendlogger.txt"),
+                               {command + QStringLiteral(" / ") + tag});
+    last_command = command;
+    // The retry belongs to the phase: a search line without reply is
+    // written again as its search bank, a channel step as its channel.
+    platform::Timer* retry = phase_ == Phase::SearchWrite ? Timer11 : Timer8;
+    retry->setEnabled(false);
+    if (SComm1->PortOpen()) {
+        SComm1->Output(command + QStringLiteral("\r\n"));
+        retry->setEnabled(true);
+    }
+}
+
+void frm_com_aor::read_data(const QString& command) {
+    List1->addItem(command);
+    if (Check2->isChecked())
+        platform::append_lines(debug_folder + QStringLiteral("/readlog.txt"), {command});
+    write_line(command, QStringLiteral("\r"));
+}
+
+void frm_com_aor::after(int ms, std::function<void()> next) {
+    const int generation = generation_;
+    QTimer::singleShot(platform::scaled_ms(ms), this, [this, generation, next = std::move(next)] {
+        if (generation == generation_) next();
+    });
+}
+
+void frm_com_aor::run_sequence(std::vector<std::pair<std::function<void()>, int>> steps,
+                               std::function<void()> done, size_t at) {
+    if (at >= steps.size()) {
+        done();
+        return;
+    }
+    steps[at].first();
+    const int pause = steps[at].second;
+    after(pause, [this, steps = std::move(steps), done = std::move(done), at]() mutable {
+        run_sequence(std::move(steps), std::move(done), at + 1);
+    });
+}
+
+void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> failed) {
+    status(QStringLiteral("Start"));
+    port_opened = 0;
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmm"));
+    if (SComm1->PortOpen()) {
+        take_input();
+        SComm1->setPortOpen(false);
+    }
+    SComm1->setCommPort(chosen_port());
+    SComm1->setSettings(QStringLiteral("115200,n,8,1"));
+    SComm1->setDTREnable(Check4->isChecked());
+    SComm1->setRTSEnable(Check5->isChecked());
+    SComm1->setPortOpen(true);
+    status(QStringLiteral("Opening Comms at port: ") + QString::number(chosen_port()));
+    take_input();
+    port_opened = 1;
+    awaited_id = 1;
+    search_counter = 0;
+    read_channel = 0;
+    SComm1->setRThreshold(0);
+    model_named_ = false;
+    auto crlf = [this](const QString& c) {
+        return [this, c] { write_line(c, QStringLiteral("\r\n")); };
+    };
+    std::vector<std::pair<std::function<void()>, int>> steps;
+    if (g_model_code == 101) {
+        for (const char* c : {"AG000", "VFA", "LT00", "BK99", "DJ0", "RE0", "LC0", "WI", "TK STP"})
+            steps.push_back({crlf(QString::fromLatin1(c)), 100});
+        steps.push_back({[this] {
+                             const QString burst = take_input();
+                             if (burst.contains(QStringLiteral("AOR AR-DV1"))) {
+                                 g_sub_model = 0;
+                                 model_named_ = true;
+                             }
+                             if (burst.contains(QStringLiteral("AOR AR-DV3"))) {
+                                 g_sub_model = 1;
+                                 model_named_ = true;
+                             }
+                             write_line(QStringLiteral("DT"), QStringLiteral("\r\n"));
+                         },
+                         100});
+        steps.push_back({[this, now] {
+                             const QString date = take_input();
+                             if (date.mid(2, 2) != now.left(2))
+                                 write_line(QStringLiteral("DT") + now, QStringLiteral("\r\n"));
+                         },
+                         100});
+    }
+    steps.push_back({crlf(QStringLiteral("VR")), 200});
+    steps.push_back({crlf(QStringLiteral("VR")), 200});
+    steps.push_back({crlf(QStringLiteral("LC0")), 200});
+    run_sequence(std::move(steps), [this, done = std::move(done), failed = std::move(failed)] {
+        const QString check = take_input();
+        if (!check.contains(QStringLiteral("VR")) && !model_named_) {
+            port_opened = 0;
+            platform::msgbox(kNoLink);
+            SComm1->setPortOpen(false);
+            failed();
+            return;
+        }
+        if (Check2->isChecked())
+            platform::append_lines(debug_folder + QStringLiteral("/logdata.txt"), {check});
+        done();
+    });
+}
+
+void frm_com_aor::SComm1_OnComm() {
+    if (Check2->isChecked() && SComm1->CommEvent() > 1000)
+        setWindowTitle(QString::number(SComm1->CommEvent()));
+    if (SComm1->CommEvent() != platform::SComm::comEvReceive) return;
+    trace(QStringLiteral("oncomm: ") + QString::number(awaited_id));
+    const int reply_start = static_cast<int>(receive_text.size());
+    QElapsedTimer clock;
+    clock.start();
+    const int limit = platform::scaled_ms(3000);
+    for (;;) {
+        const QString part = take_input();
+        receive_text += part;
+        trace(QStringLiteral("oncomm loop: ") + QString::number(awaited_id) +
+              QStringLiteral(" : ") + part + QStringLiteral(" / ") +
+              QString::number(receive_text.isEmpty() ? 0 : receive_text.back().unicode()));
+        if (receive_text.endsWith(QLatin1Char('\n'))) break;
+        // A CR whose LF is on its way belongs to the same reply: the lengths
+        // of the replies steer the read.
+        if (receive_text.endsWith(QLatin1Char('\r'))) {
+            if (SComm1->wait_for_more(kLfGraceMs)) continue;
+            break;
+        }
+        const qint64 left = limit - clock.elapsed();
+        if (left <= 0 || !SComm1->wait_for_more(static_cast<int>(left))) {
+            if (!SComm1->PortOpen()) return;
+            List2->addItem(QStringLiteral("tot"));
+            platform::beep();
+            break;
+        }
+    }
+    Timer3->setEnabled(false);
+    stop_retry_timers();
+    List1->addItem(QString::number(awaited_id));
+    if (!running_ || stop_flag) return;
+    dispatch(receive_text.mid(reply_start));
+}
+
+void frm_com_aor::stop_retry_timers() {
+    Timer8->setEnabled(false);
+    Timer11->setEnabled(false);
+    Timer14->setEnabled(false);
+}
+
+void frm_com_aor::arm_read_timeout() {
+    Timer3->setEnabled(false);
+    Timer3->setEnabled(true);
+}
+
+void frm_com_aor::dispatch(const QString& latest) {
+    const int id = awaited_id;
+    // Line noise is no reply: the step is asked again (by its retry, or at
+    // once for a read), a few times at most.
+    if (is_noise(latest)) {
+        trace(QStringLiteral("noise: ") + QString::number(id));
+        if (!count_retry()) return;
+        if (phase_ == Phase::SearchRead) {
+            receive_text.truncate(search_text_start_);
+            --search_counter;
+            Command11_Click();
+        } else if (phase_ == Phase::Read) {
+            receive_text.clear();
+            write_line(last_command, QStringLiteral("\r\n"));
+            arm_read_timeout();
+        } else if (phase_ == Phase::SearchWrite) {
+            Timer11->setEnabled(true);
+        } else {
+            Timer8->setEnabled(true);
+        }
+        return;
+    }
+    if (id == 1) {
+        List1->addItem(QString::number(receive_text.size()) + QStringLiteral(" ** ") +
+                       receive_text);
+        const int short_reply = g_model_code == 8200 ? 2 : 3;
+        if (receive_text.size() == short_reply) {
+            if (read_bank >= 0 && read_bank < static_cast<int>(g_bank_replies.size()))
+                g_bank_replies[static_cast<size_t>(read_bank)] += QStringLiteral("reading1 ") +
+                                                                  QString::number(read_channel) +
+                                                                  QStringLiteral("\r\n");
+            Timer4[0]->setEnabled(true);
+        } else {
+            finish_channel();
+        }
+    } else if (id == 2) {
+        if (g_model_code == 101 && receive_text.size() == 13)
+            finish_channel();
+        else
+            Timer4[1]->setEnabled(true);
+    } else if (id >= 3 && id <= 25) {
+        Timer4[id - 1]->setEnabled(true);
+    } else if (id == 26) {
+        finish_channel();
+    } else if (id >= 30 && id <= 49) {
+        if (id == 32 && Check8->isChecked())
+            command10_Click();
+        else
+            Timer6[id - 30]->setEnabled(true);
+    } else if (id == 50) {
+        trace(QStringLiteral("ID49: next channel cmd 10"));
+        trace(QStringLiteral("cmd10 oncomm"));
+        command10_Click();
+    } else if (id >= 70 && id <= 72) {
+        Timer9[id - 70]->setEnabled(true);
+    } else if (id == 73) {
+        Command1_Click();
+    } else if (id >= 80 && id <= 82) {
+        Timer12[id - 80]->setEnabled(true);
+    } else if (id == 83) {
+        Command11_Click();
+    } else {
+        trace(QStringLiteral("ERROR in scomm"));
+    }
+}
+
+bool frm_com_aor::count_retry() {
+    // The unit that is tried again: a channel of the write, a search bank,
+    // a request of the read.
+    int unit = 0;
+    switch (phase_) {
+    case Phase::Write:
+        unit = upload_index;
+        break;
+    case Phase::SearchWrite:
+    case Phase::SearchRead:
+        unit = 10000 + search_counter;
+        break;
+    default:
+        unit = 20000 + read_bank * 2000 + read_channel * 30 + awaited_id;
+        break;
+    }
+    if (unit != retry_unit_) {
+        retry_unit_ = unit;
+        retries_ = 0;
+    }
+    if (++retries_ <= kMaxRetries) return true;
+    retries_ = 0;
+    retry_unit_ = -1;
+    platform::msgbox(kNoData);
+    end_transfer();
+    return false;
+}
+
+bool frm_com_aor::reopen_port() {
+    SComm1->setPortOpen(false);
+    SComm1->setPortOpen(true);
+    if (SComm1->PortOpen()) return true;
+    platform::msgbox(kNoLink);
+    end_transfer();
+    return false;
+}
+
+void frm_com_aor::Timer3_Timer() {
+    if (!running_ || stop_flag) return;
+    platform::msgbox(kNoData);
+    end_transfer();
+}
+
+void frm_com_aor::command2_Click() {
+    if (ending_) return;
+    end_transfer();
+}
+
+void frm_com_aor::end_transfer(std::function<void()> then) {
+    if (ending_) return;
+    ending_ = true;
+    ++generation_; // drops every pending step of the chain
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SComm1->setRThreshold(0);
+    stop_flag = 1;
+    Command3->setEnabled(true);
+    platform::beep();
+    for (platform::Timer* t : {Timer3, Timer5, Timer7, Timer8, Timer11, Timer13, Timer14})
+        t->setEnabled(false);
+    for (int k = 0; k <= 27; ++k)
+        Timer4[k]->setEnabled(false);
+    for (int k = 0; k <= 19; ++k)
+        Timer6[k]->setEnabled(false);
+    for (int k = 0; k <= 4; ++k) {
+        Timer9[k]->setEnabled(false);
+        Timer12[k]->setEnabled(false);
+    }
+    phase_ = Phase::Ending;
+    if (!SComm1->PortOpen()) SComm1->setPortOpen(true);
+    take_input();
+    std::vector<std::pair<std::function<void()>, int>> steps;
+    if (g_model_code == 101) {
+        steps.push_back(
+            {[this] { write_line(QStringLiteral("VFA"), QStringLiteral("\r")); }, 2000});
+        steps.push_back(
+            {[this] { write_line(QStringLiteral("AG5"), QStringLiteral("\r\n")); }, 200});
+    }
+    steps.push_back({[this] { write_line(QStringLiteral("EX"), QStringLiteral("\r\n")); }, 300});
+    run_sequence(std::move(steps), [this, then = std::move(then)] {
+        SComm1->setPortOpen(false);
+        upload_index = 0;
+        ProgressBar->setValue(0);
+        status(QStringLiteral("End Communication, bye now."));
+        Command3->setEnabled(true);
+        Command4->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        ending_ = false;
+        running_ = false;
+        phase_ = Phase::Idle;
+        if (then) then();
+    });
+}
+
+void frm_com_aor::scanports() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<int> found;
+    platform::SComm probe;
+    for (int n = 1; n <= 49; ++n) {
+        probe.setCommPort(n);
+        probe.clear_error();
+        probe.setPortOpen(true);
+        if (probe.PortOpen()) found.push_back(n);
+        probe.setPortOpen(false);
+    }
+    platform::beep();
+    QApplication::restoreOverrideCursor();
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("select"), 0);
+    for (int n : found)
+        Combo1->addItem(QStringLiteral("usb/com") + QString::number(n), n);
+    Combo1->setCurrentIndex(0);
+}
+
+void frm_com_aor::Command14_Click() {
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmm"));
+    running_ = true;
+    open_comms(
+        [this, now] {
+            write_line(QStringLiteral("DT") + now, QStringLiteral("\r\n"));
+            after(100, [this] {
+                take_input();
+                write_line(QStringLiteral("EX"), QStringLiteral("\r\n"));
+                after(200, [this] {
+                    SComm1->setPortOpen(false);
+                    status(QString());
+                    running_ = false;
+                });
+            });
+        },
+        [this] { running_ = false; });
+}
+
+void frm_com_aor::Command3_Click() {
+    stop_flag = 0;
+    if (!banks_ticked() && !search_ticked()) {
+        platform::msgbox(QStringLiteral("Nothing selected."));
+        return;
+    }
+    if (chosen_port() < 1) {
+        platform::msgbox(QStringLiteral("Select com/usb port."));
+        return;
+    }
+    if (banks_ticked()) {
+        bool any = false;
+        for (int i = 0; i < g_bank_count && i < 40; ++i)
+            any = any || Check1[i]->isChecked();
+        if (!any) {
+            platform::msgbox(QStringLiteral("Please select at least one bank."));
+            return;
+        }
+    }
+    Command3->setEnabled(false);
+    running_ = true;
+    retries_ = 0;
+    retry_unit_ = -1;
+    generation_++;
+    Timer13->setEnabled(true);
+    if (Command3->text() == QLatin1String("Read from Scanner"))
+        Command8_Click();
+    else if (Command3->text() == QLatin1String("Send to Scanner"))
+        Command9_Click();
+}

@@ -1,0 +1,269 @@
+// frm_com_aor: the write sequence: search banks, then per bank its delete,
+// its name and its channels.
+
+#include "receiver/frm_com_aor.h"
+
+#include "core/model_state.h"
+#include "mainwindow/main_state.h"
+#include "platform/scomm.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include "receiver/dv1_codec_state.h"
+#include "receiver/dv1_memory_grids.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+QString two(int n) {
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+QString line_at(const std::vector<QString>& lines, int index) {
+    return index >= 0 && index < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(index)]
+                                                                : QString();
+}
+
+} // namespace
+
+void frm_com_aor::Command9_Click() {
+    phase_ = Phase::Start;
+    open_comms(
+        [this] {
+            receive_text.clear();
+            SComm1->setRThreshold(0);
+            mod_scanner_specific::clear_reply_buffers();
+            Command3->setEnabled(false);
+            Command4->setEnabled(false);
+            if (search_ticked()) {
+                Command1_Click();
+            } else if (banks_ticked()) {
+                write_bank = -1;
+                Timer5->setEnabled(true);
+            }
+        },
+        [this] {
+            Command3->setEnabled(true);
+            running_ = false;
+            phase_ = Phase::Idle;
+        });
+}
+
+void frm_com_aor::Command1_Click() {
+    if (stop_flag) return;
+    ++search_counter;
+    if (search_counter > 40) {
+        phase_ = Phase::Write;
+        write_bank = -1;
+        Timer5->setEnabled(true);
+        return;
+    }
+    phase_ = Phase::SearchWrite;
+    status(QStringLiteral("Sending search bank: ") + QString::number(search_counter - 1) +
+           QStringLiteral(" / 39"));
+    take_input();
+    Text8->setText(QString::number(write_channel));
+    awaited_id = 70;
+    SComm1->setRThreshold(1);
+    const QString line = line_at(g_search_upload_lines, search_counter);
+    if (line.contains(QStringLiteral("SL0000.0000"))) {
+        status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
+        SComm1->setRThreshold(0);
+        write_line(QStringLiteral("SX") + two(search_counter - 1), QStringLiteral("\r\n"));
+        after(1000, [this] {
+            take_input();
+            Command1_Click();
+        });
+        return;
+    }
+    send_data(QStringLiteral("cmd1"), line);
+}
+
+void frm_com_aor::Timer9_Timer(int k) {
+    if (stop_flag) return;
+    const size_t row = static_cast<size_t>(std::clamp(search_counter, 0, 40));
+    if (k == 0) {
+        awaited_id = 71;
+        send_data(QStringLiteral("1"), QStringLiteral("SS") + two(search_counter - 1));
+    } else if (k == 1) {
+        awaited_id = 72;
+        send_data(QStringLiteral("1"), g_search_upload_settings[row][0]);
+    } else if (k == 2) {
+        awaited_id = 73;
+        send_data(QStringLiteral("1"), g_search_upload_settings[row][1]);
+    } else {
+        return;
+    }
+    Timer11->setEnabled(false);
+    Timer11->setEnabled(true);
+}
+
+void frm_com_aor::Timer11_Timer() {
+    Timer11->setEnabled(false);
+    if (stop_flag) return;
+    if (!count_retry()) return;
+    SComm1->setRThreshold(0);
+    if (!reopen_port()) return;
+    write_line(QString(), QStringLiteral("\r\n"));
+    after(500, [this] {
+        take_input();
+        SComm1->setRThreshold(1);
+        --search_counter;
+        Command1_Click();
+    });
+}
+
+void frm_com_aor::Timer5_Timer() {
+    Timer5->setEnabled(false);
+    if (stop_flag) return;
+    phase_ = Phase::Write;
+    for (;;) {
+        ++write_bank;
+        write_channel = -1;
+        if (write_bank >= g_bank_count) {
+            status(QStringLiteral("end upload"));
+            write_bank = write_channel = upload_index = -1;
+            end_transfer([this] { Timer2->setEnabled(true); });
+            return;
+        }
+        if (banks_ticked() && write_bank < 40 && Check1[write_bank]->isChecked()) break;
+    }
+    status(QStringLiteral("Sending channel bank data:") + QString::number(write_bank + 1) +
+           QStringLiteral(" /") + QString::number(g_bank_count));
+    auto name_and_channels = [this] {
+        const auto start_channels = [this] {
+            upload_index = write_bank * g_channels_per_bank - 1;
+            trace(QStringLiteral("cmd10 timer5"));
+            command10_Click();
+        };
+        const QString name = write_bank < static_cast<int>(g_bank_names.size())
+                                 ? g_bank_names[static_cast<size_t>(write_bank)]
+                                 : QString();
+        if (g_model_code != 101 || name.isEmpty()) {
+            start_channels();
+            return;
+        }
+        SComm1->setRThreshold(0);
+        send_data(QStringLiteral("t5"),
+                  QStringLiteral("MW") + two(write_bank) + QStringLiteral(" TT") + name);
+        // Polled: its reply starts no step, so it arms no retry either.
+        Timer8->setEnabled(false);
+        after(500, [this, start_channels] {
+            take_input();
+            start_channels();
+        });
+    };
+    if (Check7->isChecked())
+        delete_bank(Check1[write_bank]->text(), write_bank, name_and_channels);
+    else
+        name_and_channels();
+}
+
+void frm_com_aor::delete_bank(const QString& caption, int, std::function<void()> then) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    take_input();
+    SComm1->setRThreshold(0);
+    write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')),
+               QStringLiteral("\r\n"));
+    status(QStringLiteral("Wait deleting bank data"));
+    // The acknowledgement: two characters of any kind, waited for on the
+    // port itself for at most 80 s.
+    int waiting = 0;
+    for (int second = 0; second < 80; ++second) {
+        status(QStringLiteral("Waiting for bank delete ACK... ") + QString::number(80 - second) +
+               QStringLiteral(" sec."));
+        waiting = SComm1->wait_for_input(2, 1000);
+        if (waiting >= 2 || !SComm1->PortOpen()) break;
+    }
+    if (waiting < 2) Label4->setText(QString());
+    after(500, [this, then] {
+        write_line(QStringLiteral("VA"), QStringLiteral("\r"));
+        after(500, [this, then] {
+            take_input();
+            QApplication::restoreOverrideCursor();
+            then();
+        });
+    });
+}
+
+void frm_com_aor::command10_Click() {
+    if (stop_flag) return;
+    ++upload_index;
+    ++write_channel;
+    if (write_channel > g_channels_per_bank - 1) {
+        SComm1->setRThreshold(0);
+        Timer5->setEnabled(true);
+        return;
+    }
+    status(QStringLiteral("Sending channel bank ") + QString::number(write_bank) +
+           QStringLiteral(" channel: ") + QString::number(write_channel));
+    take_input();
+    Text8->setText(QString::number(write_channel));
+    awaited_id = 30;
+    SComm1->setRThreshold(1);
+    const QString line = line_at(g_upload_lines, upload_index);
+    if (!line.contains(QStringLiteral(" RF0000.0000"))) {
+        receive_text.clear();
+        send_data(QStringLiteral("cmd10"), line);
+        Timer8->setEnabled(true);
+        return;
+    }
+    status(QStringLiteral("Delete channel data bank: ") + QString::number(write_bank) +
+           QStringLiteral(" channel: ") + QString::number(write_channel));
+    if (Check7->isChecked()) {
+        // The bank was deleted: nothing to clear.
+        SComm1->setRThreshold(0);
+        after(100, [this] { command10_Click(); });
+        return;
+    }
+    // The reply to "MQ" is taken and dropped here, so that it is never taken
+    // for the next channel line's.
+    SComm1->setRThreshold(0);
+    send_data(QStringLiteral("cmd10"), QStringLiteral("MQ") + two(write_bank) + two(write_channel));
+    Timer8->setEnabled(false);
+    after(200, [this] {
+        take_input();
+        command10_Click();
+    });
+}
+
+void frm_com_aor::Timer6_Timer(int k) {
+    if (stop_flag) return;
+    trace(QStringLiteral("timer6: ") + QString::number(k) + QStringLiteral("ID= ") +
+          QString::number(awaited_id));
+    awaited_id = k + 31;
+    if (k == 0) {
+        send_data(QStringLiteral("t6"),
+                  QStringLiteral("MR") + two(write_bank) + two(write_channel));
+    } else {
+        const size_t index = static_cast<size_t>(std::max(upload_index, 0));
+        send_data(QStringLiteral("t6"), index < g_upload_settings.size()
+                                            ? g_upload_settings[index][static_cast<size_t>(k - 1)]
+                                            : QString());
+    }
+    Timer8->setEnabled(true);
+}
+
+void frm_com_aor::Timer8_Timer() {
+    Timer8->setEnabled(false);
+    platform::beep();
+    if (stop_flag) return;
+    if (!count_retry()) return;
+    SComm1->setRThreshold(0);
+    if (!reopen_port()) return;
+    write_line(QString(), QStringLiteral("\r\n"));
+    after(500, [this] {
+        take_input();
+        SComm1->setRThreshold(1);
+        awaited_id = 30;
+        --upload_index;
+        --write_channel;
+        trace(QStringLiteral("cmd10 timer8 id:30"));
+        command10_Click();
+    });
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The main window of model 101 with a simulated receiver on usb/com3, and
+// the transfer window driven as a user would: F5 or F6, boxes ticked, the
+// Read/Send button clicked, waited out until the window closes itself.
+
+#include "core/bas_registry.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/timer.h"
+#include "receiver/frm_com_aor.h"
+#include "support/scripted_dialogs.h"
+#include "support/simulated_receiver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+class TransferTest : public MainWindowTest {
+protected:
+    static constexpr int kPort = 3;
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        g_col_lockout = QStringLiteral("Pass");
+        rx.bind_port(kPort);
+        basRegistry::save_setting(QStringLiteral("vccom"), QString::number(kPort - 1),
+                                  QStringLiteral("vc"));
+        // Time-outs stay far above a round trip of the sanitized build.
+        platform::set_clock_factor(0.1);
+    }
+    void TearDown() override {
+        platform::set_clock_factor(1.0);
+        MainWindowTest::TearDown();
+    }
+
+    struct Choice {
+        bool banks = true;
+        bool search = false;
+        std::vector<int> ticked{0};
+        bool delete_bank = false;
+        bool quick_load = false;
+    };
+
+    // Sets up the window as `choice` says, clicks Read/Send and waits until
+    // the window has closed itself (or `until` holds).
+    int drive(QWidget* widget, const Choice& choice, std::function<bool(frm_com_aor*)> until = {}) {
+        auto* w = qobject_cast<frm_com_aor*>(widget);
+        EXPECT_NE(w, nullptr);
+        if (!w) return 0;
+        window = w;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Command3->isEnabled(); }, 10000));
+        w->Check3[1]->setChecked(choice.banks);
+        w->Check3[2]->setChecked(choice.search);
+        w->Check7->setChecked(choice.delete_bank);
+        w->Check8->setChecked(choice.quick_load);
+        for (int i = 0; i < 40; ++i)
+            w->Check1[i]->setChecked(false);
+        for (int i : choice.ticked)
+            w->Check1[i]->setChecked(true);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        if (until)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return until(w); }, 90000));
+        else
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 90000))
+                << w->Label2->text().toStdString();
+        return 0;
+    }
+
+    // F5, F6: keys of the main window, which has the focus again once a
+    // transfer window has gone.
+    void press(Qt::Key key) {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), key);
+    }
+
+    void read(const Choice& choice) {
+        dialogs.expect_modal(QStringLiteral("Download from Scanner"),
+                             [&](QWidget* w) { return drive(w, choice); });
+        press(Qt::Key_F5);
+        dialogs.verify();
+    }
+    void write(const Choice& choice) {
+        dialogs.expect_modal(QStringLiteral("Upload To Scanner"),
+                             [&](QWidget* w) { return drive(w, choice); });
+        press(Qt::Key_F6);
+        dialogs.verify();
+    }
+
+    testing_support::SimulatedReceiver rx;
+    testing_support::ScriptedDialogs dialogs;
+    frm_com_aor* window = nullptr;
+};

@@ -1,0 +1,147 @@
+// The transfer window's refusals and messages, its port list and settings,
+// and the main window's refusals before it opens.
+
+#include "receiver/transfer_fixture.h"
+
+#include "mainwindow/main_state.h"
+#include "panel/frm_vfo_dv1.h"
+#include "platform/scomm.h"
+#include "platform/serial_ports.h"
+
+using testing_support::SimulatedReceiver;
+using FaultKind = SimulatedReceiver::FaultKind;
+
+namespace {
+
+// Opens the read window and runs `body` on it once its port list is there.
+template <class Body>
+void with_read_window(TransferTest* t, testing_support::ScriptedDialogs& dialogs, frm_editor* form,
+                      Body body) {
+    dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
+        auto* win = qobject_cast<frm_com_aor*>(w);
+        win->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return win->Command3->isEnabled(); }, 10000));
+        body(win);
+        win->close();
+        return 0;
+    });
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_F5);
+    (void)t;
+}
+
+} // namespace
+
+TEST_F(TransferTest, ReadSendButtonRefusesWhatIsMissing) {
+    with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {
+        w->Check3[1]->setChecked(false);
+        w->Check3[2]->setChecked(false);
+        dialogs.expect_message(QStringLiteral("Nothing selected."));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+
+        w->Check3[1]->setChecked(true);
+        for (int i = 0; i < 40; ++i)
+            w->Check1[i]->setChecked(false);
+        dialogs.expect_message(QStringLiteral("Please select at least one bank."));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+
+        w->Check1[0]->setChecked(true);
+        w->Combo1->setCurrentIndex(-1);
+        dialogs.expect_message(QStringLiteral("Select com/usb port."));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+
+        // After RESCAN PORTS "select" is chosen, the simulator's port listed.
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("select"));
+        EXPECT_GE(w->Combo1->findText(QStringLiteral("usb/com%1").arg(kPort)), 1);
+        dialogs.expect_message(QStringLiteral("Select com/usb port."));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        EXPECT_TRUE(rx.commands().isEmpty());
+    });
+    dialogs.verify();
+}
+
+TEST_F(TransferTest, NoAnswerToTheStartWarnsAndAModelNameAloneStarts) {
+    rx.set_answers_vr(false);
+    rx.set_model_name(QString());
+    with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {
+        dialogs.expect_message(
+            QStringLiteral("Warning, no communication, verify cables and baudrate settings."));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Command3->isEnabled(); }, 20000));
+        EXPECT_FALSE(w->SComm1->PortOpen());
+        EXPECT_FALSE(rx.commands().contains(QStringLiteral("MW00")));
+
+        rx.set_model_name(QStringLiteral("AOR AR-DV3"));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return rx.commands().contains(QStringLiteral("MW00")); }, 20000));
+        QTest::mouseClick(w->command2, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->running(); }, 20000));
+    });
+    dialogs.verify();
+    EXPECT_EQ(g_sub_model, 1);
+}
+
+TEST_F(TransferTest, TransfersRefuseWhileTheControlPanelIsOpen) {
+    g_vc_panel_open = 1;
+    dialogs.expect_message(QStringLiteral("Error, virtual control/scope is still running."));
+    press(Qt::Key_F5);
+    dialogs.expect_message(QStringLiteral("Error, virtual control is still running."));
+    press(Qt::Key_F6);
+    g_vc_panel_open = 0;
+    dialogs.verify();
+    EXPECT_TRUE(rx.commands().isEmpty());
+}
+
+TEST_F(TransferTest, CancelAtNewsQuestionOpensNothing) {
+    bank(0)->setTextMatrix(1, 1, QStringLiteral("145.5"));
+    g_doc_modified = 1;
+    dialogs.expect_message(QString(), platform::vbCancel);
+    press(Qt::Key_F5);
+    dialogs.verify();
+    EXPECT_EQ(bank(0)->TextMatrix(1, 1), QStringLiteral("145.5"));
+    EXPECT_EQ(g_doc_modified, 1);
+}
+
+TEST_F(TransferTest, PortChoiceAndBoxesPersist) {
+    with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {
+        EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("usb/com%1").arg(kPort));
+        EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("115200 Bd"));
+        EXPECT_EQ(w->Label8->text(), QStringLiteral("Receiver must be set to 115200 Baudrate"));
+        w->Combo1->setCurrentIndex(6);
+        w->Combo2->setCurrentIndex(3);
+        w->Check3[2]->setChecked(false);
+        w->Check1[5]->setChecked(false);
+    });
+    dialogs.verify();
+    EXPECT_EQ(basRegistry::get_setting(QStringLiteral("vccom"), QStringLiteral("1x"),
+                                       QStringLiteral("vc")),
+              QStringLiteral("6"));
+    EXPECT_EQ(
+        basRegistry::get_setting(QStringLiteral("baudrate"), QString(), QStringLiteral("com")),
+        QStringLiteral("57600 Bd"));
+    EXPECT_EQ(
+        basRegistry::get_setting(QStringLiteral("optionsel2"), QString(), QStringLiteral("com")),
+        QStringLiteral("0"));
+    EXPECT_EQ(
+        basRegistry::get_setting(QStringLiteral("banksel5"), QString(), QStringLiteral("com")),
+        QStringLiteral("0"));
+    g_doc_modified = 0; // the read marked the cleared data
+    with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {
+        EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("usb/com7"));
+        EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("57600 Bd"));
+        EXPECT_FALSE(w->Check3[2]->isChecked());
+        EXPECT_FALSE(w->Check1[5]->isChecked());
+    });
+    dialogs.verify();
+}
+
+TEST_F(TransferTest, DeviceManagerListsThePorts) {
+    with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {
+        dialogs.expect_message(QStringLiteral("usb/com%1: %2").arg(kPort).arg(rx.device_path()));
+        QTest::mouseClick(w->SonicClick1, Qt::LeftButton);
+    });
+    dialogs.verify();
+}
