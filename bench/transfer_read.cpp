@@ -6,7 +6,7 @@
 // Run a release build: bench_transfer_read
 
 #include "core/bas_registry.h"
-#include "core/grid_layouts.h"
+#include "grid/grid_layouts.h"
 #include "core/model_state.h"
 #include "core/tone_tables.h"
 #include "mainwindow/frm_editor.h"
