@@ -6,6 +6,7 @@
 // prints the outcome, so that a memory meter can watch one load:
 //   /usr/bin/time -v bench_datafile --open worst.hmf
 
+#include "bench_app.h"
 #include "core/column_sets.h"
 #include "core/model_state.h"
 #include "core/tone_tables.h"
@@ -51,17 +52,7 @@ void fill_every_cell(frm_editor* form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::set_dialog_responder([](const platform::DialogQuestion& q) {
-        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(q.prompt));
-        platform::DialogAnswer a;
-        a.code = platform::vbOK;
-        return a;
-    });
+    BenchApp app(argc, argv);
     const bool open_only = argc > 2 && QByteArray(argv[1]) == "--open";
     const int rounds = argc > 1 && !open_only ? std::max(1, std::atoi(argv[1])) : 5;
 

@@ -15,8 +15,11 @@ static_assert(kNodeKeyRole == Qt::UserRole);
 
 namespace {
 
+// Rewrites one field of a node's record in place. The justify dialog's
+// rewrites are user edits and mark the data modified; the store's own
+// operations leave the mark to their callers.
 void rewrite_field(QTreeWidget* tree, const QString& key, int field,
-                   const std::function<bool(QString&)>& change) {
+                   const std::function<bool(QString&)>& change, bool mark_modified = true) {
     QTreeWidgetItem* node = find_node(tree, key);
     if (!node) return;
     QStringList fields = node->text(0).split(u',');
@@ -25,7 +28,7 @@ void rewrite_field(QTreeWidget* tree, const QString& key, int field,
     const QString record = fields.join(u',');
     if (record == node->text(0)) return;
     node->setText(0, record);
-    g_doc_modified = 1;
+    if (mark_modified) g_doc_modified = 1;
 }
 
 } // namespace
@@ -39,6 +42,16 @@ QTreeWidgetItem* find_node(QTreeWidget* tree, const QString& key) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if (node_key(*it) == key) return *it;
     return nullptr;
+}
+
+void set_node_field(QTreeWidget* tree, const QString& key, const QString& value, int field) {
+    rewrite_field(
+        tree, key, field,
+        [&value](QString& text) {
+            text = value.trimmed();
+            return true;
+        },
+        false);
 }
 
 void justify_node_field(QTreeWidget* tree, const QString& key, int field, int mode) {

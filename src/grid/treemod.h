@@ -19,6 +19,11 @@ QString node_key(const QTreeWidgetItem* node);
 // The node with that key anywhere in the tree; null when none.
 QTreeWidgetItem* find_node(QTreeWidget* tree, const QString& key);
 
+// Field `field` (0-based) of the node's record becomes the trimmed value;
+// every other field, empty ones too, stays. A missing node or a field beyond
+// the record's last leaves the record as it is.
+void set_node_field(QTreeWidget* tree, const QString& key, const QString& value, int field);
+
 // Field `field` (0-based) of the node's record: mode 0 trimmed, 1 centred,
 // 2 right-justified in the tag width; other modes, a missing node or a missing
 // field leave the record as it is.

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTreeWidget>
 
 frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frm_editor"));
@@ -36,6 +37,11 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     tempgrid = new FlexGrid(this);
     tempgrid->setObjectName(QStringLiteral("tempgrid"));
     tempgrid->hide();
+
+    // The hidden work tree of the tree-store operations.
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->hide();
 
     create_design_controls();
     create_cell_editors();

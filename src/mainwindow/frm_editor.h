@@ -114,6 +114,16 @@ public:
     void Timer1_Timer();
     void Timer4_Timer();
 
+    // --- memory images of the image-based members (frm_editor_image_prep.cpp)
+    // "prepare upload 96", "prepare upload 300", "prepare upload 100" (index
+    // 0; 1 the ICOM family, 2 marks a cell of bank 0, 3 restyles bank 0):
+    // the bank names and enabled flags from the bank panels, then every row
+    // with a frequency and every talkgroup to the model's line-data hooks,
+    // leaving the image in its block tables.
+    void Command8_Click();
+    void Command6_Click();
+    void Command4_Click(int index);
+
     // --- Backups and shutdown (frm_editor_backup.cpp) ---------------------
     // A backup, when a bank holds data.
     void save_backup();
@@ -232,6 +242,8 @@ public:
     // and "X" (1), and the line under the heading.
     QWidget* pic_tree = nullptr;
     QTreeWidget* TreeView2 = nullptr;
+    // Hidden tree the tree-store operations work in (never shown).
+    QTreeWidget* TreeView1 = nullptr;
     QWidget* sizer = nullptr;
     ControlArray<QLabel> Label3;
     QFrame* Line1 = nullptr;

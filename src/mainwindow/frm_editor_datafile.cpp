@@ -10,6 +10,7 @@
 #include "grid/grid_state.h"
 #include "grid/record_slots.h"
 #include "mainwindow/hmf_codec.h"
+#include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
@@ -262,6 +263,9 @@ bool frm_editor::open_file(const QString& path) {
             g_grid_redraw = false; // stays off: the bank grids are switched on below
 
             hmf::apply_tables(content);
+            // Model 1031 hands a file's categories to its category loader.
+            if (g_model_code == 1031 && g_categories_loaded)
+                run_hook(g_line_data_hooks.icom_lijndata.categories);
             if (opengrid) {
                 for (const hmf::GridLoad& load : content.channel_loads) {
                     show_status(StatusBar1,

@@ -20,6 +20,7 @@
 #include "mainwindow/backup_files.h"
 #include "mainwindow/busy_pointer.h"
 #include "mainwindow/frm_editor_menus.h"
+#include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/tool_windows.h"
 #include "platform/clipboard.h"
@@ -427,10 +428,11 @@ void frm_editor::options_command(const QString& caption, int index) {
     } else if (caption == QLatin1String("Easy Fill Channels")) {
         if (g_tool_windows.easy_fill) g_tool_windows.easy_fill();
         apply_bnames();
-    } else if (one_of(caption, {"Check Bank/Channels", "Find Duplicates", "Remove Duplicates",
-                                "Justify Alpha Tags", "Alpha Tags"})) {
-        // The bank/channel check of the ICOM models is empty; the others
-        // are sub-menu parents.
+    } else if (caption == QLatin1String("Check Bank/Channels")) {
+        run_hook(g_line_data_hooks.icom_lijndata.check, TreeView1, true);
+    } else if (one_of(caption, {"Find Duplicates", "Remove Duplicates", "Justify Alpha Tags",
+                                "Alpha Tags"})) {
+        // Sub-menu parents.
     } else {
         platform::msgbox(QStringLiteral("menu item not linked ") + caption);
     }

@@ -15,8 +15,10 @@
 #include "mainwindow/busy_pointer.h"
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/hpe_unpack.h"
+#include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/tool_windows.h"
+#include "mainwindow/tree_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/sound.h"
@@ -77,6 +79,50 @@ QString menu_caption(const QString& path) {
 
 const QString kUnsavedPrompt = QStringLiteral("If not saved, data is lost!\rSave data?");
 
+// Prepares the memory image of the model and hands it to the model's writer
+// hook. A format whose writer this program does not have is refused with a
+// message, so that no save is reported that never happened.
+bool write_image_file(frm_editor& window, bool bin_image) {
+    auto& hooks = g_line_data_hooks;
+    const WriterHook* writer = &hooks.icom_lijndata.write_image;
+    if (bin_image) {
+        if (g_model_code == 100) {
+            window.Command4_Click(0);
+            writer = &hooks.gre100_lijndata.write_bin;
+        } else if (g_model_code == 300) {
+            window.Command6_Click();
+            writer = &hooks.gre300_lijndata.write_bin;
+        } else {
+            window.Command8_Click();
+            writer = &hooks.gre96_lijndata.write_bin;
+        }
+    } else {
+        window.Command4_Click(1);
+    }
+    if (!*writer) {
+        platform::msgbox(QStringLiteral("This program cannot write this file format: ") +
+                             algmeen::file_name_of_path(g_file_name),
+                         platform::vbOKOnly | platform::vbExclamation);
+        return false;
+    }
+    return (*writer)(g_file_name);
+}
+
+// The loader hook of an image or ICF file type for the model.
+const LoaderHook& image_loader(const QString& ext, int model) {
+    auto& hooks = g_line_data_hooks;
+    if (ext == QLatin1String(".p96")) return hooks.gre96_lijndata.load_program;
+    if (ext == QLatin1String(".icf"))
+        return code_in(model, {1500, 1005, 1006}) ? hooks.icom_lijndata.load_icf
+                                                  : hooks.icom_lijndata.load_icf_b;
+    if (ext == QLatin1String(".bin")) {
+        if (model == 100) return hooks.gre100_lijndata.load_bin;
+        if (model == 300) return hooks.gre300_lijndata.load_bin;
+        return hooks.gre96_lijndata.load_bin;
+    }
+    return hooks.icom_lijndata.load_image;
+}
+
 } // namespace
 
 void frm_editor::create_file_controls() {
@@ -121,6 +167,10 @@ void frm_editor::mnu_new_Click() {
     BusyPointer busy(this);
     g_doc_modified = 0;
     setWindowTitle(g_product_name);
+    if (g_model_code == 100) {
+        run_hook(g_line_data_hooks.gre100_lijndata.new_reset_a);
+        run_hook(g_line_data_hooks.gre100_lijndata.new_reset_b);
+    }
 
     for (int i = 0; i <= g_bank_count; ++i) {
         if (FlexGrid* grid = convgrid[i]) gridedit::clear_grid(grid);
@@ -166,6 +216,11 @@ void frm_editor::mnu_new_Click() {
         g_bank_category_id[i] = 0;
         if (QComboBox* combo = combocat[static_cast<int>(i)])
             if (combo->count() > 0) combo->setCurrentIndex(0);
+    }
+
+    if (is_model({1005, 1006, 1020, 1030, 1031, 1500})) {
+        run_hook(g_line_data_hooks.icom_lijndata.new_reset_a);
+        run_hook(g_line_data_hooks.icom_lijndata.new_reset_b);
     }
 
     naar_eerste_tab();
@@ -219,9 +274,12 @@ bool frm_editor::mnu_save_Click() {
             return false;
         }
         g_file_name = path;
+    } else if (!write_image_file(*this, bin_image)) {
+        // Nothing was written: the edits stay marked unsaved and the file is
+        // not offered as a recent one.
+        m_save_failed = true;
+        return false;
     }
-    // The image writers of the other family members are hooks without
-    // effect in this product.
     setWindowTitle(g_product_name + QStringLiteral(" - ") + g_dialog_file_title);
 
     if (Label5) Label5->setText(QStringLiteral("Done"));
@@ -248,28 +306,59 @@ void frm_editor::laad_file(const QString& path) {
     g_dialog_file_title = algmeen::file_name_of_path(path);
     const QString titled = g_product_name + QStringLiteral(" - ") + g_dialog_file_title;
 
-    // The memory-image and ICF loaders of the other family members are hooks
-    // without effect here: their branches only reset the mark and refresh.
+    // The memory-image and ICF files of the other family members are read by
+    // their models' loader hooks.
     struct ImageBranch {
         const char* ext;
         std::initializer_list<int> models;
-        bool caption;
     };
     static const ImageBranch kImageBranches[] = {
-        {".p96", {96}, false},
-        {".i15", {1500}, true},
-        {".ic2", {1020}, true},
-        {".ic3", {1030}, true},
-        {".ic5", {1005}, true},
-        {".ic6", {1006}, true},
-        {".icf", {1500, 1005, 1006, 1020, 1030, 1031}, false},
-        {".bin", {96, 100, 300}, true},
+        {".p96", {96}},
+        {".i15", {1500}},
+        {".ic2", {1020}},
+        {".ic3", {1030}},
+        {".ic5", {1005}},
+        {".ic6", {1006}},
+        {".icf", {1500, 1005, 1006, 1020, 1030, 1031}},
+        {".bin", {96, 100, 300}},
     };
     for (const ImageBranch& branch : kImageBranches) {
-        if (!has_extension(path, QLatin1String(branch.ext)) || !is_model(branch.models)) continue;
+        const QString ext = QLatin1String(branch.ext);
+        if (!has_extension(path, ext) || !is_model(branch.models)) continue;
         g_doc_modified = 0;
-        if (branch.caption) setWindowTitle(titled);
-        if (QLatin1String(branch.ext) != QLatin1String(".p96")) update_status();
+        int result = 0;
+        {
+            BusyPointer busy(this);
+            const LoaderHook& loader = image_loader(ext, g_model_code);
+            if (!loader) {
+                // Nothing was read: the window must not claim the file, and
+                // a Save must not overwrite it.
+                platform::msgbox(QStringLiteral("This program cannot read this file format: ") +
+                                     g_dialog_file_title,
+                                 platform::vbOKOnly | platform::vbExclamation);
+                m_open_failed = -1;
+                g_file_name.clear();
+                setWindowTitle(g_product_name);
+                return;
+            }
+            result = loader(path);
+        }
+        if (result == -1 && ext != QLatin1String(".p96")) {
+            m_open_failed = -1;
+            g_file_name.clear();
+            return;
+        }
+        if (ext == QLatin1String(".icf")) {
+            update_status();
+            run_hook(g_line_data_hooks.icom_lijndata.refresh);
+            if (g_model_code == 1031) {
+                treemod::remove_children(TreeView2, QStringLiteral("BANK-01"));
+                run_hook(g_line_data_hooks.icom_lijndata.branch, TreeView2);
+            }
+        } else if (ext != QLatin1String(".p96")) {
+            setWindowTitle(titled);
+            update_status();
+        }
     }
 
     // A data file's name ends in ".hmf" in any case ("Golden.Hmf" as another
@@ -284,6 +373,13 @@ void frm_editor::laad_file(const QString& path) {
         if (m_open_failed == -1) return;
         setWindowTitle(titled);
         update_status();
+    }
+
+    // Model 1031's categories from the file refill its browser branch.
+    if (g_model_code == 1031 && g_categories_loaded) {
+        treemod::remove_children(TreeView2, QStringLiteral("BANK-01"));
+        run_hook(g_line_data_hooks.icom_lijndata.branch, TreeView2);
+        g_categories_loaded = false;
     }
 
     if (!path.isEmpty()) algmeen::add_recent_file(path);

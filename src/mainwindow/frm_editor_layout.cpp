@@ -16,6 +16,7 @@
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/event_tap.h"
+#include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/tree_helpers.h"
 #include "platform/flex_grid.h"
@@ -660,9 +661,10 @@ void frm_editor::Label3_Click(int) {
 
 void frm_editor::Label3_DblClick(int index) {
     if (index == 0) {
-        // The line-data hook of the family's tree-organised models would
-        // rebuild the tree here; the branches open before stay open.
+        // The family's tree hook may rebuild the tree; the branches open
+        // before stay open.
         treemod::remember_expanded(TreeView2);
+        run_hook(g_line_data_hooks.icom_lijndata.tree, TreeView2);
         treemod::restore_expanded(TreeView2);
     } else if (index == 1) {
         if (QAction* entry = mnu_browser[0]) entry->setChecked(false);

@@ -9,7 +9,9 @@
 #include "core/reference_tables.h"
 #include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
+#include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/memory_images.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
@@ -82,7 +84,10 @@ void frm_editor::set_scanner() {
         g_image_length = 32704;
         if (QComboBox* dimmer = cmb_dis[1]) dimmer->setEnabled(false);
         scanners::set_channel_columns_96();
+        memory_images::allocate_images(model);
         // TODO(trees): build_tree96() once the other models' trees are in.
+        run_hook(g_line_data_hooks.gre96_lijndata.setup);
+        gre96_lijndata::setup_table();
     } else if (code_in(model, {97, 163, 164, 300, 400, 2055})) {
         apply({"Velk300", "1.22 build 4", 10, 100, 5, 30, 1300});
         trunked_profile();
@@ -90,7 +95,10 @@ void frm_editor::set_scanner() {
         g_has_mode_ltr = true;
         g_image_length = 52032;
         scanners::set_channel_columns_96();
+        memory_images::allocate_images(model);
+        gre96_lijndata::setup_table();
         // TODO(trees): build_tree300().
+        run_hook(g_line_data_hooks.gre300_lijndata.setup);
     } else if (model == 100) {
         apply({"Velk404", "2.10 build 1", 10, 20, 0, 0, 1100});
         g_channel_number_base = 1;
@@ -101,6 +109,7 @@ void frm_editor::set_scanner() {
         g_has_lockout = false;
         scanners::set_channel_columns_100();
         // TODO(trees): build_tree100().
+        run_hook(g_line_data_hooks.gre100_lijndata.setup);
     } else if (model == 135) {
         apply({"Velk135", "1.22 build 1", 10, 20, 0, 0, 1135});
         scanners::set_channel_columns_135();
@@ -148,9 +157,11 @@ void frm_editor::set_scanner() {
         g_has_lockout = false;
         scanners::set_channel_columns_444();
         // TODO(trees): build_tree444().
+        run_hook(g_line_data_hooks.gre100_lijndata.setup);
     } else if (code_in(model, {705, 1001, 1005, 1006, 1020, 1030, 1031, 1090, 1500})) {
         // The ICOM family takes its columns from its line-data set-up, which
         // is not part of this program.
+        if (model != 705) run_hook(g_line_data_hooks.icom_lijndata.setup);
     } else {
         platform::msgbox(QStringLiteral("please define scanner model"));
     }

@@ -19,8 +19,10 @@
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor_menus.h"
 #include "mainwindow/frm_splash.h"
+#include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/model_catalogue.h"
+#include "mainwindow/tree_helpers.h"
 #include "platform/colors.h"
 #include "platform/common_dialog.h"
 #include "platform/dialogs.h"
@@ -452,6 +454,16 @@ void frm_editor::Form_Load() {
         g_channels_per_bank = (g_sub_model == 4 || g_sub_model == 6)   ? 30
                               : (g_sub_model == 2 || g_sub_model == 5) ? 40
                                                                        : 20;
+    }
+    // The ICOM family's own start-up work is its line-data hooks'.
+    if (code_in(g_model_code, {1005, 1006, 1020, 1030, 1031, 1090, 1500})) {
+        auto& icom = g_line_data_hooks.icom_lijndata;
+        run_hook(icom.startup);
+        if (code_in(g_model_code, {1030, 1031})) run_hook(icom.tree, TreeView2);
+        if (g_model_code == 1031) {
+            treemod::remove_children(TreeView2, QStringLiteral("BANK-01"));
+            run_hook(icom.branch, TreeView2);
+        }
     }
     if (g_model_code == 100 || g_model_code == 444) model_reminder();
     if (g_model_code == 5001) read_mode_presets();

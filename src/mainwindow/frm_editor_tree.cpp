@@ -6,6 +6,7 @@
 #include "mainwindow/frm_editor.h"
 
 #include "core/model_state.h"
+#include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/tree_helpers.h"
 #include "platform/colors.h"
@@ -77,6 +78,15 @@ void frm_editor::TreeView2_NodeClick() {
         if (QLabel* label = Label10[0]) label->setText(QString::number(number3));
         switch_to(QStringLiteral("Frequencies"), QStringLiteral("FREQ"));
         if (number3 > 0) select_tab(number3);
+        // The ICOM family shows a bank through its line-data hooks.
+        const int bank = number3 - 1;
+        if (is_model({1001, 1005, 1006, 1020, 1030, 1031, 1090, 1500}) && bank >= 0 &&
+            bank <= g_bank_grid_bound) {
+            auto& icom = g_line_data_hooks.icom_lijndata;
+            run_hook(icom.bank_click, convgrid[bank], ListView1[0], g_bank_group_names.value(bank),
+                     bank);
+            run_hook(icom.check, TreeView1, false);
+        }
     }
     if (head3 == QLatin1String("CFG"))
         switch_to(QStringLiteral("Configuration"), QStringLiteral("CONFIG"));
