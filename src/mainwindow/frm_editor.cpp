@@ -42,6 +42,7 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->hide();
+    create_image_buttons();
 
     create_design_controls();
     create_cell_editors();

@@ -123,6 +123,11 @@ public:
     void Command8_Click();
     void Command6_Click();
     void Command4_Click(int index);
+    // The hidden buttons behind them: "prepare upload 96", "prepare upload
+    // 300", Command4(0..3) "prepare upload 100", "prepare upload icom", ">>".
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command6 = nullptr;
+    ControlArray<QPushButton> Command4;
 
     // --- Backups and shutdown (frm_editor_backup.cpp) ---------------------
     // A backup, when a bank holds data.
@@ -503,6 +508,7 @@ private:
     void build_menus();
     std::shared_ptr<MenuRegistry> menus_;
     void create_cell_editors();
+    void create_image_buttons();
     // False once the window is going: the editors' handlers, which may run
     // while its children are destroyed, then leave it alone.
     std::shared_ptr<bool> editors_live_ = std::make_shared<bool>(false);

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using memory_images::cut_blocks;
 using memory_images::join_blocks;
@@ -120,6 +121,25 @@ void end_frame(frm_editor& window) {
 }
 
 } // namespace image_prep
+
+void frm_editor::create_image_buttons() {
+    auto hidden_button = [this](const QString& caption, const QString& name) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->hide();
+        return button;
+    };
+    Command8 = hidden_button(QStringLiteral("prepare upload 96"), QStringLiteral("Command8"));
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    Command6 = hidden_button(QStringLiteral("prepare upload 300"), QStringLiteral("Command6"));
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    const char* const captions[] = {"prepare upload 100", "prepare upload icom", ">>", ""};
+    for (int i = 0; i < 4; ++i) {
+        Command4.set(
+            i, hidden_button(QLatin1String(captions[i]), QStringLiteral("Command4(%1)").arg(i)));
+        connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
+    }
+}
 
 void frm_editor::Command6_Click() {
     BusyPointer busy(this);

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -100,7 +101,7 @@ TEST_F(ImagePrepTest, Model300HandsEveryRowAndTalkgroupToItsHooks) {
     g_image_length = 52032;
 
     testing_support::RecordedMessages messages;
-    form->Command6_Click();
+    form->Command6->click();                 // the hidden "prepare upload 300"
     EXPECT_TRUE(messages.prompts.isEmpty()); // a full image: no warning
     const QStringList expected = {
         "gre300.image_start",
@@ -238,7 +239,7 @@ TEST_F(ImagePrepTest, Model100HandsRowsWithTheirFrequencyColumn) {
     g_line_data_hooks.icom_lijndata.prepare_image = [&] {
         hooks.calls << "icom:" + form->Label5->text();
     };
-    form->Command4_Click(1);
+    form->Command4[1]->click();
     EXPECT_EQ(hooks.calls, QStringList{"icom:Creating Data"});
     EXPECT_EQ(form->Label5->text(), "");
 }
