@@ -3,12 +3,12 @@
 #include "core/csv_fields.h"
 #include "core/model_state.h"
 #include "core/tree_editor_tables.h"
+#include "grid/treemod.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/tree_helpers.h"
 #include "mainwindow/tree_store.h"
 #include "mainwindow/tree_store_host.h"
 #include "mainwindow/tree_store_keys.h"
-#include "mainwindow/treemod.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
@@ -94,9 +94,16 @@ bool delete_system(int system, QTreeWidget* tree, int quiet) {
     empty_node(key, tree);
     remove_node(tree, key);
 
-    if (g_model_code == 245 && !g_temp_folder.isEmpty())
-        for (int group = 0; group <= group_limit(); ++group)
-            QFile::remove(temp_path(group_file_name(system, group)));
+    if (g_model_code == 245 && !g_temp_folder.isEmpty()) {
+        // The files of group numbers 0..999 of this system ("GRP-999-sss-ggg").
+        const QDir folder(g_temp_folder);
+        const QString head = QStringLiteral("GRP-999-") + digits(system, 3) + u'-';
+        for (const QString& name :
+             folder.entryList({head + QStringLiteral("???.tmp")}, QDir::Files))
+            if (std::all_of(name.begin() + head.size(), name.begin() + head.size() + 3,
+                            [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                QFile::remove(folder.filePath(name));
+    }
 
     const auto s = static_cast<std::size_t>(system);
     g_system_keep_order[s].clear();

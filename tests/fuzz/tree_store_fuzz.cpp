@@ -19,7 +19,6 @@
 #include "platform/tree_view.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -77,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     g_model_code = (seed & 1) ? 245 : 101;
 
-    QTreeWidget tree;
+    static QTreeWidget tree;
+    tree.clear();
     QTreeWidgetItem* last = nullptr;
     const QStringList lines = input.mid(1).split(u'\n');
     for (qsizetype i = 0; i < lines.size() && i < 400; ++i) {
@@ -116,7 +116,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     treemod::move_list_systems(&tree, g, t);
     (void)treemod::delete_list(t, &tree);
     (void)treemod::delete_system(s, &tree, 1);
-    QDir(g_temp_folder).removeRecursively();
-    QDir().mkpath(g_temp_folder);
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "mainwindow/tree_store.h"
 #include "mainwindow/tree_store_ops.h"
-#include "mainwindow/treemod.h"
+#include "grid/treemod.h"
 #include "platform/sound.h"
 #include "platform/text_file.h"
 #include "support/recorded_messages.h"
@@ -74,11 +74,13 @@ TEST_F(TreeStoreOpsTest, Model245DeletesOnlyThatSystemsGroupFiles) {
     make_file("GRP-999-001-999.tmp", "x");
     make_file("GRP-999-003-000.tmp", "x");
     make_file("GRP-001-000.tmp", "x");
+    make_file("GRP-999-001-0a1.tmp", "x");
     delete_system(1, tree(), 1);
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-000.tmp")));
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-999.tmp")));
     EXPECT_TRUE(QFile::exists(temp_file("GRP-999-003-000.tmp")));
     EXPECT_TRUE(QFile::exists(temp_file("GRP-001-000.tmp")));
+    EXPECT_TRUE(QFile::exists(temp_file("GRP-999-001-0a1.tmp")));
 }
 
 TEST_F(TreeStoreOpsTest, ListsFindMoveAndDeleteTheirSystems) {

@@ -5,7 +5,7 @@
 
 #include "mainwindow/tree_store.h"
 #include "mainwindow/tree_store_keys.h"
-#include "mainwindow/treemod.h"
+#include "grid/treemod.h"
 #include "platform/colors.h"
 #include "support/recorded_messages.h"
 
