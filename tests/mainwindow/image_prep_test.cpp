@@ -5,8 +5,8 @@
 #include "fresh_home_fixture.h"
 #include "hook_recorder.h"
 
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"
