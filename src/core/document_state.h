@@ -58,6 +58,8 @@ struct BankCategory {
 };
 inline std::array<BankCategory, 100> g_category_table{};
 inline bool g_categories_loaded = false;
+// Each category's icon index (settings "cat_iconind" of section "r31_cats").
+inline std::array<QString, 100> g_category_icon_index{};
 
 // --- the document and the editing commands -----------------------------------
 // Full path of the current data file; "" after New.

@@ -488,6 +488,67 @@ public:
     ControlArray<QPushButton> command13;
     ControlArray<QPushButton> mbutt;
 
+    // --- browser trees of the other family members (frm_editor_trees.cpp) ---
+    void build_tree96();
+    void build_tree300();
+    void build_tree160();
+    void build_tree100();
+    void build_tree444();
+    void build_tree200();
+    void build_tree20();
+
+    // --- bank settings panels of the trunking models (frm_editor_trunk_panels.cpp)
+    // Creates and lays out bank `bank`'s panel controls (1 .. g_bank_count),
+    // after the start-up has made its containers; bank 0's are the templates.
+    // Every control is named after its array and element ("chk_sb(31)").
+    void load_controls(int bank);
+    // Fills every bank's panels from the trunk tables.
+    Q_INVOKABLE void apply_trunks();
+    // New: every bank's panel back to its defaults.
+    void reset_trunk_panels();
+    void txt_idd_LostFocus(int index);
+    void txt_off_LostFocus(int index);
+    // The "All On" / "All Off" buttons of a bank's TGID sub-bank panel.
+    void sub_banks_all(int bank, bool on);
+    void cmd_custtab_Click(int index);
+    void cmd_closetr_Click(int index);
+    void opt_splint_Click(int index);
+    // A panel control by array and element; null when the model has none.
+    template <class W> W* panel_control(const char* array, int index) const {
+        return findChild<W*>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+    }
+
+    // --- bank categories of model 1031 (frm_editor_categories.cpp) -------
+    // Reads the category table from the settings section "r31_cats".
+    void load_categories();
+    // The category combos combocat(0..100) with the label "Cat:", filled.
+    void create_category_combos();
+    // Refills every category combo, keeping its choice where it still exists.
+    void vul_catcombo();
+    // Chooses each bank's category from g_bank_category_id.
+    void apply_cats();
+    // Keeps each bank's chosen category in g_bank_category(_id).
+    void save_cats();
+    // Files the bank under its category's tree node ("CUT-ccc-bbb").
+    void combocat_Click(int index);
+    void update_tree_cats();
+
+    // --- configuration page (frm_editor_config_page.cpp) ---------------------
+    void create_config_page();
+    void cmb_primode_Click();
+    void Command3_Click();
+    void Command5_Click(int index);
+    void chk_prio_Click(int index);
+    void Picture14_Click(int index);
+    void List5_DblClick();
+    ControlArray<QLineEdit> txt_pri;
+    ControlArray<QCheckBox> chk_prio;
+    ControlArray<QLineEdit> txt_start;
+    ControlArray<QLineEdit> txt_end;
+    ControlArray<QComboBox> combo3;
+    ControlArray<QPushButton> Command5;
+    QPushButton* Command3 = nullptr;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -498,6 +559,13 @@ private:
     std::array<int, 3> toolbar_left_{-150, -150, -150};
     bool toolbar_last_separator_ = false;
     bool toolbar_last_separator_row2_ = false;
+    void create_panel_containers(int bank);
+    void create_bank_panel(int bank);
+    void register_panel_control(const char* array, int element, QWidget* control);
+    void lay_out_panel_templates();
+    void ensure_panel_templates();
+    void fill_panel_combos(int bank);
+    void wire_bank_panel(int bank);
     void create_view_controls();
     // Tabs TabStrip1 had at its last Click: adding or removing tabs changes
     // the selection without a click.

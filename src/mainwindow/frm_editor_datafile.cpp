@@ -71,14 +71,6 @@ std::vector<QStringList> grid_cells(const FlexGrid* grid) {
     return cells;
 }
 
-// Runs a main-window member that only some family members' windows have,
-// when it is there.
-void call_member(QObject* window, const char* name) {
-    const QByteArray signature = QByteArray(name) + "()";
-    if (window->metaObject()->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(window, name, Qt::DirectConnection);
-}
-
 // The category a bank of model 1031 is filed under: the id of the entry its
 // category combo shows (none for the first entry), or the one it was loaded
 // with when it has no combo.
@@ -290,9 +282,7 @@ bool frm_editor::open_file(const QString& path) {
             apply_bnames();
             for (int i = 0; i <= g_bank_grid_bound; ++i)
                 if (FlexGrid* grid = convgrid[i]) grid->setRedraw(true);
-            // The trunk panels of the trunking family members show the trunk
-            // tables once their window part provides apply_trunks.
-            if (g_has_trunking) call_member(this, "apply_trunks");
+            if (g_has_trunking) apply_trunks();
             platform::beep();
             show_status(StatusBar1, QStringLiteral("Load Ok."));
             g_doc_modified = 0;

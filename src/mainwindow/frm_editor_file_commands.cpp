@@ -187,6 +187,9 @@ void frm_editor::mnu_new_Click() {
     if (edit_text) edit_text->clear();
     uni_models::clear_band_plans();
 
+    Command5_Click(4);
+    if (QLineEdit* second_priority = txt_pri[4]) second_priority->clear();
+
     for (int bank = 0; bank <= 20; ++bank) {
         tabel::set_default_band_plan(bank, 2);
         if (g_model_code == 300) tabel::set_default_band_plan(bank, 9);
@@ -217,6 +220,7 @@ void frm_editor::mnu_new_Click() {
         if (QComboBox* combo = combocat[static_cast<int>(i)])
             if (combo->count() > 0) combo->setCurrentIndex(0);
     }
+    reset_trunk_panels();
 
     if (is_model({1005, 1006, 1020, 1030, 1031, 1500})) {
         run_hook(g_line_data_hooks.icom_lijndata.new_reset_a);

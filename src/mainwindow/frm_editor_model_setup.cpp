@@ -85,9 +85,9 @@ void frm_editor::set_scanner() {
         if (QComboBox* dimmer = cmb_dis[1]) dimmer->setEnabled(false);
         scanners::set_channel_columns_96();
         memory_images::allocate_images(model);
-        // TODO(trees): build_tree96() once the other models' trees are in.
         run_hook(g_line_data_hooks.gre96_lijndata.setup);
         gre96_lijndata::setup_table();
+        build_tree96();
     } else if (code_in(model, {97, 163, 164, 300, 400, 2055})) {
         apply({"Velk300", "1.22 build 4", 10, 100, 5, 30, 1300});
         trunked_profile();
@@ -97,8 +97,8 @@ void frm_editor::set_scanner() {
         scanners::set_channel_columns_96();
         memory_images::allocate_images(model);
         gre96_lijndata::setup_table();
-        // TODO(trees): build_tree300().
         run_hook(g_line_data_hooks.gre300_lijndata.setup);
+        build_tree300();
     } else if (model == 100) {
         apply({"Velk404", "2.10 build 1", 10, 20, 0, 0, 1100});
         g_channel_number_base = 1;
@@ -108,8 +108,8 @@ void frm_editor::set_scanner() {
         g_skip_band_gaps = true;
         g_has_lockout = false;
         scanners::set_channel_columns_100();
-        // TODO(trees): build_tree100().
         run_hook(g_line_data_hooks.gre100_lijndata.setup);
+        build_tree100();
     } else if (model == 135) {
         apply({"Velk135", "1.22 build 1", 10, 20, 0, 0, 1135});
         scanners::set_channel_columns_135();
@@ -131,7 +131,7 @@ void frm_editor::set_scanner() {
         g_banks_as_groups = true;
         g_has_bank_settings_panel = false;
         scanners::set_channel_columns_160();
-        // TODO(trees): build_tree160().
+        build_tree160();
     } else if (model == 200 || model == 201) {
         if (model == 200) {
             apply({"Velk2000", "1.03 build 1", 10, 100, 0, 0, 1200});
@@ -147,7 +147,7 @@ void frm_editor::set_scanner() {
             apply({"Velk-alfa", "0.80 build 1", 10, 100, 0, 0, g_model_number2});
         }
         scanners::set_channel_columns_200();
-        // TODO(trees): build_tree200().
+        build_tree200();
     } else if (model == 444) {
         apply({"Velk444", "0.80 build 1", 10, 20, 0, 0, 1100});
         g_channel_number_base = 1;
@@ -156,8 +156,8 @@ void frm_editor::set_scanner() {
         g_skip_band_gaps = true;
         g_has_lockout = false;
         scanners::set_channel_columns_444();
-        // TODO(trees): build_tree444().
         run_hook(g_line_data_hooks.gre100_lijndata.setup);
+        build_tree444();
     } else if (code_in(model, {705, 1001, 1005, 1006, 1020, 1030, 1031, 1090, 1500})) {
         // The ICOM family takes its columns from its line-data set-up, which
         // is not part of this program.

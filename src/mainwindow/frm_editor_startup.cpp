@@ -312,8 +312,10 @@ void frm_editor::Form_Load() {
     reset_model_defaults();
     model_catalogue::choose_model(model_catalogue::executable_product_name());
 
-    // The controls only models 1031, 125 and 260 carry (category combos,
-    // separator lines) are not part of this window.
+    // Model 1031 files its banks under categories; the separator lines of
+    // models 125 and 260 are not part of this window.
+    if (g_model_code == 1030 || g_model_code == 1031) load_categories();
+    if (g_model_code == 1031) create_category_combos();
 
     // Tone, code and service-tag tables.
     load_model_tables();
@@ -413,9 +415,11 @@ void frm_editor::Form_Load() {
                 trunk_panel->hide();
                 array->set(i, trunk_panel);
             }
-            // TODO(panels): load_controls(i) once the trunk panels are in.
+            load_controls(i);
         }
     }
+
+    if (g_has_trunking) create_config_page();
 
     // Bounds and view indices.
     g_bank_grid_bound = g_bank_count;

@@ -40,10 +40,20 @@ constexpr CatalogueEntry kCatalogue[] = {
 
 constexpr int kDefaultModel = 300;
 
+QString& product_name_for_tests() {
+    static QString name;
+    return name;
+}
+
 } // namespace
 
 QString executable_product_name() {
+    if (!product_name_for_tests().isEmpty()) return product_name_for_tests();
     return QStringLiteral("Velk DV1");
+}
+
+void set_product_name_for_tests(const QString& product_name) {
+    product_name_for_tests() = product_name;
 }
 
 int model_code_for(const QString& product_name) {

@@ -10,9 +10,11 @@
 // compared.)
 
 #include "core/column_sets.h"
-#include "core/grid_layouts.h"
 #include "core/model_state.h"
+#include "core/reference_tables.h"
 #include "core/tone_tables.h"
+#include "core/trunk_fields.h"
+#include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/hmf_codec.h"
@@ -153,6 +155,15 @@ void round_trip(const QByteArray& bytes) {
                 break;
             }
         std::abort();
+// What the trunk panels read back from the tables a file filled.
+void decode_trunk_fields() {
+    for (int b = 0; b < kTrunkTableBanks; ++b) {
+        (void)trunk_fields::list_index(g_bank_trunk_type[b], 5);
+        (void)trunk_fields::list_index(g_bank_trunk_settings[6][b], 2);
+        (void)trunk_fields::fleet_map(g_bank_trunk_settings[9][b]);
+        (void)trunk_fields::sub_banks(g_bank_trunk_settings[10][b]);
+        (void)trunk_fields::option_index(g_bank_trunk_settings[5][b], 3);
+        (void)trunk_fields::option_index(g_bank_trunk_settings[11][b], 4);
     }
 }
 
@@ -174,9 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int which = 0; which < 3; ++which) {
         hmf::Content content;
         hmf::ReadError error;
-        if (hmf::parse(bytes, context(which), content, error))
+        if (hmf::parse(bytes, context(which), content, error)) {
             hmf::apply_tables(content);
-        else
+            decode_trunk_fields();
+        } else
             (void)error.message();
     }
     // The table writes above came from other models' readers: the window
