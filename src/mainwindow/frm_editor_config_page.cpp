@@ -238,7 +238,7 @@ void frm_editor::Command5_Click(int index) {
 void frm_editor::chk_prio_Click(int index) {
     if (index != 33) return;
     const QCheckBox* box = chk_prio[33];
-    g_model96_variant = box && box->isChecked() ? -1 : 0;
+    g_variant_model96 = box && box->isChecked() ? -1 : 0;
 }
 
 void frm_editor::Picture14_Click(int index) {

@@ -128,11 +128,11 @@ TEST_F(TrunkPanels, Model96ShowsOneBandPlanRowAndStartsOnDecimal) {
     ASSERT_NE(variant, nullptr);
     variant->setChecked(false);
     form->chk_prio_Click(33);
-    EXPECT_EQ(g_model96_variant, 0);
+    EXPECT_EQ(g_variant_model96, 0);
     variant->setChecked(true);
     form->chk_prio_Click(33);
-    EXPECT_EQ(g_model96_variant, -1);
-    g_model96_variant = 0;
+    EXPECT_EQ(g_variant_model96, -1);
+    g_variant_model96 = 0;
 }
 
 TEST_F(TrunkPanels, Model160HidesTheSubBankPanelAndOffersRebanding) {
