@@ -169,8 +169,8 @@ Options > Check Bank/Channels | hidden | disabled | - | -
 Options > - | shown | - | - | -
 Options > Sort Frequencies | shown | enabled | - | -
 Scanner | shown | enabled | - | Alt+S
-Scanner > Download from Scanner | shown | disabled | - | F5
-Scanner > Upload to Scanner | shown | disabled | - | F6
+Scanner > Download from Scanner | shown | enabled | - | F5
+Scanner > Upload to Scanner | shown | enabled | - | F6
 Scanner > Upload Backup | hidden | disabled | - | -
 Scanner > - | shown | - | - | -
 Scanner > Bank Link Settings | shown | disabled | - | -
@@ -219,9 +219,9 @@ Setup > Scanner Model > Model 8 | hidden | disabled | unticked | -
 Setup > - | hidden | - | - | -
 Setup > Mode Preset | hidden | disabled | - | -
 Tools | shown | enabled | - | Alt+T
-Tools > Open Calculator | shown | disabled | - | -
+Tools > Open Calculator | shown | enabled | - | -
 Tools > DEC HEX Converter | shown | disabled | - | -
-Tools > Open NotePad | shown | disabled | - | -
+Tools > Open NotePad | shown | enabled | - | -
 Tools > RadioReference Frequency Search | hidden | disabled | - | -
 Tools > GPS Location Search | hidden | disabled | - | -
 Tools > - | hidden | - | - | -
@@ -235,8 +235,8 @@ Tools > Open Default File | hidden | disabled | - | -
 Internet | shown | enabled | - | Alt+I
 Internet > RadioReference.com Import | shown | disabled | - | -
 Internet > - | shown | - | - | -
-Internet > Marine Frequencies | shown | disabled | - | -
-Internet > Rail Frequencies | shown | disabled | - | -
+Internet > Marine Frequencies | shown | enabled | - | -
+Internet > Rail Frequencies | shown | enabled | - | -
 Icom R30 SDcard | hidden | disabled | - | -
 Icom R30 SDcard > Open R30 CSV | shown | disabled | - | -
 Icom R30 SDcard > Save R30 CSV | shown | disabled | - | -
