@@ -32,6 +32,7 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "receiver/mod_scanner_specific.h"
+#include "tools/tool_registration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -271,6 +272,7 @@ void load_search_presets(QComboBox* presets) {
 frm_editor* start_main_form() {
     QApplication::setApplicationName(model_catalogue::executable_product_name());
     QApplication::setOrganizationName(QStringLiteral("Tarvik"));
+    tools::register_tool_windows();
     frm_editor* form = create_main_form();
     form->Form_Initialize();
     form->Form_Load();

@@ -21,6 +21,10 @@ struct ToolWindows {
     std::function<void()> easy_fill;
     // frm_banknames, modal; it sets g_banknames_cancelled when cancelled.
     std::function<void()> bank_names;
+    // frm_csvimport (Import CSV), modeless; a second call shows the open one.
+    std::function<void()> csv_import;
+    // frm_exportcsv (Export CSV), modal.
+    std::function<void()> csv_export;
     // The favourites-list (".hpd") importer: reads the list into the bank
     // grids through the host window's staging grids.
     std::function<void(const QString& path, frm_editor* host)> hpd_import;

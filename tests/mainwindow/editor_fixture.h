@@ -54,6 +54,7 @@ protected:
         QDir().mkpath(g_data_folder + QStringLiteral("/Backup"));
         backups::g_backup_clock = [] { return fixed_time(); };
         g_tool_windows = ToolWindows{};
+        link_tools();
 
         form.reset(create_main_form());
         lay_out_bank_grids(form.get(), 40);
@@ -88,6 +89,10 @@ protected:
         g_data_folder.clear();
         FreshHomeTest::TearDown();
     }
+
+    // Fills g_tool_windows before the window binds its menus (none here: the
+    // tools' windows are not linked in).
+    virtual void link_tools() {}
 
     FlexGrid* bank(int b) const { return form->convgrid[b]; }
     QString path(const QString& name) const { return dir.filePath(name); }

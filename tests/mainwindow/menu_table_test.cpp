@@ -7,6 +7,9 @@
 
 #include "started_window_fixture.h"
 
+#include "mainwindow/tool_windows.h"
+#include "tools/tool_registration.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -68,7 +71,7 @@ Edit > - | shown | - | - | -
 Edit > Select All | shown | enabled | - | Ctrl+A
 Edit > - | shown | - | - | -
 Edit > Remove Empty Banks | shown | enabled | - | -
-Edit > Copy/Move/Swap Banks | shown | disabled | - | -
+Edit > Copy/Move/Swap Banks | shown | enabled | - | -
 Edit > - | shown | - | - | -
 Edit > Find | shown | disabled | - | Ctrl+F
 Edit > Replace | shown | disabled | - | -
@@ -286,11 +289,11 @@ popup > Split Comments | shown | enabled | - | -
 popup > Play | shown | enabled | - | -
 popup > Check Duplicate | shown | enabled | - | -
 popup > Delete | shown | enabled | - | -
-popup_tab > Edit Banknames | shown | disabled | - | -
+popup_tab > Edit Banknames | shown | enabled | - | -
 popup_list > Select All | shown | enabled | - | -
 popup_list > Copy Selected To Clipboard | shown | enabled | - | -
 popup_list > Delete Selected | shown | enabled | - | -
-popup_browser > Edit Banknames | shown | disabled | - | -
+popup_browser > Edit Banknames | shown | enabled | - | -
 popup_browser > - | shown | - | - | -
 popup_browser > Copy Bank | shown | enabled | - | -
 popup_browser > Paste Bank | shown | enabled | - | -
@@ -337,9 +340,23 @@ QStringList menu_table(frm_editor& form) {
     return out;
 }
 
+// The program's window: the editing tools' windows are linked in before it is
+// made, as the program's start does.
+class ProgramMenus : public StartupTest {
+protected:
+    void SetUp() override {
+        tools::register_tool_windows();
+        StartupTest::SetUp();
+    }
+    void TearDown() override {
+        StartupTest::TearDown();
+        g_tool_windows = ToolWindows{};
+    }
+};
+
 } // namespace
 
-TEST_F(StartupTest, MenusOfModel101EntryByEntry) {
+TEST_F(ProgramMenus, MenusOfModel101EntryByEntry) {
     start();
     // Each menu as the user opens it: entries without a command disable
     // themselves when their menu is about to show.
