@@ -122,6 +122,7 @@ TEST_F(ToolsTest, BankEditorOkRightAfterOpeningRefusesTheSameBankAndCloses) {
     dialogs.expect_message(QStringLiteral("From and To bank are the same."));
     basRegistry::save_setting(QStringLiteral("opt4"), QStringLiteral("1"),
                               QStringLiteral("bankedit"));
+    g_bankedit_mode = QStringLiteral("Memory Manager1");
     frm_bankedit::show_window();
 }
 
