@@ -5,6 +5,7 @@
 
 #include "grid/grid_host.h"
 #include "platform/control_array.h"
+#include "platform/image_list.h"
 
 #include <QMainWindow>
 #include <array>
@@ -101,12 +102,16 @@ public:
     ControlArray<QLabel> Image1;
     ControlArray<QFrame> pic_sep;
     QFrame* Shape1 = nullptr;
+    // The icons' image list: 46 images, keyed "K" and the number, each with
+    // the tag its icon shows as tool tip.
+    platform::ImageList tb_image;
     void create_toolbar();
     void set_toolbar_for_model();
     void refresh_toolbar_commands();
     void CandyButton1_Click(int index);
     void run_toolbar_caption(const QString& caption);
     void define_toolbar();
+    void fill_tb_image();
     void addtoolbar(int row, int image, int fixed_left);
     void Image1_MouseMove(int k);
     void Image1_MouseDown(int k);
@@ -447,7 +452,9 @@ public:
     ControlArray<QWidget> Frame2;
 
     // Bank names in the tabs, the View menu and the tree; trunk bank status.
-    void apply_bnames();
+    // Invokable by name: the grid engine (line commands, the justify window)
+    // asks the window that holds the grids to show the names again.
+    Q_INVOKABLE void apply_bnames();
     void update_status();
     void txt_bname_Change(int index);
     void txt_bname_KeyPress(int index, int& key);

@@ -39,73 +39,60 @@ constexpr ToolbarButton kButtons[] = {
     {1, "Scope", 14340, 60, 855},
 };
 
-// Tool tips of the image list (image number -> tag); images without a tag
-// are not placed.
-QString image_tag(int image) {
-    switch (image) {
-    case 1:
-        return QStringLiteral("Move Channel Up");
-    case 3:
-        return QStringLiteral("Copy");
-    case 4:
-        return QStringLiteral("Copy Line");
-    case 5:
-        return QStringLiteral("Cut");
-    case 6:
-        return QStringLiteral("Cut Line");
-    case 7:
-        return QStringLiteral("Delete");
-    case 8:
-        return QStringLiteral("Move Channel Down");
-    case 9:
-        return QStringLiteral("Find Duplicate");
-    case 11:
-        return QStringLiteral("Fill Down");
-    case 13:
-        return QStringLiteral("Fill Series");
-    case 15:
-        return QStringLiteral("Remove Empty Lines");
-    case 16:
-        return QStringLiteral("Remove Selected Lines");
-    case 19:
-        return QStringLiteral("Insert Empty Line");
-    case 23:
-        return QStringLiteral("Get Help");
-    case 24:
-        return QStringLiteral("RadioReference Import");
-    case 26:
-        return QStringLiteral("Decrease number of channels");
-    case 28:
-        return QStringLiteral("Paste");
-    case 29:
-        return QStringLiteral("Paste Lines");
-    case 31:
-        return QStringLiteral("Increase number of channels");
-    case 33:
-        return QStringLiteral("Print");
-    case 35:
-        return QStringLiteral("Read data from scanner");
-    case 36:
-        return QStringLiteral("Remove Duplicates");
-    case 37:
-        return QStringLiteral("Save");
-    case 38:
-        return QStringLiteral("Send data to scanner");
-    case 39:
-        return QStringLiteral("Sort Freq/TGID Ascending");
-    case 40:
-        return QStringLiteral("Sort Freq/TGID Descending");
-    case 43:
-        return QStringLiteral("Name Justify Center");
-    case 44:
-        return QStringLiteral("Open System File");
-    case 45:
-        return QStringLiteral("Clear Selected Lines");
-    case 46:
-        return QStringLiteral("Virtual Control");
-    default:
-        return QString();
-    }
+// The tags of the image list's 46 images (the icons' tool tips); "" for an
+// image without one. Images 17, 18, 25, 27, 30 and 32 have no key either.
+const char* const kImageTags[47] = {
+    "",
+    "Move Channel Up",             // 1
+    "Check Data",                  // 2
+    "Copy",                        // 3
+    "Copy Line",                   // 4
+    "Cut",                         // 5
+    "Cut Line",                    // 6
+    "Delete",                      // 7
+    "Move Channel Down",           // 8
+    "Find Duplicate",              // 9
+    "Easy Fill",                   // 10
+    "Fill Down",                   // 11
+    "Fill Line with default data", // 12
+    "Fill Series",                 // 13
+    "Find",                        // 14
+    "Remove Empty Lines",          // 15
+    "Remove Selected Lines",       // 16
+    "",                            // 17
+    "",                            // 18
+    "Insert Empty Line",           // 19
+    "Insert Line",                 // 20
+    "",                            // 21
+    "SystemBrowser On/Off",        // 22
+    "Get Help",                    // 23
+    "RadioReference Import",       // 24
+    "",                            // 25
+    "Decrease number of channels", // 26
+    "",                            // 27
+    "Paste",                       // 28
+    "Paste Lines",                 // 29
+    "",                            // 30
+    "Increase number of channels", // 31
+    "",                            // 32
+    "Print",                       // 33
+    "Setup QuickKeys",             // 34
+    "Read data from scanner",      // 35
+    "Remove Duplicates",           // 36
+    "Save",                        // 37
+    "Send data to scanner",        // 38
+    "Sort Freq/TGID Ascending",    // 39
+    "Sort Freq/TGID Descending",   // 40
+    "Copy/Move/Swap Data",         // 41
+    "Move Channel Up",             // 42
+    "Name Justify Center",         // 43
+    "Open System File",            // 44
+    "Clear Selected Lines",        // 45
+    "Virtual Control",             // 46
+};
+
+bool image_without_key(int image) {
+    return image == 17 || image == 18 || image == 25 || image == 27 || image == 30 || image == 32;
 }
 
 // The two rows of the icon toolbar: image numbers, 0 for a separator.
@@ -235,7 +222,19 @@ void frm_editor::Timer1_Timer() {
     refresh_toolbar_commands();
 }
 
+void frm_editor::fill_tb_image() {
+    for (int n = 1; n <= 46; ++n) {
+        platform::ListImage image;
+        image.Picture = QPixmap(twips_to_px(360), twips_to_px(360));
+        image.Picture.fill(QColor::fromHsv((n * 37) % 360, 90, 220));
+        if (!image_without_key(n)) image.Key = QStringLiteral("K") + QString::number(n);
+        image.Tag = QLatin1String(kImageTags[n]);
+        tb_image.Add(n, std::move(image));
+    }
+}
+
 void frm_editor::define_toolbar() {
+    if (tb_image.Count() == 0) fill_tb_image();
     toolbar_index_ = 0;
     toolbar_left_ = {-150, -150, -150};
     for (int image : kRow1)
@@ -268,13 +267,13 @@ void frm_editor::addtoolbar(int row, int image, int fixed_left) {
         sep->show();
         pic_sep.set(k, sep);
     } else {
+        const platform::ListImage* listed = tb_image.ListImages(image);
+        if (!listed) return; // an image the list lacks: nothing is placed
         auto* icon = new QLabel(strip);
         icon->setObjectName(QStringLiteral("Image1(%1)").arg(k));
-        QPixmap picture(twips_to_px(360), twips_to_px(360));
-        picture.fill(QColor::fromHsv((image * 37) % 360, 90, 220));
-        icon->setPixmap(picture);
-        icon->setProperty("Tag", QStringLiteral("K") + QString::number(image));
-        icon->setToolTip(image_tag(image));
+        icon->setPixmap(listed->Picture);
+        icon->setProperty("Tag", listed->Key);
+        icon->setToolTip(listed->Tag);
         icon->setMouseTracking(true);
         icon->installEventFilter(new IconEvents(this, k));
         place(icon, left, top, 360, 360);

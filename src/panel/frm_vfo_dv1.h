@@ -17,6 +17,7 @@
 #include "controls/command_button.h"
 #include "panel/panel_display.h"
 #include "platform/control_array.h"
+#include "receiver/receiver_command.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -120,6 +121,9 @@ public:
     void view_tetra_mode();
     // Paints the display model into the controls.
     void show_display();
+    // A change of a debugging box Text5(i) becomes the last reply of state i
+    // for the recorder, and the box's tool tip.
+    void Text5_Change(int index);
 
     // --- state the other windows and the tests read ---------------------------------------
     PanelDisplay display;
@@ -245,10 +249,9 @@ public:
     ControlArray<QAction> mnu_eq;
     QAction* mnu_manual = nullptr;
 
-    // The windows the panel opens that come with later work; until they are
-    // there their buttons and menu entries stay disabled.
+    // The hit logger comes with later work; until it is there its buttons
+    // and menu entry stay disabled.
     static inline std::function<void(int tab)> show_logger;
-    static inline std::function<void(const QString& freq)> show_rr_search;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -268,7 +271,7 @@ private:
     void link_lost();
     void run_start();
     void run_stop();
-    void write_line(const QString& text);
+    void write_line(const receiver_command& command);
     void write_next_command();
     void tune_to(qint32 freq_10hz_value);
     void step_frequency(int direction);
@@ -284,7 +287,7 @@ private:
     std::unique_ptr<PanelPort> port_;
     PacedSteps* link_steps_ = nullptr;
     PacedSteps* fetch_steps_ = nullptr;
-    std::deque<QString> outgoing_;
+    std::deque<receiver_command> outgoing_;
     bool sending_ = false;
     bool unloaded_ = false;
     bool fetch_waiting_ = false;

@@ -6,6 +6,7 @@
 #include "panel/frm_vfo_dv1.h"
 
 #include "core/fixed_digits.h"
+#include "directory/frm_rr_search.h"
 #include "grid/key_filters.h"
 #include "mainwindow/main_state.h"
 #include "panel/panel_clock.h"
@@ -182,7 +183,8 @@ void frm_vfo_dv1::scan_click_Click(int index) {
         show_extender();
         break;
     case 13:
-        if (show_rr_search) show_rr_search(display.lbl_freq);
+        // The search window takes the shown frequency and searches it.
+        frm_rr_search::show_search(display.lbl_freq);
         break;
     case 14:
         if (show_logger) show_logger(2);
@@ -422,14 +424,11 @@ void frm_vfo_dv1::wire_controls() {
         platform::open_document(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/velkdv1.pdf"));
     });
-    // The windows that come with later work.
+    // The logger comes with later work.
     const bool logger = static_cast<bool>(show_logger);
-    const bool rr = static_cast<bool>(show_rr_search);
     for (int i : {14, 15, 19})
         scan_click[i]->setEnabled(logger);
     mnu_log->setEnabled(logger);
-    scan_click[13]->setEnabled(rr);
-    mnu_rr_search->setEnabled(rr);
     for (QLineEdit* box : {Text4, Text8, Text9, Text10, Text11, Text13, Text14}) {
         auto* keys = platform::KeyBridge::attach(box);
         keys->KeyPress = [this, box](int& key) {

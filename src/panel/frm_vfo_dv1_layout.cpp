@@ -5,6 +5,7 @@
 
 #include "panel/frm_vfo_dv1.h"
 
+#include "directory/frm_rr_search.h"
 #include "panel/level_meters.h"
 #include "platform/colors.h"
 #include "platform/timer.h"
@@ -484,6 +485,7 @@ void frm_vfo_dv1::build_controls() {
     fg->addWidget(Text3, 0, 4, 1, 3);
     for (int i = 0; i <= 30; ++i) {
         Text5.set(i, text_box(Frame2, QStringLiteral("Text5(%1)").arg(i)));
+        connect(Text5[i], &QLineEdit::textChanged, this, [this, i] { Text5_Change(i); });
         fg->addWidget(Text5[i], 1 + i / 7, i % 7);
     }
     Frame2->hide();
@@ -608,9 +610,7 @@ void frm_vfo_dv1::build_menus() {
         if (show_logger) show_logger(0);
     });
     connect(mnu_extender, &QAction::triggered, this, [this] { show_extender(); });
-    connect(mnu_rr_search, &QAction::triggered, this, [this] {
-        if (show_rr_search) show_rr_search(display.lbl_freq);
-    });
+    connect(mnu_rr_search, &QAction::triggered, this, [] { frm_rr_search::show_search(); });
     connect(mnu_normal, &QAction::triggered, this, [this] { view_normal(); });
     connect(mnu_tetra_mode, &QAction::triggered, this, [this] { view_tetra_mode(); });
 

@@ -33,6 +33,7 @@ const char* const kQueries[31] = {"RX", "LM", "SQ", "IF",   "NR", "NQ", "LQ", "V
 constexpr int kMaxReplyLength = 4096;
 constexpr int kLineGapMs = 100;
 const QString kCrLf = QStringLiteral("\r\n");
+constexpr auto kCr = receiver_command::LineEnd::Cr;
 const QString kPortGone = QStringLiteral("selected port not available");
 
 } // namespace
@@ -41,8 +42,8 @@ bool frm_vfo_dv1::port_is_open() const {
     return port_->is_open();
 }
 
-void frm_vfo_dv1::write_line(const QString& text) {
-    if (!port_->write(text)) link_lost();
+void frm_vfo_dv1::write_line(const receiver_command& command) {
+    if (!port_->write(command.line())) link_lost();
 }
 
 void frm_vfo_dv1::Command1_Click() {
@@ -71,18 +72,20 @@ void frm_vfo_dv1::run_start() {
     panel_closing = 0;
     reply_pending = 0;
     reply_buffer.clear();
+    display.log_line.clear();
     const QString now = panel_now().toString(QStringLiteral("yyMMddHHmm"));
     const QString burst[] = {QStringLiteral("DT") + now, QStringLiteral("LT00"),
                              QStringLiteral("DJ0"),      QStringLiteral("LC0"),
                              QStringLiteral("RE0"),      QStringLiteral("~TSL0")};
     for (const QString& line : burst)
-        link_steps_->then([this, line] { write_line(line + kCrLf); }, kLineGapMs);
+        link_steps_->then([this, line] { write_line(receiver_command(line)); }, kLineGapMs);
     link_steps_->then([this] {
         if (!port_->is_open()) return;
         Timer1->setEnabled(true);
         Command1->setCaption(QStringLiteral("Stop"));
-        last_tetra_record.clear();
+        display.last_log_key.clear();
         display.last_dmode_key.clear();
+        last_tetra_record.clear();
     });
 }
 
@@ -90,6 +93,7 @@ void frm_vfo_dv1::stop_link() {
     for (platform::Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer9, Timer10, tot_timer})
         t->setEnabled(false);
     outgoing_.clear();
+    display.log_line.clear();
     if (SonicClick* sweep = tetra_click[11]) sweep->setCaption(QStringLiteral("Tetra Sweep"));
 }
 
@@ -100,7 +104,7 @@ void frm_vfo_dv1::run_stop() {
         Command1->setCaption(QStringLiteral("Start"));
         return;
     }
-    write_line(QStringLiteral("EX") + kCrLf);
+    write_line(receiver_command(QStringLiteral("EX")));
     link_steps_->then({}, 200).then([this] {
         Command1->setCaption(QStringLiteral("Start"));
         port_->close();
@@ -133,7 +137,7 @@ void frm_vfo_dv1::Timer1_Timer() {
     if (query_state >= 0 && query_state <= 30) {
         const int k = query_state;
         query_state = k == 30 ? 0 : k + 1;
-        write_line(QLatin1String(kQueries[k]) + QLatin1Char('\r'));
+        write_line(receiver_command(QLatin1String(kQueries[k]), QString(), kCr));
         if (!port_->is_open()) return;
     }
     Timer2->setEnabled(true);
@@ -168,7 +172,7 @@ void frm_vfo_dv1::tot_timer_Timer() {
     Timer2->setEnabled(false);
     Timer1->setEnabled(false);
     port_->discard_input();
-    write_line(QStringLiteral("\r"));
+    write_line(receiver_command(QString(), QString(), kCr));
     link_steps_->then({}, 200).then([this] { port_->close(); }, 200).then([this] {
         const int number = Combo3->currentData().toInt();
         if (port_->open(number) != PanelPort::Opened::Yes) {
@@ -187,7 +191,7 @@ void frm_vfo_dv1::tot_timer_Timer() {
 
 void frm_vfo_dv1::send_com(const QString& command, const QString& parameter) {
     if (!port_->is_open() || unloaded_) return;
-    outgoing_.push_back(command + parameter);
+    outgoing_.push_back(receiver_command(command, parameter));
     if (!sending_) write_next_command();
 }
 
@@ -207,10 +211,10 @@ void frm_vfo_dv1::write_next_command() {
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
     tot_timer->setEnabled(false);
-    const QString line = outgoing_.front();
+    const receiver_command line = outgoing_.front();
     outgoing_.pop_front();
-    List1->addItem(line);
-    write_line(line + kCrLf);
+    List1->addItem(line.text());
+    write_line(line);
     if (!sending_) return; // the port went away
     QTimer::singleShot(platform::scaled_ms(kLineGapMs), this, [this] { write_next_command(); });
 }

@@ -210,7 +210,7 @@ void frm_vfo_dv1::Form_QueryUnload(bool& /*cancel*/, int /*unload_mode*/) {
     // after it, by the port itself once the window has gone.
     panel_closing = 1;
     reply_pending = 1;
-    if (port_->is_open()) port_->write(QStringLiteral("EX\r\n"));
+    if (port_->is_open()) port_->write(receiver_command(QStringLiteral("EX")).line());
     Command1->setCaption(QStringLiteral("Start"));
     auto* closer = new DeferredPortClose(std::move(port_));
     port_ = std::make_unique<PanelPort>();

@@ -119,10 +119,7 @@ void frm_vfo_dv1::show_display() {
     set_text(Text2, d.text2.trimmed());
     set_text(Text3, d.text3.trimmed());
     for (int i = 0; i <= 30; ++i)
-        if (Text5[i]->text() != d.text5[i]) {
-            Text5[i]->setText(d.text5[i]);
-            Text5[i]->setToolTip(d.text5[i]);
-        }
+        if (Text5[i]->text() != d.text5[i]) Text5[i]->setText(d.text5[i]);
     set_text(Text12, d.text12.trimmed());
     set_text(Text16, d.text16);
     set_text(Label9, d.label9);
@@ -184,4 +181,11 @@ void frm_vfo_dv1::set_smeter() {
 
 void frm_vfo_dv1::setameter(int value) {
     smeter->set_value(value);
+}
+
+void frm_vfo_dv1::Text5_Change(int index) {
+    QLineEdit* box = Text5[index];
+    if (!box || index < 0 || index >= static_cast<int>(g_panel_replies.size())) return;
+    g_panel_replies[static_cast<size_t>(index)] = box->text();
+    box->setToolTip(box->text());
 }

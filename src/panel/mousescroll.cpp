@@ -12,9 +12,8 @@ public:
     QPointer<QWidget> form;
     WheelProc proc;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::Wheel || !form || !proc) return false;
+    bool handle(QObject* watched, QEvent* e) {
+        if (!e || e->type() != QEvent::Wheel || !form || !proc) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != form && !form->isAncestorOf(w))) return false;
         auto* we = static_cast<QWheelEvent*>(e);
@@ -39,6 +38,9 @@ protected:
         return false;
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override { return wheel_proc(watched, e); }
+
 private:
     struct Seen {
         quint64 stamp = ~0ull;
@@ -53,6 +55,10 @@ private:
 WheelHook* g_hook = nullptr;
 
 } // namespace
+
+bool wheel_proc(QObject* window, QEvent* message) {
+    return g_hook ? g_hook->handle(window, message) : false;
+}
 
 void hook_wheel(QWidget* form, WheelProc proc) {
     if (!g_hook) {

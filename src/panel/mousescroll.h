@@ -5,6 +5,7 @@
 // the cursor's screen position; the wheel event itself goes on to the
 // control under the cursor as before.
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,12 @@ namespace Mousescroll {
 // keys: the mouse-key flags (1 left, 2 right, 4 Shift, 8 Ctrl, 16 middle);
 // rotation: +120 or -120; x, y: the cursor on the screen, in pixels.
 using WheelProc = std::function<void(int keys, int rotation, int x, int y)>;
+
+// The hook's window procedure: every event of the hooked window and its
+// children passes through it. A wheel event becomes whole notches handed to
+// the wheel procedure; every event, the wheel's included, then goes on as
+// before (the result is false: not consumed).
+bool wheel_proc(QObject* window, QEvent* message);
 
 // Hooks `form` (one window at a time; a new hook replaces the old one).
 void hook_wheel(QWidget* form, WheelProc proc);

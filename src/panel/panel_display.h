@@ -110,8 +110,11 @@ struct PanelDisplay {
     // The CI reply of this pass held "CI0".
     bool ci_off = false;
 
-    // The hit-log producer's key of the last digital mode logged; the mode
-    // replies empty it.
+    // The hit-log producer's memories: the line being built (the last one
+    // built stays), the key of the last "Log" row handed over, and the key
+    // of the last digital mode logged, which the mode replies empty.
+    QString log_line;
+    QString last_log_key;
     QString last_dmode_key;
 
     bool is_green(PanelButtons family, int index) const;

@@ -169,6 +169,8 @@ void frm_com_aor::build_design() {
           static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text6), static_cast<QWidget*>(Text8)})
         w->setVisible(false);
 
+    build_developer_controls();
+
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(command2, &QPushButton::clicked, this, [this] { command2_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -235,6 +237,13 @@ void frm_com_aor::Form_Load() {
                               stored_flag(QStringLiteral("banksel") + QString::number(i)));
         Check1[i]->setVisible(i < g_bank_count);
     }
+    if (g_model_code == 8200) {
+        // Banks A to J, then a to j; the receiver has no more.
+        for (int i = 0; i < 40; ++i) {
+            if (i < 20) Check1[i]->setText(QString(QChar(i < 10 ? 'A' + i : 'a' + i - 10)));
+            Check1[i]->setVisible(i < 20);
+        }
+    }
     Check6->setEnabled(false);
     Check6->setVisible(false);
     Command3->setEnabled(false);
@@ -290,8 +299,14 @@ void frm_com_aor::Timer15_Timer() {
         Combo1->addItem(QStringLiteral("usb/com") + QString::number(n), n);
     const int index = static_cast<int>(platform::val(basRegistry::get_setting(
         QStringLiteral("vccom"), QStringLiteral("1x"), QStringLiteral("vc"))));
+    Command1->setEnabled(true);
     Combo1->setCurrentIndex(index >= 0 && index < Combo1->count() ? index : -1);
     Command3->setEnabled(true);
+}
+
+QString frm_com_aor::bank_key(int bank) const {
+    if (g_model_code == 8200 && bank >= 0 && bank < 40) return Check1[bank]->text();
+    return receiver_command::two_digits(bank);
 }
 
 int frm_com_aor::chosen_port() const {

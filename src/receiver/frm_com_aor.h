@@ -7,6 +7,7 @@
 // phase and give up after a few tries with a message.
 
 #include "platform/control_array.h"
+#include "receiver/receiver_command.h"
 
 #include <QDialog>
 #include <QString>
@@ -65,6 +66,19 @@ public:
     QLineEdit* Text6 = nullptr; // the current bank's reply text
     QLineEdit* Text8 = nullptr; // the last command sent
 
+    // --- step buttons and developer test controls (kept, not shown) -----------
+    QPushButton* Command8 = nullptr;  // "read bank": start of a read
+    QPushButton* Command9 = nullptr;  // "Send to scanner": start of a write
+    QPushButton* Command10 = nullptr; // "send channel": next channel
+    QPushButton* Command1 = nullptr;  // "send search": next search bank
+    QPushButton* Command11 = nullptr; // "read search": next search bank
+    QPushButton* Command13 = nullptr; // "send bank names": does nothing
+    QPushButton* Command12 = nullptr; // "test read command"
+    QPushButton* Command15 = nullptr; // "Command15": sends Text2 and a recall
+    QPushButton* Command7 = nullptr;  // "quick send test"
+    QLineEdit* Text2 = nullptr;       // the line Command15 sends
+    QLabel* Label9 = nullptr;         // the channel-line hint
+
     platform::SComm* SComm1 = nullptr;
 
     // --- the link (receiver framing) -----------------------------------------
@@ -109,6 +123,19 @@ public:
     void Timer6_Timer(int k);
     void Timer8_Timer();
     void delete_bank(const QString& caption, int bank, std::function<void()> then);
+    // The model-8200 read hand-over: its replies into the bank grids and the
+    // search-range grid.
+    void filter_freqs();
+
+    // Developer tests.
+    void Command12_Click();
+    void Command15_Click();
+    void Command7_Click();
+    // Sends the upload test copy "sendtest.txt" line by line, 1 s apart;
+    // `done` runs at its end (or at once when nothing could be sent).
+    void send_file(std::function<void()> done = {});
+    // Asks "MW" twice and shows what came back.
+    void read_sizer();
 
     // The end routine of a transfer ("Stop", end of a read or write, the
     // no-reply time-out); `then` runs once the port is closed.
@@ -154,12 +181,18 @@ private:
     enum class Phase { Idle, Start, Read, SearchRead, SearchWrite, Write, Ending };
 
     void build_design();
+    void build_developer_controls();
+    void send_file_line(QStringList lines, int at, std::function<void()> done);
     void load_settings();
     void save_settings();
     // A one-shot continuation after `ms` (clock-scaled) that is dropped when
     // the transfer ends before it is due.
     void after(int ms, std::function<void()> next);
-    void write_line(const QString& command, const QString& line_end);
+    static constexpr receiver_command::LineEnd kCr = receiver_command::LineEnd::Cr;
+    // Writes one line when the port is open and keeps it as the last command.
+    void write_line(const receiver_command& command);
+    void write_line(const QString& text,
+                    receiver_command::LineEnd end = receiver_command::LineEnd::CrLf);
     QString take_input();
     void trace(const QString& line);
     void status(const QString& text);
@@ -179,6 +212,9 @@ private:
     bool banks_ticked() const;
     bool search_ticked() const;
     int chosen_port() const;
+    // The bank in a read request: two digits, or for model 8200 the bank
+    // box's letter.
+    QString bank_key(int bank) const;
 
     Phase phase_ = Phase::Idle;
     bool running_ = false;

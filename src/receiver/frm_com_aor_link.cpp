@@ -52,9 +52,13 @@ void frm_com_aor::status(const QString& text) {
     Label2->setText(text);
 }
 
-void frm_com_aor::write_line(const QString& command, const QString& line_end) {
-    last_command = command;
-    if (SComm1->PortOpen()) SComm1->Output(command + line_end);
+void frm_com_aor::write_line(const receiver_command& command) {
+    last_command = command.text();
+    if (SComm1->PortOpen()) SComm1->Output(command.line());
+}
+
+void frm_com_aor::write_line(const QString& text, receiver_command::LineEnd end) {
+    write_line(receiver_command(text, QString(), end));
 }
 
 QString frm_com_aor::take_input() {
@@ -74,7 +78,7 @@ void frm_com_aor::send_data(const QString& tag, const QString& command) {
     platform::Timer* retry = phase_ == Phase::SearchWrite ? Timer11 : Timer8;
     retry->setEnabled(false);
     if (SComm1->PortOpen()) {
-        SComm1->Output(command + QStringLiteral("\r\n"));
+        SComm1->Output(receiver_command(command).line());
         retry->setEnabled(true);
     }
 }
@@ -83,7 +87,7 @@ void frm_com_aor::read_data(const QString& command) {
     List1->addItem(command);
     if (Check2->isChecked())
         platform::append_lines(debug_folder + QStringLiteral("/readlog.txt"), {command});
-    write_line(command, QStringLiteral("\r"));
+    write_line(command, kCr);
 }
 
 void frm_com_aor::after(int ms, std::function<void()> next) {
@@ -107,6 +111,12 @@ void frm_com_aor::run_sequence(std::vector<std::pair<std::function<void()>, int>
 }
 
 void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> failed) {
+    // The window speaks to three receivers only; for any other model code
+    // the transfer does not begin.
+    if (g_model_code != 101 && g_model_code != 5001 && g_model_code != 8200) {
+        failed();
+        return;
+    }
     status(QStringLiteral("Start"));
     port_opened = 0;
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmm"));
@@ -127,9 +137,7 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
     read_channel = 0;
     SComm1->setRThreshold(0);
     model_named_ = false;
-    auto crlf = [this](const QString& c) {
-        return [this, c] { write_line(c, QStringLiteral("\r\n")); };
-    };
+    auto crlf = [this](const QString& c) { return [this, c] { write_line(c); }; };
     std::vector<std::pair<std::function<void()>, int>> steps;
     if (g_model_code == 101) {
         for (const char* c : {"AG000", "VFA", "LT00", "BK99", "DJ0", "RE0", "LC0", "WI", "TK STP"})
@@ -144,13 +152,13 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
                                  g_sub_model = 1;
                                  model_named_ = true;
                              }
-                             write_line(QStringLiteral("DT"), QStringLiteral("\r\n"));
+                             write_line(QStringLiteral("DT"));
                          },
                          100});
         steps.push_back({[this, now] {
                              const QString date = take_input();
                              if (date.mid(2, 2) != now.left(2))
-                                 write_line(QStringLiteral("DT") + now, QStringLiteral("\r\n"));
+                                 write_line(QStringLiteral("DT") + now);
                          },
                          100});
     }
@@ -233,7 +241,7 @@ void frm_com_aor::dispatch(const QString& latest) {
             Command11_Click();
         } else if (phase_ == Phase::Read) {
             receive_text.clear();
-            write_line(last_command, QStringLiteral("\r\n"));
+            write_line(last_command);
             arm_read_timeout();
         } else if (phase_ == Phase::SearchWrite) {
             Timer11->setEnabled(true);
@@ -358,12 +366,10 @@ void frm_com_aor::end_transfer(std::function<void()> then) {
     take_input();
     std::vector<std::pair<std::function<void()>, int>> steps;
     if (g_model_code == 101) {
-        steps.push_back(
-            {[this] { write_line(QStringLiteral("VFA"), QStringLiteral("\r")); }, 2000});
-        steps.push_back(
-            {[this] { write_line(QStringLiteral("AG5"), QStringLiteral("\r\n")); }, 200});
+        steps.push_back({[this] { write_line(QStringLiteral("VFA"), kCr); }, 2000});
+        steps.push_back({[this] { write_line(QStringLiteral("AG5")); }, 200});
     }
-    steps.push_back({[this] { write_line(QStringLiteral("EX"), QStringLiteral("\r\n")); }, 300});
+    steps.push_back({[this] { write_line(QStringLiteral("EX")); }, 300});
     run_sequence(std::move(steps), [this, then = std::move(then)] {
         SComm1->setPortOpen(false);
         upload_index = 0;
@@ -404,10 +410,10 @@ void frm_com_aor::Command14_Click() {
     running_ = true;
     open_comms(
         [this, now] {
-            write_line(QStringLiteral("DT") + now, QStringLiteral("\r\n"));
+            write_line(QStringLiteral("DT") + now);
             after(100, [this] {
                 take_input();
-                write_line(QStringLiteral("EX"), QStringLiteral("\r\n"));
+                write_line(QStringLiteral("EX"));
                 after(200, [this] {
                     SComm1->setPortOpen(false);
                     status(QString());

@@ -3,11 +3,16 @@
 #include "receiver/frm_com_aor.h"
 
 #include "core/model_state.h"
+#include "core/tone_tables.h"
+#include "grid/grid_primitives.h"
+#include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
+#include "platform/flex_grid.h"
 #include "platform/scomm.h"
 #include "platform/text_file.h"
 #include "platform/timer.h"
+#include "receiver/ar8200_reply_filter.h"
 #include "receiver/dv1_codec_state.h"
 #include "receiver/dv1_memory_grids.h"
 #include "receiver/dv1_reply_parser.h"
@@ -68,8 +73,11 @@ void frm_com_aor::Timer7_Timer() {
         } while (read_bank < g_bank_count && !(read_bank < 40 && Check1[read_bank]->isChecked()));
         if (read_bank > g_bank_count - 1) {
             status(QStringLiteral("END CHANNELS 1"));
-            mod_scanner_specific::parse_memory_replies(banks_ticked(), search_ticked(),
-                                                       Check2->isChecked());
+            if (g_model_code == 8200)
+                filter_freqs();
+            else
+                mod_scanner_specific::parse_memory_replies(banks_ticked(), search_ticked(),
+                                                           Check2->isChecked());
             search_counter = 0;
             if (search_ticked()) {
                 Command11_Click();
@@ -81,23 +89,29 @@ void frm_com_aor::Timer7_Timer() {
         phase_ = Phase::Read;
         take_input();
         receive_text.clear();
-        // The bank's name, polled.
-        SComm1->setRThreshold(0);
-        write_line(QStringLiteral("MW") + two(read_bank), QStringLiteral("\r\n"));
-        after(500, [this] {
-            bool found = false;
-            const QString name = mod_scanner_specific::bank_name_from_reply(take_input(), &found);
-            if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size()))
-                g_bank_names[static_cast<size_t>(read_bank)] = name;
+        const auto first_channel = [this] {
             awaited_id = 1;
             read_channel = 0;
             Text4->setText(QStringLiteral("00"));
             status(QStringLiteral("Reading channels: 00"));
-            write_line(QStringLiteral("MR") + two(read_bank) + QStringLiteral("00"),
-                       QStringLiteral("\r\n"));
+            write_line(QStringLiteral("MR") + bank_key(read_bank) + QStringLiteral("00"));
             SComm1->setRThreshold(1);
             arm_read_timeout();
             List1->addItem(QStringLiteral("MA") + two(read_bank) + QStringLiteral("00"));
+        };
+        if (g_model_code != 101) {
+            first_channel();
+            return;
+        }
+        // The bank's name, polled.
+        SComm1->setRThreshold(0);
+        write_line(QStringLiteral("MW") + two(read_bank));
+        after(500, [this, first_channel] {
+            bool found = false;
+            const QString name = mod_scanner_specific::bank_name_from_reply(take_input(), &found);
+            if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size()))
+                g_bank_names[static_cast<size_t>(read_bank)] = name;
+            first_channel();
         });
         return;
     }
@@ -117,7 +131,7 @@ void frm_com_aor::Timer4_Timer(int k) {
         k == 0 ? (g_model_code == 101 ? QStringLiteral("MA") : QStringLiteral("RX")) +
                      two(read_bank) + Text4->text()
                : QString::fromLatin1(kQueries[k - 1]);
-    write_line(command, QStringLiteral("\r\n"));
+    write_line(command);
     arm_read_timeout();
 }
 
@@ -128,8 +142,7 @@ void frm_com_aor::finish_channel() {
     ++read_channel;
     if (read_channel < 51) {
         Text4->setText(two(read_channel));
-        write_line(QStringLiteral("MR") + two(read_bank) + two(read_channel),
-                   QStringLiteral("\r\n"));
+        write_line(QStringLiteral("MR") + bank_key(read_bank) + two(read_channel));
         arm_read_timeout();
         status(QStringLiteral("Reading channels: ") + QString::number(read_bank) +
                QStringLiteral(" / ") + two(read_channel));
@@ -196,7 +209,7 @@ void frm_com_aor::Timer14_Timer() {
     if (!count_retry()) return;
     SComm1->setRThreshold(0);
     if (!reopen_port()) return;
-    write_line(QString(), QStringLiteral("\r\n"));
+    write_line(QString());
     after(500, [this] {
         take_input();
         SComm1->setRThreshold(1);
@@ -206,4 +219,35 @@ void frm_com_aor::Timer14_Timer() {
         --search_counter;
         Command11_Click();
     });
+}
+
+void frm_com_aor::filter_freqs() {
+    QString text;
+    for (int i = 0; i <= 100 && i < static_cast<int>(g_bank_replies.size()); ++i)
+        text += g_bank_replies[static_cast<size_t>(i)] + QLatin1Char(' ');
+    if (Check2->isChecked()) {
+        QDir().mkpath(debug_folder);
+        platform::write_text(debug_folder + QStringLiteral("/totalbuffer.txt"), text);
+        platform::write_text(debug_folder + QStringLiteral("/totalbuffer2.txt"),
+                             g_bank_replies.size() > 40 ? g_bank_replies[40] : QString());
+    }
+    frm_editor* form = g_main_form;
+    if (!form) return;
+    const mod_scanner_specific::Filtered8200 found = mod_scanner_specific::filter_8200_replies(
+        text, g_ctcss_tones_8200, g_col_alpha, g_col_tone);
+    bool changed = false;
+    auto store = [&changed](FlexGrid* grid, const mod_scanner_specific::Record8200& r, int row) {
+        if (!grid || row < 1 || row >= grid->Rows()) return;
+        for (const auto& [caption, value] : r.cells) {
+            const int col = gridedit::g_get_colnum(grid, caption);
+            if (col < 1) continue;
+            grid->setTextMatrix(row, col, value);
+            changed = true;
+        }
+    };
+    for (const auto& r : found.searches)
+        store(form->limgrid[0], r, r.index);
+    for (const auto& r : found.channels)
+        store(form->convgrid[r.bank], r, r.index + 1);
+    if (changed) g_doc_modified = 1;
 }

@@ -74,7 +74,7 @@ void frm_com_aor::Command1_Click() {
     if (line.contains(QStringLiteral("SL0000.0000"))) {
         status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
         SComm1->setRThreshold(0);
-        write_line(QStringLiteral("SX") + two(search_counter - 1), QStringLiteral("\r\n"));
+        write_line(QStringLiteral("SX") + two(search_counter - 1));
         after(1000, [this] {
             take_input();
             Command1_Click();
@@ -109,7 +109,7 @@ void frm_com_aor::Timer11_Timer() {
     if (!count_retry()) return;
     SComm1->setRThreshold(0);
     if (!reopen_port()) return;
-    write_line(QString(), QStringLiteral("\r\n"));
+    write_line(QString());
     after(500, [this] {
         take_input();
         SComm1->setRThreshold(1);
@@ -144,13 +144,15 @@ void frm_com_aor::Timer5_Timer() {
         const QString name = write_bank < static_cast<int>(g_bank_names.size())
                                  ? g_bank_names[static_cast<size_t>(write_bank)]
                                  : QString();
-        if (g_model_code != 101 || name.isEmpty()) {
+        if ((g_model_code != 101 && g_model_code != 8200) || name.isEmpty()) {
             start_channels();
             return;
         }
         SComm1->setRThreshold(0);
         send_data(QStringLiteral("t5"),
-                  QStringLiteral("MW") + two(write_bank) + QStringLiteral(" TT") + name);
+                  g_model_code == 8200
+                      ? QStringLiteral("TB") + Check1[write_bank]->text() + name
+                      : QStringLiteral("MW") + two(write_bank) + QStringLiteral(" TT") + name);
         // Polled: its reply starts no step, so it arms no retry either.
         Timer8->setEnabled(false);
         after(500, [this, start_channels] {
@@ -164,12 +166,16 @@ void frm_com_aor::Timer5_Timer() {
         name_and_channels();
 }
 
-void frm_com_aor::delete_bank(const QString& caption, int, std::function<void()> then) {
+void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<void()> then) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     take_input();
     SComm1->setRThreshold(0);
-    write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')),
-               QStringLiteral("\r\n"));
+    if (g_model_code == 8200)
+        write_line(QStringLiteral("MQ") + caption + QStringLiteral("%%"), kCr);
+    else if (g_model_code == 5001)
+        write_line(QStringLiteral("MQ%%") + two(bank), kCr);
+    else
+        write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')));
     status(QStringLiteral("Wait deleting bank data"));
     // The acknowledgement: two characters of any kind, waited for on the
     // port itself for at most 80 s.
@@ -182,7 +188,7 @@ void frm_com_aor::delete_bank(const QString& caption, int, std::function<void()>
     }
     if (waiting < 2) Label4->setText(QString());
     after(500, [this, then] {
-        write_line(QStringLiteral("VA"), QStringLiteral("\r"));
+        write_line(QStringLiteral("VA"), kCr);
         after(500, [this, then] {
             take_input();
             QApplication::restoreOverrideCursor();
@@ -256,7 +262,7 @@ void frm_com_aor::Timer8_Timer() {
     if (!count_retry()) return;
     SComm1->setRThreshold(0);
     if (!reopen_port()) return;
-    write_line(QString(), QStringLiteral("\r\n"));
+    write_line(QString());
     after(500, [this] {
         take_input();
         SComm1->setRThreshold(1);

@@ -190,15 +190,23 @@ void frm_extender::resizeEvent(QResizeEvent* e) {
         sgrid->setMinimumHeight(std::max(0, height() - twips_to_px(1800)));
 }
 
-void frm_extender::mouseDoubleClickEvent(QMouseEvent*) {
+void frm_extender::Form_DblClick() {
     Text1->show();
+}
+
+void frm_extender::Label1_DblClick(int) {
+    platform::open_folder(g_data_folder);
+}
+
+void frm_extender::mouseDoubleClickEvent(QMouseEvent*) {
+    Form_DblClick();
 }
 
 bool frm_extender::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick)
         for (const auto& [i, l] : Label1)
             if (watched == l) {
-                platform::open_folder(g_data_folder);
+                Label1_DblClick(i);
                 return true;
             }
     return QWidget::eventFilter(watched, e);

@@ -31,6 +31,10 @@ public:
     void sgrid_DblClick();
     void Command1_Click();
     void Form_QueryUnload();
+    // A double-click on the window shows the last command built.
+    void Form_DblClick();
+    // A double-click on any of the four notes opens the data folder.
+    void Label1_DblClick(int index);
 
     // The receiver's mode code of a stored mode name ("000" for any other).
     static QString mode_code(const QString& mode);

@@ -118,6 +118,48 @@ TEST_F(ToolbarTest, IconToolbarPlacesFortyTwoItems) {
     EXPECT_EQ(form->Image1[4]->x(), twips_to_px(1380));
 }
 
+// The image list the icons come from: 46 images, their keys and tags; each
+// placed icon carries its image's key as tag and its image's tag as tool tip.
+TEST_F(ToolbarTest, IconsComeFromTheImageList) {
+    EXPECT_EQ(form->tb_image.Count(), 46);
+    EXPECT_EQ(form->tb_image.ListImages(0), nullptr);
+    EXPECT_EQ(form->tb_image.ListImages(47), nullptr);
+    struct Image {
+        int n;
+        const char* key;
+        const char* tag;
+    } images[] = {{1, "K1", "Move Channel Up"},
+                  {2, "K2", "Check Data"},
+                  {17, "", ""},
+                  {18, "", ""},
+                  {21, "K21", ""},
+                  {24, "K24", "RadioReference Import"},
+                  {25, "", ""},
+                  {27, "", ""},
+                  {30, "", ""},
+                  {32, "", ""},
+                  {34, "K34", "Setup QuickKeys"},
+                  {41, "K41", "Copy/Move/Swap Data"},
+                  {42, "K42", "Move Channel Up"},
+                  {46, "K46", "Virtual Control"}};
+    for (const Image& i : images) {
+        const platform::ListImage* image = form->tb_image.ListImages(i.n);
+        ASSERT_NE(image, nullptr) << i.n;
+        EXPECT_EQ(image->Key, QLatin1String(i.key)) << i.n;
+        EXPECT_EQ(image->Tag, QLatin1String(i.tag)) << i.n;
+        EXPECT_FALSE(image->Picture.isNull()) << i.n;
+    }
+    for (const auto& [k, icon] : form->Image1) {
+        if (k == 0) continue;
+        const QString key = icon->property("Tag").toString();
+        ASSERT_TRUE(key.startsWith(u'K')) << k;
+        const platform::ListImage* image = form->tb_image.ListImages(key.mid(1).toInt());
+        ASSERT_NE(image, nullptr) << k;
+        EXPECT_EQ(icon->toolTip(), image->Tag) << k;
+        EXPECT_FALSE(icon->toolTip().isEmpty()) << k;
+    }
+}
+
 TEST_F(ToolbarTest, HoverFrameGoesOneSecondAfterTheLastMove) {
     platform::set_clock_factor(0.1);
     form->Picture1[1]->raise();

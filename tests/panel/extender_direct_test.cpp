@@ -5,12 +5,15 @@
 
 #include "core/bas_registry.h"
 #include "platform/flex_grid.h"
+#include "platform/shell.h"
 #include "platform/text_file.h"
 #include "receiver/frm_ardv1_directcommand.h"
 #include "receiver/frm_extender.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -109,4 +112,31 @@ TEST_F(LiveLinkTest, DirectCommandSendsWhatThePanelReadsBack) {
     EXPECT_EQ(w->Combo1[1]->itemText(0), "Off");
     EXPECT_EQ(w->Combo1[1]->itemText(1), "Search");
     EXPECT_EQ(w->Combo2->count(), 8);
+}
+
+// A double-click on the window shows the hidden command box; one on any of
+// its four notes opens the data folder (no file manager starts in a test).
+TEST_F(LiveLinkTest, ExtenderDoubleClicksShowTheCommandAndOpenTheDataFolder) {
+    std::vector<platform::ShellRequest> requests;
+    const platform::ShellHook before =
+        platform::set_shell_hook([&](const platform::ShellRequest& r) {
+            requests.push_back(r);
+            return true;
+        });
+    frm_extender::show_window();
+    QPointer<frm_extender> ext = frm_extender::loaded();
+    ASSERT_TRUE(ext);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ext.data()));
+    EXPECT_TRUE(ext->Text1->isHidden());
+    QTest::mouseDClick(ext.data(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(ext->Text1->isHidden());
+    for (int i = 0; i <= 3; ++i)
+        QTest::mouseDClick(ext->Label1[i], Qt::LeftButton);
+    platform::set_shell_hook(before);
+    ASSERT_EQ(requests.size(), 4u);
+    for (const platform::ShellRequest& r : requests) {
+        EXPECT_EQ(r.kind, platform::ShellRequest::Kind::OpenFolder);
+        EXPECT_EQ(r.target, g_data_folder);
+    }
+    ext->close();
 }

@@ -358,3 +358,44 @@ TEST_F(LiveLinkTest, TetraSweepStepsUpAndWraps) {
     EXPECT_EQ(panel->tetra_click[11]->Caption(), "Tetra Sweep");
     EXPECT_FALSE(panel->Timer10->Enabled());
 }
+
+// Start empties the hit-log producer's line and its "Log" and digital-mode
+// keys; Stop empties the line and keeps the keys.
+TEST_F(LiveLinkTest, StartAndStopEmptyTheHitLogMemories) {
+    auto seed = [this] {
+        panel->display.log_line = QStringLiteral("Log,145.50000,...");
+        panel->display.last_log_key = QStringLiteral("Log,145.50000,Tower,VFO A");
+        panel->display.last_dmode_key = QStringLiteral("Dmode,145.50000,Tower,DMR");
+    };
+    seed();
+    start_link();
+    ASSERT_TRUE(wait_for_queries(2));
+    EXPECT_TRUE(panel->display.log_line.isEmpty());
+    EXPECT_TRUE(panel->display.last_log_key.isEmpty());
+    EXPECT_TRUE(panel->display.last_dmode_key.isEmpty());
+
+    seed();
+    QTest::mouseClick(panel->Command1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 5000));
+    EXPECT_TRUE(panel->display.log_line.isEmpty());
+    EXPECT_EQ(panel->display.last_log_key, "Log,145.50000,Tower,VFO A");
+    EXPECT_EQ(panel->display.last_dmode_key, "Dmode,145.50000,Tower,DMR");
+}
+
+// Each decoded reply reaches its debugging box Text5(i); a change of the box,
+// also one typed, is the recorder's last reply of that state and the tool tip.
+TEST_F(LiveLinkTest, Text5ChangesBecomeTheLastRepliesAndToolTips) {
+    start_link();
+    ASSERT_TRUE(wait_for_queries(33));
+    EXPECT_EQ(g_panel_replies[1], panel->Text5[1]->text());
+    EXPECT_FALSE(g_panel_replies[1].isEmpty());
+    EXPECT_EQ(panel->Text5[1]->toolTip(), panel->Text5[1]->text());
+
+    QTest::mouseClick(panel->Command1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 5000));
+    QLineEdit* box = panel->Text5[3];
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("SQ042"));
+    EXPECT_EQ(g_panel_replies[3], "SQ042");
+    EXPECT_EQ(box->toolTip(), "SQ042");
+}

@@ -117,3 +117,25 @@ TEST(MouseWheelHook, WholeNotchesReachTheProcedureAndTheEventGoesOn) {
     wheel(120);
     EXPECT_EQ(rotations.size(), 5u);
 }
+
+// The window procedure itself: a wheel message of the hooked window becomes a
+// notch with the keys; any other message, and any message once unhooked,
+// only passes on.
+TEST(MouseWheelHook, WindowProcedurePassesEveryMessageOn) {
+    QWidget form;
+    std::vector<std::pair<int, int>> calls;
+    Mousescroll::hook_wheel(
+        &form, [&](int keys, int rotation, int, int) { calls.emplace_back(keys, rotation); });
+    QWheelEvent wheel(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    wheel.setTimestamp(42);
+    EXPECT_FALSE(Mousescroll::wheel_proc(&form, &wheel));
+    QEvent other(QEvent::MouseMove);
+    EXPECT_FALSE(Mousescroll::wheel_proc(&form, &other));
+    EXPECT_FALSE(Mousescroll::wheel_proc(&form, nullptr));
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{4, -120}}));
+    EXPECT_EQ(Mousescroll::unhook_wheel(), 1);
+    wheel.setTimestamp(43);
+    EXPECT_FALSE(Mousescroll::wheel_proc(&form, &wheel));
+    EXPECT_EQ(calls.size(), 1u);
+}

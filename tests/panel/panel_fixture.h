@@ -2,6 +2,7 @@
 // A control panel on a fresh home folder with model 101 set up, and the data
 // folder in that home. The panel is shown; the test clock runs fast.
 
+#include "directory/frm_rr_search.h"
 #include "mainwindow/fresh_home_fixture.h"
 #include "mainwindow/main_state.h"
 #include "panel/frm_vfo_dv1.h"
@@ -25,6 +26,11 @@ protected:
         platform::set_clock_factor(clock_factor());
     }
     void TearDown() override {
+        // The frequency search window a button opened goes with the test.
+        if (frm_rr_search* w = frm_rr_search::instance()) {
+            w->close();
+            EXPECT_TRUE(QTest::qWaitFor([] { return frm_rr_search::instance() == nullptr; }, 5000));
+        }
         close_panel();
         platform::set_clock_factor(1.0);
         g_panel_clock = nullptr;
