@@ -307,7 +307,12 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         }
     }
     if (!hit) {
-        write_raw(bytes);
+        // A reply of several lines goes out as several writes.
+        const QList<QByteArray> lines = bytes.split('\n');
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(line_gap_ms_.load()));
+            write_raw(lines[i] + '\n');
+        }
         return;
     }
     const auto pause = [&] {
@@ -510,6 +515,7 @@ void SimulatedReceiver::install_commands() {
         commands_[c] = setting(c, c);
     }
     commands_["LQ"] = setting(QStringLiteral("LQ"), QStringLiteral("LS"));
+    install_table_commands();
 }
 
 } // namespace testing_support

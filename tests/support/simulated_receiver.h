@@ -30,6 +30,27 @@
 //   "DT" "DT" + the receiver's clock as yyMMddhhmm, "DTyyMMddhhmm" sets it.
 // - A bare line end answers "OK"; an unknown command "?".
 //
+// The receiver's tables (simulated_receiver_tables.cpp):
+// - Pass lists: "PRbb" answers one line "PRbbnn " + frequency per entry, then
+//   "---"; "PDbb", "PDbbnn", "PD%%" delete; "PWbb" + frequency adds.
+// - Offsets: "OLnn" answers "OLnn RF" + the value, or "OLnn ---" when the
+//   offset is not set; "OLnn RFvalue" sets it.
+// - Priority: "PO" answers "PO1"/"PO0", "PP" (right after "PO"/"PP"/"TI",
+//   before any "MR"/"SS") answers "PPbbcc", "TI" answers "TI" + seconds;
+//   "POn", "PPbbcc", "TIn" set them. Otherwise "PP" is the channel setting.
+// - Bank links: "MGnn"/"SGnn" answer the group's record ("MG3 DL025 FR07
+//   BK0312"); "MGn DL..."/"SGn DL..." store one; "MS00" answers "OK".
+// - Equaliser: "EPn" answers "EPn " + the 9-character code, "EPn code" sets
+//   it, "EQn" selects preset n.
+// - SD card: "SD INF", "SD PST" (" PSTn"), "SD RSQ" ("RSQn"), "SD DIR" (one
+//   "SD DIR " + name line per file, then "SD DIR ---"), "SD PLY" + name,
+//   "SD PLY/", "SD MM..." backups and restores: all logged.
+// - Tetra lists: "TK GSA" answers one "TK GSAnnn ID" + 10 digits + " LI" +
+//   monitor line per entry (an empty slot "TK GSAnnn ---"), "TK FAA" the same
+//   with " TT" + name; "TK GSQ%"/"TK FAQ%" clear, "TK GSX001 ID.. LTm" and
+//   "TK FAX001 ID.. LTm TTname" add at the next free slot.
+// A reply of several lines goes out one line per write, line_gap_ms apart.
+//
 // The command table is open: set_command adds or replaces the handler of a
 // code (the longest registered code that begins a command wins), so other
 // tests can teach it more commands or a live state.
@@ -139,6 +160,40 @@ public:
     // Waits (real time) until `count` commands were received; false on time-out.
     bool wait_for_commands(int count, int timeout_ms) const;
 
+    // ---- tables ----
+    void seed_pass_list(int bank, const QStringList& frequencies);
+    QStringList pass_list(int bank) const;
+    void seed_offset(int number, const QString& value); // "" = not set
+    QString offset(int number) const;
+    struct Priority {
+        bool enabled = false;
+        int bank = 0;
+        int channel = 0;
+        int interval = 5;
+    };
+    void seed_priority(const Priority& priority);
+    Priority priority() const;
+    // Bank-link records by group (0..9 scan, 10..19 search), the text after
+    // the group's key and number ("DL025 FR07 BK0312").
+    void seed_link_group(int group, const QString& fields);
+    QString link_group(int group) const;
+    void seed_eq_preset(int preset, const QString& code);
+    QString eq_preset(int preset) const;
+    int eq_selected() const;
+    // SD card: its info text, state digit, squelch-skip digit and files.
+    void seed_sd_card(const QString& info, int state, int rsq, const QStringList& files);
+    // Tetra lists: 200 GSSI and 50 favourite slots.
+    struct TetraEntry {
+        QString id;      // "" = empty slot
+        QString monitor; // "0"/"1"
+        QString name;    // favourites only
+    };
+    void seed_gssi(int slot, const TetraEntry& entry);
+    void seed_favourite(int slot, const TetraEntry& entry);
+    std::vector<TetraEntry> gssi_list() const;
+    std::vector<TetraEntry> favourite_list() const;
+    void set_line_gap_ms(int ms) { line_gap_ms_ = ms; }
+
     // Adds or replaces the handler of a command code.
     void set_command(const QString& code, Handler handler);
 
@@ -149,6 +204,7 @@ private:
     void send_reply(const QString& reply);
     void write_raw(const QByteArray& bytes);
     void install_commands();
+    void install_table_commands();
     void close_device();
     static QString padded_tag(const QString& fields);
     Slot* channel_slot(const QString& key);
@@ -180,6 +236,21 @@ private:
     std::vector<Fault> faults_;
     std::vector<LoggedCommand> log_;
     std::map<QString, Handler> commands_;
+
+    std::array<QStringList, kBanks> pass_lists_;
+    std::array<QString, 20> offsets_;
+    Priority priority_;
+    bool priority_context_ = false;
+    std::array<QString, 20> link_groups_;
+    std::array<QString, 5> eq_presets_;
+    int eq_selected_ = 0;
+    QString sd_info_;
+    int sd_state_ = 0;
+    int sd_rsq_ = 0;
+    QStringList sd_files_;
+    std::vector<TetraEntry> gssi_ = std::vector<TetraEntry>(200);
+    std::vector<TetraEntry> favourites_ = std::vector<TetraEntry>(50);
+    std::atomic<int> line_gap_ms_{5};
 };
 
 } // namespace testing_support

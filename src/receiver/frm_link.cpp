@@ -1,0 +1,318 @@
+#include "receiver/frm_link.h"
+
+#include "mainwindow/file_dialog.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "platform/text_file.h"
+#include "receiver/table_link.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int kBlkFileType = 17;
+constexpr int kDelayEntryTwoSeconds = 21;
+
+QString two(int n) {
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+// Selects the entry holding `text`; a text that is no entry keeps the choice.
+void select_text(QComboBox* combo, const QString& text) {
+    const int at = combo->findText(text);
+    if (at >= 0) combo->setCurrentIndex(at);
+}
+} // namespace
+
+frm_link::frm_link(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"), parent) {
+    setObjectName(QStringLiteral("frm_link"));
+    setWindowTitle(QStringLiteral("Bank Link:"));
+    auto* grid = new QGridLayout(this);
+
+    grid->addWidget(new QLabel(QStringLiteral("Group:"), this), 0, 0);
+    Combo1 = new QComboBox(this);
+    for (int g = 0; g < 10; ++g)
+        Combo1->addItem(QStringLiteral("Scan ") + QString::number(g));
+    for (int g = 0; g < 10; ++g)
+        Combo1->addItem(QStringLiteral("Search ") + QString::number(g));
+    grid->addWidget(Combo1, 0, 1);
+
+    auto* banks = new QGroupBox(QStringLiteral("Bank:"), this);
+    auto* bank_grid = new QGridLayout(banks);
+    for (int b = 0; b < bank_links::kBanks; ++b) {
+        auto* box = new QCheckBox(QStringLiteral("Bank ") + QString::number(b), banks);
+        Check1.set(b, box);
+        bank_grid->addWidget(box, b % 10, b / 10);
+    }
+    grid->addWidget(banks, 1, 0, 1, 4);
+
+    const char* select_captions[2] = {"Select All", "UnSelect All"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(select_captions[i]), this);
+        Command1.set(i, button);
+        grid->addWidget(button, 2, i);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+
+    auto* settings = new QGroupBox(QStringLiteral("Settings:"), this);
+    auto* settings_grid = new QGridLayout(settings);
+    Combo2 = new QComboBox(settings);
+    Combo2->addItem(QStringLiteral("Off"));
+    Combo2->addItem(QStringLiteral("Hold"));
+    for (int t = 1; t <= 99; ++t)
+        Combo2->addItem(QString::number(t / 10) + QLatin1Char('.') + QString::number(t % 10));
+    Combo3 = new QComboBox(settings);
+    Combo3->addItem(QStringLiteral("Off"));
+    for (int f = 1; f <= 60; ++f)
+        Combo3->addItem(QString::number(f));
+    Check2 = new QCheckBox(QStringLiteral("AutoStore"), settings);
+    settings_grid->addWidget(new QLabel(QStringLiteral("Delay:"), settings), 0, 0);
+    settings_grid->addWidget(Combo2, 0, 1);
+    settings_grid->addWidget(new QLabel(QStringLiteral("Free:"), settings), 1, 0);
+    settings_grid->addWidget(Combo3, 1, 1);
+    settings_grid->addWidget(Check2, 2, 0, 1, 2);
+    grid->addWidget(settings, 3, 0, 1, 2);
+
+    const char* captions[6] = {"Read", "Write All", "Open", "Save", "Close", "Write Group"};
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        Command2.set(i, button);
+        grid->addWidget(button, 4 + i / 3, i % 3);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+    }
+    grid->addWidget(new QLabel(QStringLiteral("USB:"), this), 6, 0);
+    grid->addWidget(Combo4, 6, 1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, bank_links::kGroups);
+    ProgressBar1->setValue(0);
+    grid->addWidget(ProgressBar1, 7, 0, 1, 4);
+    for (int g = 0; g < 10; ++g) {
+        auto* box = new QLineEdit(this);
+        box->hide();
+        Text1.set(g, box);
+    }
+
+    // Load: the groups at their load values, group 0 shown.
+    link_group_table[0].bank_map = QString(bank_links::kBanks, QLatin1Char('0'));
+    Combo2->setCurrentIndex(kDelayEntryTwoSeconds);
+    Combo3->setCurrentIndex(0);
+    Combo1->setCurrentIndex(0);
+    Check2->setVisible(false);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });
+}
+
+frm_link::~frm_link() = default;
+
+void frm_link::show_modal() {
+    frm_link window;
+    platform::show_modal(&window);
+}
+
+void frm_link::initall() {
+    shown_group = 0;
+    {
+        const QSignalBlocker block(Combo1);
+        Combo1->setCurrentIndex(0);
+    }
+    for (int b = 0; b < bank_links::kBanks; ++b)
+        Check1[b]->setChecked(false);
+    for (bank_links::LinkGroup& group : link_group_table) {
+        group.bank_map = QString(bank_links::kBanks, QLatin1Char('-'));
+        group.delay.clear();
+        group.free.clear();
+    }
+    Combo2->setCurrentIndex(kDelayEntryTwoSeconds);
+    Combo3->setCurrentIndex(0);
+    link_group_table[0].delay = Combo2->currentText();
+    link_group_table[0].free = Combo3->currentText();
+}
+
+void frm_link::store(int group) {
+    if (group < 0 || group >= bank_links::kGroups) return;
+    QString map;
+    for (int b = 0; b < bank_links::kBanks; ++b)
+        map += Check1[b]->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    link_group_table[static_cast<std::size_t>(group)].bank_map = map;
+    for (int g = 0; g < 10; ++g)
+        Text1[g]->setText(link_group_table[static_cast<std::size_t>(g)].bank_map);
+}
+
+void frm_link::show_group(int group) {
+    const bank_links::LinkGroup& shown = link_group_table[static_cast<std::size_t>(group)];
+    for (int b = 0; b < bank_links::kBanks; ++b)
+        Check1[b]->setChecked(false);
+    select_text(Combo2, shown.delay);
+    select_text(Combo3, shown.free);
+    for (int b = 0; b < bank_links::kBanks; ++b)
+        if (bank_links::linked(shown, b)) Check1[b]->setChecked(true);
+    shown_group = group;
+    Check2->setVisible(group >= 10);
+}
+
+void frm_link::Combo1_Click() {
+    store(shown_group);
+    show_group(Combo1->currentIndex());
+}
+
+void frm_link::Combo2_Click() {
+    const int group = Combo1->currentIndex();
+    if (group >= 0) link_group_table[static_cast<std::size_t>(group)].delay = Combo2->currentText();
+}
+
+void frm_link::Combo3_Click() {
+    const int group = Combo1->currentIndex();
+    if (group >= 0) link_group_table[static_cast<std::size_t>(group)].free = Combo3->currentText();
+}
+
+void frm_link::Command1_Click(int index) {
+    const bool all = index == 0;
+    for (int b = 0; b < bank_links::kBanks; ++b)
+        Check1[b]->setChecked(all);
+    link_group_table[static_cast<std::size_t>(shown_group)].bank_map =
+        QString(bank_links::kBanks, all ? QLatin1Char('1') : QLatin1Char('-'));
+}
+
+void frm_link::Command2_Click(int index) {
+    if (SComm1->busy() && index != 4) return;
+    switch (index) {
+    case 0:
+        read_groups();
+        break;
+    case 1:
+        write_all();
+        break;
+    case 2:
+        open_file();
+        break;
+    case 3:
+        save_file();
+        break;
+    case 4:
+        close();
+        break;
+    case 5:
+        write_group();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm_link::read_groups() {
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    SComm1->take_input();
+    for (int g = 0; g < 10; ++g)
+        SComm1->then(
+            [this, g] {
+                ProgressBar1->setValue(g);
+                SComm1->send(QStringLiteral("MG") + two(g));
+            },
+            200);
+    for (int g = 0; g < 10; ++g)
+        SComm1->then(
+            [this, g] {
+                ProgressBar1->setValue(g + 9);
+                SComm1->send(QStringLiteral("SG") + two(g));
+            },
+            200);
+    SComm1->then([this] {
+        ProgressBar1->setValue(0);
+        const QString reply = SComm1->take_input();
+        SComm1->close();
+        const std::optional<bank_links::Groups> groups = bank_links::decode_reply(reply);
+        if (!groups) {
+            // The groups stay as they were.
+            setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
+            return;
+        }
+        setWindowTitle(QStringLiteral("Bank Link:"));
+        initall();
+        for (int g = 0; g < bank_links::kGroups; ++g) {
+            bank_links::LinkGroup& group = link_group_table[static_cast<std::size_t>(g)];
+            const bank_links::LinkGroup& read = (*groups)[static_cast<std::size_t>(g)];
+            group.bank_map = read.bank_map;
+            group.delay = read.delay;
+            group.free = read.free;
+        }
+        show_group(Combo1->currentIndex());
+    });
+}
+
+void frm_link::write_all() {
+    store(shown_group);
+    if (!open_port()) return;
+    SComm1->send_step(QStringLiteral("VFZ"), 1000).then([this] { setCursor(Qt::WaitCursor); });
+    const auto group_line = [this](int g) {
+        SComm1->then(
+            [this, g] {
+                ProgressBar1->setValue(g);
+                SComm1->send(
+                    bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]));
+            },
+            4000);
+    };
+    for (int g = 0; g < 10; ++g)
+        group_line(g);
+    SComm1->send_step(QStringLiteral("MS00"), 2000);
+    for (int g = 10; g < 20; ++g)
+        group_line(g);
+    SComm1->send_step(QStringLiteral("SS00"), 2000).then([this] {
+        unsetCursor();
+        SComm1->close();
+        ProgressBar1->setValue(0);
+    });
+}
+
+void frm_link::write_group() {
+    store(shown_group);
+    if (!open_port()) return;
+    const int g = shown_group;
+    const bool scan = g < 10;
+    SComm1->send_step(QStringLiteral("VFZ"), 1000)
+        .then([this] { setCursor(Qt::WaitCursor); })
+        .send_step(bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]), 4000)
+        .send_step(scan ? QStringLiteral("MS00") : QStringLiteral("SS00"), 2000)
+        .then([this] {
+            unsetCursor();
+            SComm1->close();
+            ProgressBar1->setValue(0);
+        });
+}
+
+void frm_link::open_file() {
+    const QString path = algmeen::show_file_dialog(algmeen::kDialogOpen, kBlkFileType);
+    if (path.isEmpty()) return;
+    QStringList lines;
+    if (!platform::read_lines(path, lines)) {
+        platform::msgbox(QStringLiteral("Could not read ") + path, platform::vbExclamation);
+        return;
+    }
+    initall();
+    link_group_table = bank_links::read_file_lines(lines);
+    show_group(Combo1->currentIndex());
+}
+
+void frm_link::save_file() {
+    store(shown_group);
+    const QString path = algmeen::show_file_dialog(algmeen::kDialogSave, kBlkFileType);
+    if (path.isEmpty()) return;
+    if (!platform::write_lines(path, bank_links::file_lines(link_group_table)))
+        platform::msgbox(QStringLiteral("Could not write ") + path, platform::vbExclamation);
+}
+
+void frm_link::Form_QueryUnload() {
+    table_ports::save_port_choice(Combo4);
+}

@@ -1,0 +1,183 @@
+#include "receiver/frm_offset.h"
+
+#include "core/bas_registry.h"
+#include "core/dv1_tables.h"
+#include "grid/key_filters.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "platform/vb_keys.h"
+#include "receiver/offset_table.h"
+#include "receiver/table_link.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const char* const kCaption = "Edit Offset Frequencies:";
+
+QString two(int n) {
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+} // namespace
+
+frm_offset::frm_offset(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"), parent) {
+    setObjectName(QStringLiteral("frm_offset"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i <= offset_table::kOffsets; ++i) {
+        auto* label =
+            new QLabel(QStringLiteral("Offset ") + QString::number(i) + QLatin1Char(':'), this);
+        auto* box = new QLineEdit(this);
+        box->setMaxLength(9);
+        Label1.set(i, label);
+        Text1.set(i, box);
+        if (i == 0) {
+            label->hide();
+            box->hide();
+        } else {
+            const int row = (i - 1) % 10;
+            const int col = (i - 1) / 10 * 2;
+            grid->addWidget(label, row, col);
+            grid->addWidget(box, row, col + 1);
+            box->setText(basRegistry::get_setting(offset_table::setting_name(i),
+                                                  QStringLiteral("000.000x"),
+                                                  QStringLiteral("offset")));
+        }
+        auto* keys = platform::KeyBridge::attach(box);
+        keys->KeyPress = [](int& key) {
+            if (key == platform::vbKeyReturn ||
+                textmodule::filter_decimal_key(key) == KeyVerdict::Swallow)
+                key = 0;
+        };
+    }
+    const char* captions[4] = {"Read Offset Data", "Send Offset Data", "Clear", "Default"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        Command3.set(i, button);
+        grid->addWidget(button, 10 + i / 2, i % 2 * 2, 1, 2);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+    }
+    Command3[0]->setToolTip(QStringLiteral("Read from Receiver"));
+    Command3[1]->setToolTip(QStringLiteral("Send to Receiver"));
+    Command2 = new QPushButton(QStringLiteral("Close"), this);
+    Command2->setToolTip(QStringLiteral("Store and close editor"));
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    grid->addWidget(new QLabel(QStringLiteral("USB:"), this), 12, 0);
+    grid->addWidget(Combo4, 12, 1);
+    grid->addWidget(Command2, 12, 3);
+}
+
+frm_offset::~frm_offset() = default;
+
+void frm_offset::show_modal() {
+    frm_offset window;
+    platform::show_modal(&window);
+}
+
+void frm_offset::Command3_Click(int index) {
+    if (SComm1->busy()) return;
+    switch (index) {
+    case 0:
+        read_offsets();
+        break;
+    case 1:
+        send_offsets();
+        break;
+    case 2:
+        clear_offsets();
+        break;
+    case 3:
+        load_defaults();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm_offset::Command2_Click() {
+    close();
+}
+
+void frm_offset::read_offsets() {
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    SComm1->take_input();
+    SComm1->clear_received();
+    SComm1->send_step(QStringLiteral("VFZ"), 1000);
+    const auto ask = [this](int number) {
+        SComm1->await_reply(
+            offset_table::key(number),
+            [](const QString& since) { return TableLink::ends_in_lf(since); },
+            TableLink::kReplyTimeoutMs, 200);
+    };
+    // Offset 1 is asked first and again in the run: the receiver's first
+    // answer after "VFZ" is not to be trusted alone.
+    ask(1);
+    for (int n = 0; n <= offset_table::kOffsets; ++n) {
+        SComm1->then([this, n] { setWindowTitle(QStringLiteral("Reading OFFSET: ") + two(n)); });
+        ask(n);
+    }
+    SComm1->then([this] {
+        setWindowTitle(QStringLiteral("Finished reading OFFSET."));
+        SComm1->send(QStringLiteral("EX"));
+        setWindowTitle(QString::fromLatin1(kCaption));
+        verwerk_data();
+    });
+}
+
+void frm_offset::verwerk_data() {
+    SComm1->close();
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        if (const auto value = offset_table::reported_value(SComm1->received(), i))
+            Text1[i]->setText(*value);
+}
+
+void frm_offset::send_offsets() {
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        SComm1->then(
+            [this, i] {
+                SComm1->send(offset_table::write_command(i, Text1[i]->text()));
+                setWindowTitle(QStringLiteral("Sending Offset: ") + QString::number(i));
+            },
+            500);
+    SComm1->then([this] {
+        platform::beep();
+        setWindowTitle(QStringLiteral("Finished sending OFFSET."));
+        SComm1->send(QStringLiteral("EX"));
+        SComm1->close();
+        setWindowTitle(QString::fromLatin1(kCaption));
+    });
+}
+
+void frm_offset::clear_offsets() {
+    if (platform::msgbox(QStringLiteral("Are you sure you want to clear all offset data?"),
+                         platform::vbYesNo) != platform::vbYes)
+        return;
+    for (int i = 0; i <= offset_table::kOffsets; ++i)
+        Text1[i]->setText(QStringLiteral("000.000"));
+}
+
+void frm_offset::load_defaults() {
+    if (platform::msgbox(QStringLiteral("Are you sure you want to load defaults?"),
+                         platform::vbYesNo) != platform::vbYes)
+        return;
+    for (int i = 1; i <= 12; ++i)
+        Text1[i]->setText(*offset_table::default_text(i));
+}
+
+void frm_offset::Form_QueryUnload() {
+    table_ports::save_port_choice(Combo4);
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        basRegistry::save_setting(offset_table::setting_name(i), Text1[i]->text(),
+                                  QStringLiteral("offset"));
+    mod_scanner_specific::load_offset_presets();
+}

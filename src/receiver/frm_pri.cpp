@@ -1,0 +1,141 @@
+#include "receiver/frm_pri.h"
+
+#include "grid/key_filters.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "platform/vb_keys.h"
+#include "receiver/priority_setting.h"
+#include "receiver/table_link.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const char* const kCaption = "Priority Channel Settings:";
+
+// Selects list position `n` when the list has it.
+void select(QComboBox* combo, std::optional<int> n) {
+    if (n && *n >= 0 && *n < combo->count()) combo->setCurrentIndex(*n);
+}
+} // namespace
+
+frm_pri::frm_pri(QWidget* parent) : TableWindow(200, QStringLiteral("\r\n"), parent) {
+    setObjectName(QStringLiteral("frm_pri"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setStyleSheet(QStringLiteral("frm_pri { background: white; }"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("USB:"), this), 0, 0);
+    grid->addWidget(Combo4, 0, 1);
+    Check2 = new QCheckBox(QStringLiteral("Priority Enabled"), this);
+    grid->addWidget(Check2, 1, 0, 1, 2);
+    Combo1 = new QComboBox(this);
+    Combo2 = new QComboBox(this);
+    Combo3 = new QComboBox(this);
+    grid->addWidget(new QLabel(QStringLiteral("Bank:"), this), 2, 0);
+    grid->addWidget(Combo1, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Channel:"), this), 3, 0);
+    grid->addWidget(Combo2, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Interval: "), this), 4, 0);
+    grid->addWidget(Combo3, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Seconds"), this), 4, 2);
+    const char* captions[2] = {"Read from DV1", "Write To DV1"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        Command1.set(i, button);
+        grid->addWidget(button, 5, i);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    Command2 = new QPushButton(QStringLiteral("Close"), this);
+    grid->addWidget(Command2, 5, 2);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    Text1 = new QLineEdit(this);
+    Text1->setMaxLength(9);
+    Text1->hide();
+    Check1 = new QCheckBox(QStringLiteral("Delay On"), this);
+    Check1->hide();
+    auto* keys = platform::KeyBridge::attach(Text1);
+    keys->KeyPress = [](int& key) {
+        if (textmodule::filter_decimal_key(key) == KeyVerdict::Swallow) key = 0;
+    };
+    Form_Load();
+}
+
+frm_pri::~frm_pri() = default;
+
+void frm_pri::show_modal() {
+    frm_pri window;
+    platform::show_modal(&window);
+}
+
+void frm_pri::Form_Load() {
+    for (int i = 0; i <= 39; ++i)
+        Combo1->addItem(QString::number(i));
+    for (int i = 0; i <= 49; ++i)
+        Combo2->addItem(QString::number(i));
+    for (int i = 1; i <= 99; ++i)
+        Combo3->addItem(QString::number(i));
+    Combo1->setCurrentIndex(0);
+    Combo2->setCurrentIndex(0);
+    Combo3->setCurrentIndex(4);
+}
+
+void frm_pri::Command1_Click(int index) {
+    if (SComm1->busy()) return;
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    if (index == 0)
+        read_setting();
+    else
+        write_setting();
+    SComm1->send_step(QStringLiteral("EX"), 100).then([this] {
+        unsetCursor();
+        SComm1->close();
+    });
+}
+
+void frm_pri::read_setting() {
+    SComm1->send_step(QStringLiteral("PO"), 300)
+        .send_step(QStringLiteral("PP"), 300)
+        .send_step(QStringLiteral("TI"), 300)
+        .then([this] { apply_reply(SComm1->take_input()); });
+}
+
+void frm_pri::apply_reply(const QString& reply) {
+    const priority_setting::Reply setting = priority_setting::parse(reply);
+    if (!setting.enabled && !setting.bank && !setting.interval) {
+        // Nothing came back: the window keeps what it shows.
+        setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
+        return;
+    }
+    setWindowTitle(QString::fromLatin1(kCaption));
+    if (setting.enabled) Check2->setChecked(*setting.enabled);
+    if (setting.bank && setting.channel) {
+        select(Combo1, setting.bank);
+        select(Combo2, setting.channel);
+    }
+    if (setting.interval) select(Combo3, *setting.interval - 1);
+}
+
+void frm_pri::write_setting() {
+    const QStringList commands = priority_setting::write_commands(
+        Check2->isChecked(), Combo1->currentIndex(), Combo2->currentIndex(), Combo3->currentText());
+    for (const QString& command : commands)
+        SComm1->send_step(command, 200);
+}
+
+void frm_pri::Command2_Click() {
+    close();
+}
+
+void frm_pri::Form_QueryUnload() {
+    table_ports::save_port_choice(Combo4);
+}

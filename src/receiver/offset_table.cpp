@@ -1,0 +1,38 @@
+#include "receiver/offset_table.h"
+
+#include "core/fixed_digits.h"
+
+#include <array>
+
+namespace offset_table {
+
+QString key(int number) {
+    return QStringLiteral("OL") + QString::number(number).rightJustified(2, QLatin1Char('0'));
+}
+
+std::optional<QString> reported_value(const QString& received, int number) {
+    const QString tag = key(number) + QStringLiteral(" RF");
+    const int at = static_cast<int>(received.indexOf(tag));
+    if (at < 0) return std::nullopt;
+    const QString value = received.mid(at + 7, 9);
+    if (value.isEmpty()) return std::nullopt;
+    return value;
+}
+
+QString write_command(int number, const QString& text) {
+    return key(number) + QStringLiteral(" RF") + algmeen::format_fixed_digits(text, 9, 5);
+}
+
+std::optional<QString> default_text(int number) {
+    static const std::array<const char*, 12> defaults = {"0.1000", "0.6000", "1.6000", "4.0000",
+                                                         "4.6000", "5.0000", "10.000", "12.000",
+                                                         "20.000", "25.000", "30.000", "45.000"};
+    if (number < 1 || number > 12) return std::nullopt;
+    return QString::fromLatin1(defaults[static_cast<std::size_t>(number - 1)]);
+}
+
+QString setting_name(int number) {
+    return QStringLiteral("offset") + QString::number(number);
+}
+
+} // namespace offset_table

@@ -1,0 +1,176 @@
+#include "receiver/table_link.h"
+
+#include "core/bas_registry.h"
+#include "platform/numbers.h"
+#include "platform/scomm.h"
+#include "platform/serial_ports.h"
+#include "platform/timer.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+namespace table_ports {
+
+void fill_port_list(QComboBox* combo) {
+    combo->clear();
+    for (int n = 1; n <= 99; ++n)
+        combo->addItem(QStringLiteral("usb/com") + QString::number(n), n);
+    const int index = platform::val_int(basRegistry::get_setting(
+        QStringLiteral("vccom"), QStringLiteral("1x"), QStringLiteral("vc")));
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+void save_port_choice(const QComboBox* combo) {
+    basRegistry::save_setting(QStringLiteral("vccom"), QString::number(combo->currentIndex()),
+                              QStringLiteral("vc"));
+}
+
+int chosen_port(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+}
+
+} // namespace table_ports
+
+TableLink::TableLink(const QString& line_end, QObject* parent)
+    : QObject(parent), comm_(new platform::SComm(this)), line_end_(line_end),
+      pause_timer_(new QTimer(this)), reply_timer_(new QTimer(this)) {
+    pause_timer_->setSingleShot(true);
+    reply_timer_->setSingleShot(true);
+    connect(pause_timer_, &QTimer::timeout, this, [this] { run_next(); });
+    connect(reply_timer_, &QTimer::timeout, this, [this] {
+        if (waiting_) fail(QStringLiteral("no reply"));
+    });
+    comm_->OnComm = [this] { on_comm(); };
+}
+
+TableLink::~TableLink() {
+    cancel();
+    comm_->OnComm = nullptr;
+    if (comm_->PortOpen()) comm_->setPortOpen(false);
+}
+
+bool TableLink::open(int number) {
+    comm_->clear_error();
+    if (comm_->PortOpen()) comm_->setPortOpen(false);
+    if (number <= 0 || platform::port_device(number).isEmpty()) return false;
+    comm_->setRThreshold(0);
+    comm_->setCommPort(number);
+    comm_->setSettings(QStringLiteral("115200,n,8,1"));
+    comm_->setPortOpen(true);
+    return comm_->PortOpen();
+}
+
+void TableLink::close() {
+    comm_->setRThreshold(0);
+    if (comm_->PortOpen()) comm_->setPortOpen(false);
+}
+
+bool TableLink::is_open() const {
+    return comm_->PortOpen();
+}
+
+void TableLink::send(const QString& command) {
+    if (comm_->PortOpen()) comm_->Output(command + line_end_);
+}
+
+QString TableLink::take_input() {
+    return comm_->PortOpen() ? comm_->Input() : QString();
+}
+
+void TableLink::set_listening(bool on) {
+    comm_->setRThreshold(on ? 1 : 0);
+}
+
+void TableLink::on_comm() {
+    if (comm_->CommEvent() == platform::SComm::comEvError) {
+        if (running_) fail(QStringLiteral("port lost"));
+        return;
+    }
+    if (comm_->CommEvent() != platform::SComm::comEvReceive) return;
+    received_ += comm_->Input();
+    check_reply();
+}
+
+// ---- scripts ------------------------------------------------------------------
+
+TableLink& TableLink::then(std::function<void()> action, int pause_ms) {
+    steps_.push_back({std::move(action), pause_ms, QString(), {}, 0});
+    if (!running_) {
+        running_ = true;
+        pause_timer_->start(0);
+    }
+    return *this;
+}
+
+TableLink& TableLink::send_step(const QString& command, int pause_ms) {
+    return then([this, command] { send(command); }, pause_ms);
+}
+
+TableLink& TableLink::await_reply(const QString& command,
+                                  std::function<bool(const QString&)> complete, int timeout_ms,
+                                  int pause_ms) {
+    steps_.push_back({{}, pause_ms, command, std::move(complete), timeout_ms});
+    if (!running_) {
+        running_ = true;
+        pause_timer_->start(0);
+    }
+    return *this;
+}
+
+bool TableLink::busy() const {
+    return running_;
+}
+
+void TableLink::cancel() {
+    steps_.clear();
+    pause_timer_->stop();
+    reply_timer_->stop();
+    waiting_ = false;
+    waiting_complete_ = nullptr;
+    running_ = false;
+}
+
+void TableLink::run_next() {
+    if (steps_.empty()) {
+        running_ = false;
+        return;
+    }
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    if (step.complete) {
+        set_listening(true);
+        // Whatever waits already belongs to what came before.
+        received_ += comm_->PortOpen() ? comm_->Input() : QString();
+        reply_mark_ = static_cast<int>(received_.size());
+        waiting_complete_ = std::move(step.complete);
+        waiting_pause_ms_ = step.pause_ms;
+        waiting_ = true;
+        reply_timer_->start(platform::scaled_ms(step.timeout_ms));
+        if (!step.command.isEmpty()) send(step.command);
+        return;
+    }
+    if (step.action) step.action();
+    // The action may have ended the script (cancel) or started a new one.
+    if (!running_) return;
+    after_step(step.pause_ms);
+}
+
+void TableLink::after_step(int pause_ms) {
+    if (!running_) return;
+    pause_timer_->start(pause_ms > 0 ? platform::scaled_ms(pause_ms) : 0);
+}
+
+void TableLink::check_reply() {
+    if (!waiting_) return;
+    if (!waiting_complete_(received_.mid(reply_mark_))) return;
+    waiting_ = false;
+    waiting_complete_ = nullptr;
+    reply_timer_->stop();
+    after_step(waiting_pause_ms_);
+}
+
+void TableLink::fail(const QString& why) {
+    cancel();
+    close();
+    if (const auto failed = on_failed) failed(why);
+}

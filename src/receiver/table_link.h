@@ -1,0 +1,109 @@
+#pragma once
+// The serial link of the receiver-table windows (pass and offset editors,
+// priority, GSSI and favourites, SD card, bank links, equaliser): each window
+// owns one, opens it on the chosen port for a command and closes it after.
+//
+// A command runs as a script of steps on timers: send a line, pause, wait
+// for a reply that a test on the received text accepts (with a time-out),
+// or run a piece of the window's own work. Nothing nests an event loop, the
+// window stays responsive, and a window's buttons can ask busy() so that no
+// command reopens the port under a running one. Destroying the link (the
+// window closing) ends a running script without calling back into it.
+
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+class QComboBox;
+class QTimer;
+
+namespace platform {
+class SComm;
+}
+
+// The shared port list: "usb/com1".."usb/com99" (item data the number),
+// and the list index shared by every receiver window as "vccom" of "vc".
+namespace table_ports {
+void fill_port_list(QComboBox* combo);
+void save_port_choice(const QComboBox* combo);
+// The port number of the chosen entry; 0 when none is chosen.
+int chosen_port(const QComboBox* combo);
+} // namespace table_ports
+
+class TableLink : public QObject {
+    Q_OBJECT
+public:
+    // `line_end` ends every command ("\r\n", or "\r" for the GSSI editor).
+    explicit TableLink(const QString& line_end, QObject* parent = nullptr);
+    ~TableLink() override;
+
+    // Closes the port when open, then opens port `number` at 115200,n,8,1
+    // with no receive events. False when it will not open.
+    bool open(int number);
+    void close();
+    bool is_open() const;
+    // Writes the command and the line end; nothing when the port is closed.
+    void send(const QString& command);
+    // Everything waiting at the port, taken away.
+    QString take_input();
+
+    // The text gathered since clear_received(): with listening on, every
+    // arrival is appended as it comes (receive threshold 1).
+    void set_listening(bool on);
+    const QString& received() const { return received_; }
+    void clear_received() { received_.clear(); }
+
+    // ---- scripts ----
+    // A step that runs `action`, then waits `pause_ms` (scaled by the test
+    // clock factor) before the next step.
+    TableLink& then(std::function<void()> action, int pause_ms = 0);
+    // Sends `command`, then pauses.
+    TableLink& send_step(const QString& command, int pause_ms = 0);
+    // Sends `command` (may be empty: nothing sent) with listening on, and
+    // waits until `complete` accepts the text received since the send; then
+    // pauses. A reply that does not come within `timeout_ms` (scaled) ends
+    // the script: the steps not run are dropped and on_failed runs.
+    TableLink& await_reply(const QString& command, std::function<bool(const QString&)> complete,
+                           int timeout_ms, int pause_ms = 0);
+    // True while a script runs.
+    bool busy() const;
+    // Drops the steps not run yet (no call-backs).
+    void cancel();
+
+    // A script ended early: "no reply" (time-out) or "port lost".
+    std::function<void(const QString& why)> on_failed;
+
+    // How long a read waits for one reply before it gives up.
+    static constexpr int kReplyTimeoutMs = 20000;
+    // A reply that ends in LF.
+    static bool ends_in_lf(const QString& text) { return text.endsWith(QLatin1Char('\n')); }
+
+private:
+    struct Step {
+        std::function<void()> action;
+        int pause_ms = 0;
+        QString command;
+        std::function<bool(const QString&)> complete; // set: a reply step
+        int timeout_ms = 0;
+    };
+    void run_next();
+    void after_step(int pause_ms);
+    void on_comm();
+    void check_reply();
+    void fail(const QString& why);
+
+    platform::SComm* comm_;
+    QString line_end_;
+    QString received_;
+    std::deque<Step> steps_;
+    QTimer* pause_timer_;
+    QTimer* reply_timer_;
+    bool running_ = false;
+    // The reply step being waited on.
+    bool waiting_ = false;
+    int reply_mark_ = 0;
+    int waiting_pause_ms_ = 0;
+    std::function<bool(const QString&)> waiting_complete_;
+};

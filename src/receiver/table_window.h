@@ -1,0 +1,36 @@
+#pragma once
+// What every receiver-table window shares: its port list "USB:" (filled by a
+// one-shot timer after the window loads), its own serial link, and one
+// unload step that runs however the window closes.
+
+#include <QDialog>
+
+class QComboBox;
+class TableLink;
+
+class TableWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `port_list_ms`: when the port list fills after the load; `line_end`
+    // ends every command the window sends.
+    TableWindow(int port_list_ms, const QString& line_end, QWidget* parent = nullptr);
+    ~TableWindow() override;
+
+    // The window's close-request handler; runs once, on any way of closing.
+    virtual void Form_QueryUnload() = 0;
+
+    QComboBox* Combo4 = nullptr; // the port list, placed by the window
+    TableLink* SComm1 = nullptr;
+
+    void done(int result) override;
+
+protected:
+    // Opens the link on the chosen port; false when it will not open.
+    bool open_port();
+    // The link went quiet or away while a command waited for a reply: the
+    // caption says so (the command changed nothing).
+    void report_failure(const QString& why);
+
+private:
+    bool unloaded_ = false;
+};
