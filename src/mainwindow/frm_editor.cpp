@@ -57,6 +57,7 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     bind_panel_commands();
     create_toolbar();
     bind_transfer_commands();
+    bind_receiver_table_commands();
     create_view_controls();
 }
 

@@ -598,6 +598,8 @@ private:
     void bind_directory_commands();
     // The control panel's entries (frm_editor_panel.cpp).
     void bind_panel_commands();
+    // The Scanner and Setup entries of the receiver-table windows.
+    void bind_receiver_table_commands();
     // Set by Save when the file could not be written (not when cancelled).
     bool m_save_failed = false;
     // Writes a backup under a fresh name, leaving the modified mark as it was.

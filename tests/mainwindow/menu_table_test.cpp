@@ -176,12 +176,12 @@ Scanner > Download from Scanner | shown | enabled | - | F5
 Scanner > Upload to Scanner | shown | enabled | - | F6
 Scanner > Upload Backup | hidden | disabled | - | -
 Scanner > - | shown | - | - | -
-Scanner > Bank Link Settings | shown | disabled | - | -
+Scanner > Bank Link Settings | shown | enabled | - | -
 Scanner > - | hidden | - | - | -
-Scanner > Pass Frequencies | shown | disabled | - | -
-Scanner > Edit Offset Frequencies | shown | disabled | - | -
+Scanner > Pass Frequencies | shown | enabled | - | -
+Scanner > Edit Offset Frequencies | shown | enabled | - | -
 Scanner > Manage SD Card | shown | disabled | - | -
-Scanner > Priority Settings | shown | disabled | - | -
+Scanner > Priority Settings | shown | enabled | - | -
 Scanner > - | hidden | - | - | -
 Scanner > Virtual Control | shown | enabled | - | -
 Scanner > Scope/Waterfall | hidden | disabled | - | -

@@ -1,0 +1,165 @@
+#include "receiver/bank_links.h"
+#include "receiver/frm_link.h"
+
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
+#include "platform/text_file.h"
+#include "table_window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+using testing_support::ScriptedDialogs;
+using testing_support::SimulatedReceiver;
+
+namespace {
+QString banks_of(const bank_links::LinkGroup& g) {
+    QStringList out;
+    for (int b = 0; b < 40; ++b)
+        if (bank_links::linked(g, b)) out << QString::number(b);
+    return out.join(',');
+}
+} // namespace
+
+TEST(BankLinks, DecodesRecords) {
+    struct Case {
+        const char* record;
+        const char* delay;
+        const char* free;
+        const char* banks;
+    } cases[] = {
+        {"MG0 DL120 FR00 BK000239", "Hold", "Off", "0,2,39"},
+        {"MG0 DL025 FR07 BK99", "2.5", "7", ""},
+        {"MG0 DL000 FR60 BK0", "Off", "60", ""},
+        {"SG1 BK0312", "", "", "3,12"},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto g = bank_links::decode_record(QString::fromLatin1(c.record));
+        EXPECT_EQ(g.delay, c.delay) << c.record;
+        EXPECT_EQ(g.free, c.free) << c.record;
+        EXPECT_EQ(banks_of(g), c.banks) << c.record;
+    }
+}
+
+TEST(BankLinks, WriteLinesCarryEachGroupsOwnSettings) {
+    bank_links::LinkGroup g;
+    g.bank_map = QString(40, '0');
+    g.bank_map[3] = '1';
+    g.bank_map[12] = '1';
+    g.delay = "2.3";
+    g.free = "Off";
+    EXPECT_EQ(bank_links::write_line(3, g), "MG3 DL023 FR00 BK0312");
+    g.bank_map = QString(40, '-');
+    g.delay = "Hold";
+    g.free = "11";
+    EXPECT_EQ(bank_links::write_line(10, g), "SG0 DL100 FR11 BK99");
+    g.delay = "Off";
+    EXPECT_EQ(bank_links::write_line(19, g), "SG9 DL000 FR11 BK99");
+}
+
+TEST(BankLinks, FileRoundTripAndShortMap) {
+    bank_links::Groups groups;
+    groups[0].bank_map = "11" + QString(38, '0');
+    groups[7].delay = "Hold";
+    const QStringList lines = bank_links::file_lines(groups);
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines[0], "[TARVIK LINK FILE]");
+    EXPECT_EQ(lines[1], "0,2.0,Off,11" + QString(38, '0') + ",Off");
+    const auto back = bank_links::read_file_lines(lines);
+    for (int g = 0; g < 20; ++g) {
+        EXPECT_EQ(back[g].bank_map, groups[g].bank_map) << g;
+        EXPECT_EQ(back[g].delay, groups[g].delay) << g;
+    }
+    QStringList short_map = lines;
+    short_map[2] = "1,2.0,Off," + QString(39, '1') + ",Off";
+    EXPECT_EQ(banks_of(bank_links::read_file_lines(short_map)[1]), "");
+}
+
+class BankLinkTest : public TableWindowTest<frm_link> {};
+
+TEST_F(BankLinkTest, ReadShowsGroupsAndWriteAllSendsThemBack) {
+    rx->seed_link_group(0, "DL025 FR07 BK0312");
+    rx->seed_link_group(13, "DL120 FR00 BK39");
+    open_window();
+    click(window->Command2[0]);
+    ASSERT_TRUE(wait_idle());
+    QStringList reads;
+    for (int g = 0; g < 10; ++g)
+        reads << QString("MG%1").arg(g, 2, 10, QChar('0'));
+    for (int g = 0; g < 10; ++g)
+        reads << QString("SG%1").arg(g, 2, 10, QChar('0'));
+    EXPECT_EQ(sent(), reads);
+    EXPECT_TRUE(window->Check1[3]->isChecked());
+    EXPECT_TRUE(window->Check1[12]->isChecked());
+    EXPECT_FALSE(window->Check1[0]->isChecked());
+    EXPECT_EQ(window->Combo2->currentText(), "2.5");
+    EXPECT_EQ(window->Combo3->currentText(), "7");
+
+    window->Combo1->setCurrentIndex(13); // "Search 3"
+    EXPECT_TRUE(window->Check1[39]->isChecked());
+    EXPECT_EQ(window->Combo2->currentText(), "Hold");
+    EXPECT_TRUE(window->Check2->isVisible());
+    click(window->Check1[5]);
+
+    rx->clear_log();
+    click(window->Command2[1]);
+    ASSERT_TRUE(wait_idle());
+    const QStringList written = sent();
+    ASSERT_EQ(written.size(), 23);
+    EXPECT_EQ(written[0], "VFZ");
+    EXPECT_EQ(written[1], "MG0 DL025 FR07 BK0312");
+    EXPECT_EQ(written[2], "MG1 DL020 FR00 BK99");
+    EXPECT_EQ(written[11], "MS00");
+    EXPECT_EQ(written[15], "SG3 DL100 FR00 BK0539");
+    EXPECT_EQ(written[22], "SS00");
+    EXPECT_EQ(rx->link_group(13), "DL100 FR00 BK0539");
+    EXPECT_FALSE(window->SComm1->is_open());
+}
+
+TEST_F(BankLinkTest, WriteGroupSendsTheShownGroup) {
+    open_window();
+    click(window->Check1[3]);
+    window->Combo2->setCurrentIndex(window->Combo2->findText("0.5"));
+    click(window->Command2[5]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"VFZ", "MG0 DL005 FR00 BK03", "MS00"}));
+}
+
+TEST_F(BankLinkTest, SilentReceiverKeepsTheGroups) {
+    rx->add_fault({SimulatedReceiver::FaultKind::Silence, "", -1});
+    open_window();
+    click(window->Check1[4]);
+    click(window->Command2[0]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(window->Check1[4]->isChecked());
+    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+}
+
+TEST_F(BankLinkTest, SaveAndOpenALinkFile) {
+    frm_editor main_window;
+    frm_editor* const before = g_main_form;
+    g_main_form = &main_window;
+    open_window();
+    click(window->Command1[0]); // Select All
+    const QString path = home() + "/links.blk";
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(path);
+        click(window->Command2[3]);
+    }
+    QStringList lines;
+    ASSERT_TRUE(platform::read_lines(path, lines));
+    EXPECT_EQ(lines[1], "0,2.0,Off," + QString(40, '1') + ",Off");
+    click(window->Command1[1]); // UnSelect All
+    EXPECT_FALSE(window->Check1[7]->isChecked());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path);
+        click(window->Command2[2]);
+    }
+    EXPECT_TRUE(window->Check1[7]->isChecked());
+    close_window();
+    g_main_form = before;
+}

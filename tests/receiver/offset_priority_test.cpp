@@ -1,0 +1,158 @@
+#include "receiver/frm_offset.h"
+#include "receiver/frm_pri.h"
+#include "receiver/offset_table.h"
+#include "receiver/priority_setting.h"
+
+#include "core/bas_registry.h"
+#include "core/dv1_tables.h"
+#include "table_window_fixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using testing_support::ScriptedDialogs;
+using testing_support::SimulatedReceiver;
+
+TEST(OffsetTable, ReportedValuesAndWriteLines) {
+    const QString received = "OL01 RF0004.60000\r\nOL05 ---\r\nOL12 RF0012.00000\r\n";
+    EXPECT_EQ(offset_table::reported_value(received, 1).value_or("none"), "0004.6000");
+    EXPECT_EQ(offset_table::reported_value(received, 5).value_or("none"), "none");
+    EXPECT_EQ(offset_table::reported_value(received, 12).value_or("none"), "0012.0000");
+    EXPECT_EQ(offset_table::write_command(5, "4.6"), "OL05 RF0004.60000");
+    EXPECT_EQ(offset_table::write_command(19, "000.000"), "OL19 RF0000.00000");
+}
+
+class OffsetEditorTest : public TableWindowTest<frm_offset> {};
+
+TEST_F(OffsetEditorTest, ReadAsksEveryOffsetAndKeepsUnreportedBoxes) {
+    basRegistry::save_setting("offset5", "7.7", "offset");
+    rx->seed_offset(1, "0000.1000");
+    rx->seed_offset(12, "0045.0000");
+    open_window();
+    EXPECT_EQ(window->Text1[5]->text(), "7.7");
+    click(window->Command3[0]);
+    ASSERT_TRUE(wait_idle());
+    QStringList expected{"VFZ", "OL01"};
+    for (int n = 0; n <= 19; ++n)
+        expected << offset_table::key(n);
+    expected << "EX";
+    EXPECT_EQ(sent(), expected);
+    EXPECT_EQ(window->Text1[1]->text(), "0000.1000");
+    EXPECT_EQ(window->Text1[12]->text(), "0045.0000");
+    EXPECT_EQ(window->Text1[5]->text(), "7.7");
+    EXPECT_EQ(window->windowTitle(), "Edit Offset Frequencies:");
+    EXPECT_FALSE(window->SComm1->is_open());
+}
+
+TEST_F(OffsetEditorTest, SilentReceiverEndsTheReadWithoutChanges) {
+    rx->seed_offset(3, "0001.6000");
+    rx->add_fault({SimulatedReceiver::FaultKind::Silence, "OL02", -1});
+    open_window();
+    click(window->Command3[0]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+    EXPECT_EQ(window->Text1[3]->text(), "000.000");
+    EXPECT_FALSE(window->SComm1->is_open());
+}
+
+TEST_F(OffsetEditorTest, TypedOffsetIsSentFormattedAndStoredOnClose) {
+    open_window();
+    QLineEdit* box = window->Text1[5];
+    box->clear();
+    QTest::keyClicks(box, "4.6x"); // the letter is refused
+    EXPECT_EQ(box->text(), "4.6");
+    click(window->Command3[1]);
+    ASSERT_TRUE(wait_idle());
+    const QStringList commands = sent();
+    ASSERT_EQ(commands.size(), 20);
+    EXPECT_EQ(commands[0], "OL01 RF0000.00000");
+    EXPECT_EQ(commands[4], "OL05 RF0004.60000");
+    EXPECT_EQ(commands.last(), "EX");
+    EXPECT_EQ(window->windowTitle(), "Edit Offset Frequencies:");
+    click(window->Command2);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
+    EXPECT_EQ(basRegistry::get_setting("offset5", "", "offset"), "4.6");
+    EXPECT_EQ(basRegistry::get_setting("vccom", "", "vc"), "1");
+    EXPECT_EQ(g_offset_presets[5], "4.6");
+}
+
+TEST_F(OffsetEditorTest, ClearAndDefaultFollowTheirQuestions) {
+    open_window();
+    window->Text1[13]->setText("99.9");
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("load defaults", platform::vbYes)
+        .expect_message("clear all offset data", platform::vbNo)
+        .expect_message("clear all offset data", platform::vbYes);
+    click(window->Command3[3]);
+    EXPECT_EQ(window->Text1[1]->text(), "0.1000");
+    EXPECT_EQ(window->Text1[12]->text(), "45.000");
+    EXPECT_EQ(window->Text1[13]->text(), "99.9");
+    click(window->Command3[2]);
+    EXPECT_EQ(window->Text1[1]->text(), "0.1000");
+    click(window->Command3[2]);
+    for (int i = 0; i <= 19; ++i)
+        EXPECT_EQ(window->Text1[i]->text(), "000.000") << i;
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST(PrioritySetting, ParsesRepliesAndBuildsWrites) {
+    const auto read = priority_setting::parse("PO1\r\nPP0312\r\nTI10\r\n");
+    EXPECT_EQ(read.enabled, true);
+    EXPECT_EQ(read.bank, 3);
+    EXPECT_EQ(read.channel, 12);
+    EXPECT_EQ(read.interval, 10);
+    const auto none = priority_setting::parse("");
+    EXPECT_FALSE(none.enabled || none.bank || none.interval);
+    EXPECT_EQ(priority_setting::write_commands(false, 0, 5, "5"),
+              (QStringList{"PO0", "PP0005", "TI5"}));
+}
+
+class PriorityWindowTest : public TableWindowTest<frm_pri> {};
+
+TEST_F(PriorityWindowTest, ReadsAndWritesThePriorityChannel) {
+    rx->seed_priority({true, 3, 12, 10});
+    open_window();
+    EXPECT_EQ(window->Combo4->currentText(), "usb/com2");
+    EXPECT_EQ(window->Combo3->currentText(), "5");
+    click(window->Command1[0]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"PO", "PP", "TI", "EX"}));
+    EXPECT_TRUE(window->Check2->isChecked());
+    EXPECT_EQ(window->Combo1->currentText(), "3");
+    EXPECT_EQ(window->Combo2->currentText(), "12");
+    EXPECT_EQ(window->Combo3->currentText(), "10");
+
+    rx->clear_log();
+    click(window->Check2);
+    window->Combo1->setCurrentIndex(0);
+    window->Combo2->setCurrentIndex(5);
+    window->Combo3->setCurrentIndex(4);
+    click(window->Command1[1]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"PO0", "PP0005", "TI5", "EX"}));
+    EXPECT_FALSE(rx->priority().enabled);
+    EXPECT_EQ(rx->priority().channel, 5);
+    EXPECT_FALSE(window->SComm1->is_open());
+}
+
+TEST_F(PriorityWindowTest, NoReplyKeepsPriorityEnabled) {
+    rx->add_fault({SimulatedReceiver::FaultKind::Silence, "", -1});
+    open_window();
+    window->Check2->setChecked(true);
+    click(window->Command1[0]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(window->Check2->isChecked());
+    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+}
+
+TEST_F(PriorityWindowTest, PortThatWillNotOpenBeepsAndSendsNothing) {
+    open_window();
+    window->Combo4->setCurrentIndex(70);
+    click(window->Command1[1]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(platform::beep_count(), 1);
+    EXPECT_TRUE(sent().isEmpty());
+    close_window();
+    EXPECT_EQ(basRegistry::get_setting("vccom", "", "vc"), "70");
+}
