@@ -129,6 +129,9 @@ TEST_F(SubModelTest, FipsGridHasTenNumberedRows) {
 }
 
 TEST_F(SubModelTest, MenuCommandsAreBoundByCaptionPath) {
+    // The receiver-table windows bind these entries: start from unbound ones.
+    form->set_menu_command(QStringLiteral("Scanner > Pass Frequencies"), nullptr);
+    form->set_menu_command(QStringLiteral("Scanner > Priority Settings"), nullptr);
     QAction* pass = form->menu_entry(QStringLiteral("Scanner > Pass Frequencies"));
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->objectName(), QStringLiteral("mnu_scanner_misc(3)"));
