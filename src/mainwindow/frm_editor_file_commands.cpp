@@ -139,6 +139,8 @@ void frm_editor::bind_file_commands() {
     if (g_tool_windows.hpd_import)
         set_menu_command(QStringLiteral("File > Import Freqs from HPD file"),
                          [this] { mnu_ex_csv_Click(7); });
+    if (g_tool_windows.html_export)
+        set_menu_command(QStringLiteral("File > Create HTML"), [this] { mnu_ex_csv_Click(3); });
     set_menu_handler(QStringLiteral("mnu_last"), [this](int index) { mnu_last_Click(index); });
 }
 
@@ -470,6 +472,12 @@ void frm_editor::mnu_ex_csv_Click(int index) {
         if (has_extension(g_file_name, QStringLiteral(".icf"))) g_doc_modified = 0;
         return;
     }
+    case 3: { // Create HTML
+        const QString path = algmeen::show_file_dialog(algmeen::kDialogSave, 4);
+        if (!path.isEmpty() && g_tool_windows.html_export)
+            g_tool_windows.html_export(path, g_current_bank);
+        return;
+    }
     case 7: { // Import Freqs from HPD file
         if (!is_model({1030, 1031})) write_backup();
         g_file_name = algmeen::show_file_dialog(algmeen::kDialogOpen, 14);
@@ -513,8 +521,7 @@ void frm_editor::mnu_ex_csv_Click(int index) {
         return;
     }
     default:
-        // Import/Export CSV, Create HTML: their windows come with the
-        // editing tools.
+        // Import/Export CSV: their windows come with the editing tools.
         return;
     }
 }

@@ -3,6 +3,7 @@
 // outside programs and pages.
 
 #include "mainwindow/frm_editor.h"
+#include "mainwindow/tool_windows.h"
 
 #include "core/bas_registry.h"
 #include "core/model_state.h"
@@ -102,6 +103,8 @@ void frm_editor::mnu_tools1_Click(int index) {
         platform::open_folder(g_data_folder + QStringLiteral("/Backup"));
     else if (caption == QLatin1String("Open Data Folder"))
         platform::open_folder(g_data_folder);
+    else if (caption == QLatin1String("DEC HEX Converter") && g_tool_windows.calc)
+        g_tool_windows.calc();
 }
 
 void frm_editor::mnu_rrlink_Click(int index) {
@@ -122,9 +125,11 @@ void frm_editor::bind_transfer_commands() {
                      [this] { mnu_scan_down_Click(); });
     set_menu_command(QStringLiteral("Scanner > Upload to Scanner"),
                      [this] { mnu_scan_upload_Click(); });
-    for (const char* caption : {"Open Calculator", "Open NotePad", "Open Device Manager",
-                                "Open Backup Folder", "Open Data Folder"}) {
-        const QString path = QStringLiteral("Tools > ") + QString::fromLatin1(caption);
+    QStringList tools = {"Open Calculator", "Open NotePad", "Open Device Manager",
+                         "Open Backup Folder", "Open Data Folder"};
+    if (g_tool_windows.calc) tools << QStringLiteral("DEC HEX Converter");
+    for (const QString& caption : tools) {
+        const QString path = QStringLiteral("Tools > ") + caption;
         set_menu_command(path, [this, path] {
             for (int i = 0; i <= 12; ++i)
                 if (mnu_tools1[i] && QStringLiteral("Tools > ") + mnu_tools1[i]->text() == path)

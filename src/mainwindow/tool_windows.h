@@ -25,6 +25,11 @@ struct ToolWindows {
     std::function<void()> csv_import;
     // frm_exportcsv (Export CSV), modal.
     std::function<void()> csv_export;
+    // frm_calc (Tools > DEC HEX Converter), modeless.
+    std::function<void()> calc;
+    // mod_html.export_grid_html (File > Create HTML): the grid on view to the
+    // chosen path, with the bank's name.
+    std::function<void(const QString& path, int bank)> html_export;
     // The favourites-list (".hpd") importer: reads the list into the bank
     // grids through the host window's staging grids.
     std::function<void(const QString& path, frm_editor* host)> hpd_import;

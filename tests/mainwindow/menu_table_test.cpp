@@ -38,7 +38,7 @@ File > - | shown | - | - | -
 File > Import CSV | shown | disabled | - | -
 File > Export CSV | shown | disabled | - | -
 File > - | shown | - | - | -
-File > Create HTML | shown | disabled | - | -
+File > Create HTML | shown | enabled | - | -
 File > Import ICF | hidden | disabled | - | -
 File > - | shown | - | - | -
 File > - | hidden | - | - | -
@@ -223,7 +223,7 @@ Setup > - | hidden | - | - | -
 Setup > Mode Preset | hidden | disabled | - | -
 Tools | shown | enabled | - | Alt+T
 Tools > Open Calculator | shown | enabled | - | -
-Tools > DEC HEX Converter | shown | disabled | - | -
+Tools > DEC HEX Converter | shown | enabled | - | -
 Tools > Open NotePad | shown | enabled | - | -
 Tools > RadioReference Frequency Search | hidden | disabled | - | -
 Tools > GPS Location Search | hidden | disabled | - | -
