@@ -6,6 +6,37 @@ namespace record_readers {
 
 using namespace reply_values;
 
+namespace {
+
+// Runs of fields copied alike, each by its element name.
+template <typename T> struct Field {
+    const char* name;
+    T* target;
+};
+
+template <typename T>
+void read_each(const soap::Node& n, bool (*reader)(const soap::Node&, const char*, T&),
+               std::initializer_list<Field<T>> fields) {
+    for (const Field<T>& f : fields)
+        reader(n, f.name, *f.target);
+}
+
+void read_texts(const soap::Node& n, std::initializer_list<Field<QString>> fields) {
+    read_each(n, read_text, fields);
+}
+void read_i32s(const soap::Node& n, std::initializer_list<Field<qint32>> fields) {
+    read_each(n, read_i32, fields);
+}
+void read_i16s(const soap::Node& n, std::initializer_list<Field<qint16>> fields) {
+    read_each(n, read_i16, fields);
+}
+// lat, lon and range, which several records carry.
+void read_position(const soap::Node& n, double& lat, double& lon, double& range) {
+    read_each<double>(n, read_double, {{"lat", &lat}, {"lon", &lon}, {"range", &range}});
+}
+
+} // namespace
+
 void catalogue_entry(const soap::Node& n, CatalogueEntry& e, const char* id, const char* name,
                      const char* code) {
     read_i32(n, id, e.id);
@@ -21,11 +52,8 @@ void tag_ref(const soap::Node& n, TagRef& t, bool with_descr) {
 void trs_summary(const soap::Node& n, TrsSummary& s) {
     read_i32(n, "sid", s.sid);
     read_text(n, "sName", s.sName);
-    read_i16(n, "sType", s.sType);
-    read_i16(n, "sFlavor", s.sFlavor);
-    read_i16(n, "sVoice", s.sVoice);
-    read_text(n, "sCity", s.sCity);
-    read_text(n, "lastUpdated", s.lastUpdated);
+    read_i16s(n, {{"sType", &s.sType}, {"sFlavor", &s.sFlavor}, {"sVoice", &s.sVoice}});
+    read_texts(n, {{"sCity", &s.sCity}, {"lastUpdated", &s.lastUpdated}});
 }
 
 void agency_summary(const soap::Node& n, AgencySummary& a, bool null_text) {
@@ -52,9 +80,7 @@ void category(const soap::Node& n, Category& c, bool clean_names) {
                                      read_cleaned_text(e, "scName", s.scName);
                                  else
                                      read_text(e, "scName", s.scName);
-                                 read_double(e, "lat", s.lat);
-                                 read_double(e, "lon", s.lon);
-                                 read_double(e, "range", s.range);
+                                 read_position(e, s.lat, s.lon, s.range);
                              });
 }
 
@@ -79,9 +105,7 @@ void frequency_entry(const soap::Node& n, FrequencyEntry& f, FrequencyKind kind)
         read_text(n, "alpha", f.alpha);
     }
     if (kind != FrequencyKind::AgencyByTag) read_text(n, "tg", f.tg);
-    read_text(n, "tone", f.tone);
-    read_text(n, "mode", f.mode);
-    read_text(n, "class", f.class_);
+    read_texts(n, {{"tone", &f.tone}, {"mode", &f.mode}, {"class", &f.class_}});
     const bool with_descr = kind != FrequencyKind::CountyByTag;
     read_nested<TagRef>(
         n, "tags", f.tags, f.tag_count,
@@ -94,19 +118,12 @@ void frequency_entry(const soap::Node& n, FrequencyEntry& f, FrequencyKind kind)
 void search_hit(const soap::Node& n, SearchHit& h, bool with_tg) {
     read_double(n, "out", h.out);
     read_double(n, "in", h.in);
-    read_text(n, "callsign", h.callsign);
-    read_text(n, "descr", h.descr);
-    read_text(n, "alpha", h.alpha);
+    read_texts(n, {{"callsign", &h.callsign}, {"descr", &h.descr}, {"alpha", &h.alpha}});
     if (with_tg) read_text(n, "tg", h.tg);
-    read_text(n, "tone", h.tone);
-    read_text(n, "mode", h.mode);
-    read_text(n, "class", h.class_);
+    read_texts(n, {{"tone", &h.tone}, {"mode", &h.mode}, {"class", &h.class_}});
     read_nested<TagRef>(n, "tags", h.tags, h.tag_count,
                         [](const soap::Node& e, TagRef& t) { tag_ref(e, t, false); });
-    read_i32(n, "scid", h.scid);
-    read_i32(n, "sid", h.sid);
-    read_i32(n, "aid", h.aid);
-    read_i32(n, "ctid", h.ctid);
+    read_i32s(n, {{"scid", &h.scid}, {"sid", &h.sid}, {"aid", &h.aid}, {"ctid", &h.ctid}});
 }
 
 void bandplan_entry(const soap::Node& n, BandPlanEntry& b) {
@@ -120,33 +137,27 @@ void trs_site(const soap::Node& n, TrsSite& s) {
     read_i16(n, "siteId", s.siteId);
     read_i32(n, "sid", s.sid);
     read_i32(n, "siteNumber", s.siteNumber);
-    read_text(n, "siteDescr", s.siteDescr);
-    read_text(n, "siteNeighbors", s.siteNeighbors);
-    read_text(n, "siteLocation", s.siteLocation);
+    read_texts(n, {{"siteDescr", &s.siteDescr},
+                   {"siteNeighbors", &s.siteNeighbors},
+                   {"siteLocation", &s.siteLocation}});
     const soap::Node* ctid = n.child(QStringLiteral("siteCtid"));
     if (ctid && ctid->value != QLatin1String("Null")) read_text(n, "siteCtid", s.siteCtid);
-    read_text(n, "siteCt", s.siteCt);
-    read_text(n, "siteModulation", s.siteModulation);
-    read_text(n, "siteNotes", s.siteNotes);
-    read_double(n, "lat", s.lat);
-    read_double(n, "lon", s.lon);
-    read_double(n, "range", s.range);
-    read_i32(n, "splinter", s.splinter);
-    read_i32(n, "rebanded", s.rebanded);
-    read_i32(n, "tdma_cc", s.tdma_cc);
+    read_texts(n, {{"siteCt", &s.siteCt},
+                   {"siteModulation", &s.siteModulation},
+                   {"siteNotes", &s.siteNotes}});
+    read_position(n, s.lat, s.lon, s.range);
+    read_i32s(n, {{"splinter", &s.splinter}, {"rebanded", &s.rebanded}, {"tdma_cc", &s.tdma_cc}});
     read_nested<QString>(n, "siteLicenses", s.licenses, s.license_count,
                          [](const soap::Node& e, QString& l) { read_text(e, "license", l); });
-    read_nested<SiteFrequency>(n, "siteFreqs", s.frequencies, s.frequency_count,
-                               [](const soap::Node& e, SiteFrequency& f) {
-                                   read_i16(e, "lcn", f.lcn);
-                                   read_freq(e, "freq", f.freq);
-                                   read_text(e, "use", f.use);
-                                   read_text(e, "colorCode", f.colorCode);
-                                   read_text(e, "ch_id", f.ch_id);
-                               });
+    read_nested<SiteFrequency>(
+        n, "siteFreqs", s.frequencies, s.frequency_count,
+        [](const soap::Node& e, SiteFrequency& f) {
+            read_i16(e, "lcn", f.lcn);
+            read_freq(e, "freq", f.freq);
+            read_texts(e, {{"use", &f.use}, {"colorCode", &f.colorCode}, {"ch_id", &f.ch_id}});
+        });
     read_nested<BandPlanEntry>(n, "bandplan", s.bandplan, s.bandplan_count, bandplan_entry);
-    read_text(n, "ran", s.ran);
-    read_text(n, "nac", s.nac);
+    read_texts(n, {{"ran", &s.ran}, {"nac", &s.nac}});
 }
 
 void talkgroup_category(const soap::Node& n, TalkgroupCategory& c) {
@@ -154,11 +165,8 @@ void talkgroup_category(const soap::Node& n, TalkgroupCategory& c) {
     read_i32(n, "sid", c.sid);
     read_text(n, "tgCname", c.tgCname);
     if (c.tgCname.isEmpty()) c.tgCname = QStringLiteral("All");
-    read_i16(n, "tgSort", c.tgSort);
-    read_i16(n, "tgSortBy", c.tgSortBy);
-    read_double(n, "lat", c.lat);
-    read_double(n, "lon", c.lon);
-    read_double(n, "range", c.range);
+    read_i16s(n, {{"tgSort", &c.tgSort}, {"tgSortBy", &c.tgSortBy}});
+    read_position(n, c.lat, c.lon, c.range);
     read_text(n, "lastUpdated", c.lastUpdated);
 }
 
@@ -170,8 +178,7 @@ void talkgroup(const soap::Node& n, Talkgroup& t) {
     read_text(n, "tgSlot", t.tgSlot);
     read_cleaned_text(n, "tgDescr", t.tgDescr);
     read_cleaned_text(n, "tgAlpha", t.tgAlpha);
-    read_text(n, "tgMode", t.tgMode);
-    read_text(n, "enc", t.enc);
+    read_texts(n, {{"tgMode", &t.tgMode}, {"enc", &t.enc}});
     read_nested<TagRef>(n, "tags", t.tags, t.tag_count,
                         [](const soap::Node& e, TagRef& r) { tag_ref(e, r, false); });
     read_i32(n, "tgCid", t.tgCid);
