@@ -3,6 +3,7 @@
 
 #include "directory/frm_gpslookup.h"
 #include "directory/frm_rr_search.h"
+#include "directory_import/frm_import_rr.h"
 #include "mainwindow/frm_editor.h"
 
 void frm_editor::bind_directory_commands() {
@@ -10,4 +11,6 @@ void frm_editor::bind_directory_commands() {
                      [] { frm_rr_search::show_search(); });
     set_menu_command(QStringLiteral("Tools > GPS Location Search"),
                      [] { frm_gpslookup::show_window(); });
+    set_menu_command(QStringLiteral("Internet > RadioReference.com Import"),
+                     [] { FrmImportRR::show_window(); });
 }
