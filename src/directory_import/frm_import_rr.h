@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <array>
 
+class CommonDialog;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -81,6 +82,10 @@ public:
     void Form_Resize();
     void Picture6_Resize(int index);
     void Command6_Click();
+    void Form_Activate();
+    void Form_MouseDown(int button, int x, int y);
+    void Form_MouseMove(int button, int x, int y);
+    void Form_MouseUp(int button);
     void LoadMenuItem_Click();
     void SaveMenuItem_Click();
     void ViewMenuItem_Click();
@@ -116,6 +121,19 @@ public:
     void Timer3_Timer();
     void Timer8_Timer();
     void Picture4_Click();
+    void ZipCodeTxt_KeyDown(int& key_code);
+    void Label2_Click(int index);
+    void Label2_DblClick(int index);
+    void CboSystem_Change();
+    void CboCounty_Change();
+    void CboSystem_Scroll();
+    void TV1_NodeClick(QTreeWidgetItem* node);
+    void ListView6_Click();
+    void ListView6_ColumnClick(int column);
+    void Command17_Click();
+    void Command18_Click();
+    void LV1_ColumnClick(int column);
+    void search_tree();
     static QString pad_left(const QString& text, int width);
     static QString pad_right(const QString& text, int width);
 
@@ -134,6 +152,9 @@ public:
     void Command1_Click(int index);
     void check_service_filter();
     void Label13_DblClick(int index);
+    void Check11_Click();
+    void ser_check_Click(int index);
+    void Combo1_Change();
     void Timer7_Timer();
     void Command15_Click(int index);
     void Command16_Click(int index);
@@ -303,6 +324,8 @@ public:
     QListWidget* List2 = nullptr;
     ControlArray<QRadioButton> option2;
     QLineEdit* RichTextBox1 = nullptr;
+    CommonDialog* CDialog = nullptr;
+    QWidget* Frame6 = nullptr; // site options of another model code
 
     // The import panel.
     QGroupBox* Frame3 = nullptr;
@@ -375,6 +398,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void build();

@@ -6,6 +6,7 @@
 #include "directory_import/frm_import_rr_parts.h"
 
 #include "directory/directory_settings.h"
+#include "platform/common_dialog.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -140,6 +141,16 @@ void FrmImportRR::build() {
         if (!fetching()) Timer8_Timer();
     });
     Timer7->setEnabled(true);
+    CDialog = new CommonDialog(this);
+    Frame6 = named(new QWidget(Frame3), QStringLiteral("Frame6"));
+    Frame6->hide();
+    for (int i : {15}) {
+        on_mouse_press(Label2[i], [this, i](int) { Label2_Click(i); });
+        on_double_click(Label2[i], [this, i] { Label2_DblClick(i); });
+    }
+    connect(TV1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { TV1_NodeClick(item); });
+    connect(ListView6, &QTreeWidget::itemClicked, this, [this] { ListView6_Click(); });
 
     for (const auto& [index, label] : Label1) {
         const int i = index;
@@ -260,11 +271,8 @@ void FrmImportRR::build_login_and_selectors() {
     place(ZipCodeTxt, 9600, 600, 900, 285);
     auto* zip_keys = platform::KeyBridge::attach(ZipCodeTxt);
     zip_keys->KeyPress = [this](int& key) { ZipCodeTxt_KeyPress(key); };
-    zip_keys->KeyDown = [](int& key, int) {
-        if (key != 37 && key != 39 && key != 46 && key != 67 && key != 86 && key != 8 &&
-            !(key >= 48 && key <= 57) && !(key >= 96 && key <= 105) && key != 13)
-            key = 0;
-    };
+    zip_keys->KeyDown = [this](int& key, int) { ZipCodeTxt_KeyDown(key); };
+    on_double_click(ZipCodeTxt, [this] { ZipCodeTxt->clear(); });
     txtSearch = named(new QLineEdit(this), QStringLiteral("txtSearch"));
     place(txtSearch, 8940, top, 1300, 300);
     Command21 = button(this, QStringLiteral("Command21"), QStringLiteral("go search"), 10300, top,
@@ -498,14 +506,14 @@ void FrmImportRR::build_tab_pages() {
     QWidget* service = Picture6[7];
     Check11 = check(service, QStringLiteral("Check11"),
                     QStringLiteral("Enable Service Tags Filter:"), 120, 60, 3000);
-    connect(Check11, &QCheckBox::clicked, this, [this] { check_service_filter(); });
+    connect(Check11, &QCheckBox::clicked, this, [this] { Check11_Click(); });
     for (int i = 0; i < 40; ++i) {
         const int x = 120 + (i / 10) * 2750, y = 360 + (i % 10) * 220;
         QString caption = i == 35   ? QStringLiteral("Data")
                           : i == 36 ? QStringLiteral("Depreciated")
                                     : QString::number(i);
         auto* box = check(service, indexed("ser_check", i), caption, x, y, 2100);
-        connect(box, &QCheckBox::clicked, this, [this] { check_service_filter(); });
+        connect(box, &QCheckBox::clicked, this, [this, i] { ser_check_Click(i); });
         ser_check.set(i, box);
         auto* count =
             label(service, indexed("svc_count", i), QStringLiteral("0"), x + 2150, y, 500, 220);
@@ -633,14 +641,10 @@ void FrmImportRR::add_list_columns() {
              "Last Updated:", "sort"},
             {.15, .15, .4, .1, .15, .1, 0}, ListView6);
     columns(ListView5, {"Groups:", "# TGid's:", ""}, {.7, .25, 0}, ListView5);
-    connect(ListView6->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        const QString caption = ListView6->headerItem()->text(column);
-        if (caption != QLatin1String("Last Updated") && caption != QLatin1String("Last Updated:"))
-            return;
-        static bool descending = false;
-        descending = !descending;
-        ListView6->sortItems(6, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
-    });
+    connect(ListView6->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { ListView6_ColumnClick(column); });
+    connect(LV1->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { LV1_ColumnClick(column); });
 }
 
 void FrmImportRR::build_import_panel() {
@@ -691,7 +695,7 @@ void FrmImportRR::build_import_panel() {
     Combo1 = combo(Frame3, QStringLiteral("Combo1"), 9000, 240, 1200);
     Combo1->hide();
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
-    connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Click(); });
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
     for (int i = 0; i < 2; ++i) {
         Combo2.set(i, combo(Frame3, indexed("Combo2", i), 9000, 600 + i * 360, 2000));
         Combo2[i]->hide();

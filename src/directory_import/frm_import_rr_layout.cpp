@@ -127,22 +127,54 @@ void FrmImportRR::Command6_Click() {
     align();
 }
 
-// The window drag by its background.
-void FrmImportRR::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+// The window drag by its background (positions in twips).
+void FrmImportRR::Form_MouseDown(int button, int x, int y) {
+    if (button != 1) return;
     dragging = 1;
-    drag_x = tw(event->position().toPoint().x()) + 120;
-    drag_y = tw(event->position().toPoint().y()) + 500;
+    drag_x = x + 120;
+    drag_y = y + 500;
 }
 
-void FrmImportRR::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || dragging != 1) return;
+void FrmImportRR::Form_MouseMove(int button, int, int) {
+    if (button != 1 || dragging != 1) return;
     const QPoint cursor = QCursor::pos();
     move(px(tw(cursor.x()) - drag_x), px(tw(cursor.y()) - drag_y));
 }
 
-void FrmImportRR::mouseReleaseEvent(QMouseEvent*) {
+void FrmImportRR::Form_MouseUp(int) {
     dragging = 0;
+}
+
+void FrmImportRR::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Form_MouseDown(event->button() == Qt::LeftButton ? 1 : 2, tw(at.x()), tw(at.y()));
+}
+
+void FrmImportRR::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Form_MouseMove(event->buttons() & Qt::LeftButton ? 1 : 0, tw(at.x()), tw(at.y()));
+}
+
+void FrmImportRR::mouseReleaseEvent(QMouseEvent*) {
+    Form_MouseUp(1);
+}
+
+// The background: a band over the top 30 % of the window that fades from
+// light cyan to white downwards.
+void FrmImportRR::Form_Activate() {
+    update();
+}
+
+void FrmImportRR::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int h = tw(height());
+    double r = 255;
+    const double step = h > 0 ? 127.0 / h : 0;
+    for (int y = static_cast<int>(0.3 * h); y >= 0; y -= 15) {
+        r -= step * 15;
+        painter.setPen(QColor(std::clamp(static_cast<int>(r), 0, 255), 255, 255));
+        painter.drawLine(0, px(y), width(), px(y));
+    }
 }
 
 void FrmImportRR::mouseDoubleClickEvent(QMouseEvent*) {
@@ -150,7 +182,7 @@ void FrmImportRR::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void FrmImportRR::LoadMenuItem_Click() {
-    CommonDialog dialog;
+    CommonDialog& dialog = *CDialog;
     dialog.DialogTitle = QStringLiteral("Load XML File");
     dialog.DefaultExt = QStringLiteral("xml");
     dialog.InitDir = g_rr_data_folder;
@@ -174,7 +206,7 @@ void FrmImportRR::LoadMenuItem_Click() {
 }
 
 void FrmImportRR::SaveMenuItem_Click() {
-    CommonDialog dialog;
+    CommonDialog& dialog = *CDialog;
     dialog.DialogTitle = QStringLiteral("Save XML File");
     dialog.DefaultExt = QStringLiteral("xml");
     dialog.InitDir = g_rr_data_folder;

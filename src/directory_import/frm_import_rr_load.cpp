@@ -7,6 +7,7 @@
 
 #include "core/combos_fill.h"
 #include "core/document_state.h"
+#include "core/import_tables.h"
 #include "core/model_state.h"
 #include "core/service_tags.h"
 #include "core/specialfolders.h"

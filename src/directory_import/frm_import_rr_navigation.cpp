@@ -13,6 +13,7 @@
 #include "directory/rr_tables.h"
 #include "directory/trunk_records.h"
 #include "directory_import/frm_import_rr_parts.h"
+#include "grid/listview_helpers.h"
 #include "mainwindow/tree_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -696,3 +697,68 @@ void FrmImportRR::Timer3_Timer() {
 void FrmImportRR::Picture4_Click() {
     TypeOpt[3]->setEnabled(true);
 }
+
+void FrmImportRR::ZipCodeTxt_KeyDown(int& key_code) {
+    // Arrows, Delete and the C and V of copy and paste; the digits, backspace
+    // and Enter reach the key filter.
+    const bool digit = (key_code >= 48 && key_code <= 57) || (key_code >= 96 && key_code <= 105);
+    if (key_code == 37 || key_code == 39 || key_code == 46 || key_code == 67 || key_code == 86 ||
+        key_code == 8 || key_code == 13 || digit)
+        return;
+    key_code = 0;
+}
+
+void FrmImportRR::Label2_Click(int index) {
+    if (index != 15 || !zip_found) return;
+    if (CboCountry->currentText() != QLatin1String("United States")) {
+        CboCountry->setCurrentText(QStringLiteral("United States"));
+        platform::do_events();
+    }
+    if (g_state_count == 0) CboCountry->setCurrentText(QStringLiteral("United States"));
+    CboCounty->setEditable(true);
+    CboCounty->setEditText(ModSOAP::county_name_by_id(g_zipcode_info.ctid));
+}
+
+void FrmImportRR::Label2_DblClick(int) {}
+
+void FrmImportRR::CboSystem_Change() {
+    CboSystem->setToolTip(CboSystem->currentText());
+}
+
+void FrmImportRR::CboCounty_Change() {
+    CboCounty->setToolTip(CboCounty->currentText());
+}
+
+void FrmImportRR::CboSystem_Scroll() {
+    setFocus();
+}
+
+void FrmImportRR::TV1_NodeClick(QTreeWidgetItem*) {}
+
+void FrmImportRR::ListView6_Click() {
+    ListView6->setColumnWidth(6, 0);
+}
+
+void FrmImportRR::ListView6_ColumnClick(int column) {
+    const QString caption = ListView6->headerItem()->text(column);
+    if (caption != QLatin1String("Last Updated") && caption != QLatin1String("Last Updated:"))
+        return;
+    platform::beep();
+    const Qt::SortOrder order =
+        ListView6->property("descending").toBool() ? Qt::AscendingOrder : Qt::DescendingOrder;
+    ListView6->setProperty("descending", order == Qt::DescendingOrder);
+    ListView6->sortItems(6, order);
+}
+
+void FrmImportRR::Command17_Click() {
+    ListView6->sortItems(6, Qt::DescendingOrder);
+    ListView6->setColumnWidth(6, platform::twips_to_px(10));
+}
+
+void FrmImportRR::Command18_Click() {
+    listviewmod::check_item(ListView6, QStringLiteral("cvfr-c2s1d45"));
+}
+
+void FrmImportRR::LV1_ColumnClick(int) {}
+
+void FrmImportRR::search_tree() {}

@@ -5,8 +5,8 @@
 
 #include "directory_import/frm_import_rr.h"
 
+#include "core/import_tables.h"
 #include "core/model_state.h"
-#include "core/quick_keys.h"
 #include "core/service_tags.h"
 #include "directory_import/frm_import_rr_parts.h"
 #include "grid/listview_helpers.h"
@@ -398,4 +398,16 @@ void FrmImportRR::ImportBtn_Click(int) {
     platform::msgbox(QStringLiteral("OverWrite *ALL* Data in the Current Bank?\r\nSelecting [No] "
                                     "will Create a New Bank..."),
                      platform::vbYesNoCancel | platform::vbQuestion);
+}
+
+void FrmImportRR::Check11_Click() {
+    check_service_filter();
+}
+
+void FrmImportRR::ser_check_Click(int) {
+    check_service_filter();
+}
+
+void FrmImportRR::Combo1_Change() {
+    Combo1_Click();
 }
