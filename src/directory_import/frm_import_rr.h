@@ -415,6 +415,7 @@ private:
     // A combo's entry chosen without its handler; then the handler runs.
     void choose(QComboBox* combo, int index);
     void choose_type(int index);
+    void fill_states(const QString& select_entry);
     void unselect_types();
     void set_combo_enabled(QComboBox* combo, bool on);
     void fill_bank_combo();

@@ -115,6 +115,18 @@ static void empty_views(FrmImportRR& w) {
     w.service_seen.fill(0);
 }
 
+// The states of g_state_list after a select entry; the select entry chosen.
+void FrmImportRR::fill_states(const QString& select_entry) {
+    CboState->addItem(select_entry, -1);
+    for (int i = 0; i < g_state_count && i < static_cast<int>(g_state_list.size()); ++i)
+        CboState->addItem(g_state_list[static_cast<size_t>(i)].code + QStringLiteral(" / ") +
+                              g_state_list[static_cast<size_t>(i)].name,
+                          i);
+    set_combo_enabled(CboState, true);
+    choose(CboState, 0);
+    CboState_Click();
+}
+
 void FrmImportRR::cmb_country_Click() {
     conv_loaded = false;
     if (in_form_load) return;
@@ -136,14 +148,7 @@ void FrmImportRR::cmb_country_Click() {
     }
     if (g_state_count == 0) return;
     set_status(QStringLiteral("Please select State."));
-    CboState->addItem(kSelectState, -1);
-    for (int i = 0; i < g_state_count && i < static_cast<int>(g_state_list.size()); ++i)
-        CboState->addItem(g_state_list[static_cast<size_t>(i)].code + QStringLiteral(" / ") +
-                              g_state_list[static_cast<size_t>(i)].name,
-                          i);
-    set_combo_enabled(CboState, true);
-    choose(CboState, 0);
-    CboState_Click();
+    fill_states(kSelectState);
     if (cmb_country->currentText().compare(QLatin1String("USA"), Qt::CaseInsensitive) == 0 &&
         zip_found) {
         for (int i = 1; i < CboState->count(); ++i) {
@@ -176,14 +181,7 @@ void FrmImportRR::CboCountry_Click() {
         if (country) ModSOAP::getCountryInfo(country->id);
     }
     if (g_state_count == 0) return;
-    CboState->addItem(kSelectCounty, -1);
-    for (int i = 0; i < g_state_count && i < static_cast<int>(g_state_list.size()); ++i)
-        CboState->addItem(g_state_list[static_cast<size_t>(i)].code + QStringLiteral(" / ") +
-                              g_state_list[static_cast<size_t>(i)].name,
-                          i);
-    set_combo_enabled(CboState, true);
-    choose(CboState, 0);
-    CboState_Click();
+    fill_states(kSelectCounty);
 }
 
 void FrmImportRR::CboState_Click() {

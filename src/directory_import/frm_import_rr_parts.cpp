@@ -48,6 +48,14 @@ int age_in_days(const QString& text, const QDate& today) {
     return static_cast<int>(std::abs(date.daysTo(today)));
 }
 
+int age_color(int days) {
+    if (days < 0 || days > 90) return -1;
+    if (days <= 1) return 0x8080FF;  // RGB(255, 128, 128)
+    if (days <= 7) return 0x80C0FF;  // RGB(255, 192, 128)
+    if (days <= 30) return 0x80FFFF; // RGB(255, 255, 128)
+    return 0x80FF80;                 // RGB(128, 255, 128)
+}
+
 } // namespace import_parts
 
 namespace {

@@ -26,6 +26,9 @@ QString short_date(const QString& text);
 QString sort_date(const QString& text);
 // Days between today and the date, -1 for a text that is no date.
 int age_in_days(const QString& text, const QDate& today);
+// The background of a node updated `days` ago (packed 0x00BBGGRR): by 90,
+// 30, 7 and 1 days; -1 for older or undated ones.
+int age_color(int days);
 
 } // namespace import_parts
 

@@ -28,10 +28,6 @@
 
 namespace {
 
-constexpr int kAge90 = 0x80FF80;
-constexpr int kAge30 = 0x80FFFF;
-constexpr int kAge7 = 0x80C0FF;
-constexpr int kAge1 = 0x8080FF;
 constexpr int kEncrypted = 0xFFFF80; // RGB(128, 255, 255)
 
 QString clean_text(QString text) {
@@ -288,11 +284,7 @@ void FrmImportRR::ShowCountyTrs() {
                     if (t.enc == QLatin1String("1")) text += QStringLiteral(" / Partial Encrypted");
                     if (t.enc == QLatin1String("2")) text += QStringLiteral(" / Full Encrypted");
                     QTreeWidgetItem* node = groups.add(category_node, key, text);
-                    int back = -1;
-                    if (days >= 0 && days <= 90) back = kAge90;
-                    if (days >= 0 && days <= 30) back = kAge30;
-                    if (days >= 0 && days <= 7) back = kAge7;
-                    if (days >= 0 && days <= 1) back = kAge1;
+                    int back = import_parts::age_color(days);
                     if (t.enc != QLatin1String("0")) back = kEncrypted;
                     if (back >= 0) platform::set_node_colors(node, 0, back);
                     if (days >= 0 && days <= 90)

@@ -28,10 +28,6 @@
 
 namespace {
 
-constexpr int kAge90 = 0x80FF80;       // RGB(128, 255, 128) packed as 0x00BBGGRR
-constexpr int kAge30 = 0x80FFFF;       // RGB(255, 255, 128)
-constexpr int kAge7 = 0x80C0FF;        // RGB(255, 192, 128)
-constexpr int kAge1 = 0x8080FF;        // RGB(255, 128, 128)
 constexpr int kEncrypted = 0xC0C0FF;   // RGB(255, 192, 192)
 constexpr int kTelemetry = 0xFFFF80;   // RGB(128, 255, 255)
 constexpr int kUnsupported = 0xFFC0C0; // RGB(192, 192, 255)
@@ -199,11 +195,7 @@ void FrmImportRR::build_frequency_view(bool agency) {
                 if (enters) {
                     // 2.4.7
                     QTreeWidgetItem* node = tree.add(sub_node, key, frequency_node_text(f, mode));
-                    int back = -1;
-                    if (days >= 0 && days <= 90) back = kAge90;
-                    if (days >= 0 && days <= 30) back = kAge30;
-                    if (days >= 0 && days <= 7) back = kAge7;
-                    if (days >= 0 && days <= 1) back = kAge1;
+                    int back = import_parts::age_color(days);
                     if (f.enc != 0) back = kEncrypted;
                     if (m == 5) back = kTelemetry;
                     if (unsupported_mode(m)) {
