@@ -250,7 +250,7 @@ void FrmImportRR::build_login_and_selectors() {
                 [box](const QString& t) { box->setToolTip(t); });
 
     Picture4 = named(new QWidget(Picture1), QStringLiteral("Picture4"));
-    place(Picture4, 60, 600, 6600, 300);
+    place(Picture4, 60, 600, 7300, 300);
     const char* types[] = {"Trunk Systems", "Conventional Frequencies", "Agencies", "NationWide",
                            "StateWide"};
     auto* group = new QButtonGroup(this);
@@ -258,17 +258,19 @@ void FrmImportRR::build_login_and_selectors() {
         QWidget* parent = i < 4 ? Picture4 : Picture1;
         auto* option =
             named(new QRadioButton(QLatin1String(types[i]), parent), indexed("TypeOpt", i));
-        place(option, i < 4 ? i * 1650 : 6720, i < 4 ? 0 : 600, 1620, 255);
+        const int lefts[] = {0, 1650, 4350, 5800, 7350};
+        const int widths[] = {1600, 2650, 1400, 1500, 1400};
+        place(option, i < 4 ? lefts[i] : lefts[4], i < 4 ? 0 : 600, widths[i], 255);
         group->addButton(option, i);
         connect(option, &QRadioButton::clicked, this, [this, i] {
             if (!fetching()) TypeOpt_Click(i);
         });
         TypeOpt.set(i, option);
     }
-    Label1.set(28, label(Picture1, indexed("Label1", 28), QStringLiteral("Zipcode Search:"), 8400,
-                         630, 1200));
+    Label1.set(28, label(Picture1, indexed("Label1", 28), QStringLiteral("Zipcode Search:"), 8800,
+                         630, 1700));
     ZipCodeTxt = named(new QLineEdit(Picture1), QStringLiteral("ZipCodeTxt"));
-    place(ZipCodeTxt, 9600, 600, 900, 285);
+    place(ZipCodeTxt, 10500, 600, 900, 285);
     auto* zip_keys = platform::KeyBridge::attach(ZipCodeTxt);
     zip_keys->KeyPress = [this](int& key) { ZipCodeTxt_KeyPress(key); };
     zip_keys->KeyDown = [this](int& key, int) { ZipCodeTxt_KeyDown(key); };
@@ -653,8 +655,8 @@ void FrmImportRR::build_import_panel() {
     Label9.set(0, label(Frame3, indexed("Label9", 0), QStringLiteral("QuickKey:"), 120, 240, 1100));
     Combo8 = combo(Frame3, QStringLiteral("Combo8"), 1260, 240, 900);
     Label9.set(
-        2, label(Frame3, indexed("Label9", 2), QStringLiteral("Import In Bank:"), 120, 240, 1100));
-    Combo7 = combo(Frame3, QStringLiteral("Combo7"), 1260, 240, 2600);
+        2, label(Frame3, indexed("Label9", 2), QStringLiteral("Import In Bank:"), 120, 240, 1700));
+    Combo7 = combo(Frame3, QStringLiteral("Combo7"), 1860, 240, 2200);
     Label9.set(5, label(Frame3, indexed("Label9", 5), QStringLiteral("Starting at channel:"), 120,
                         600, 1400));
     Text9 = named(new QLineEdit(Frame3), QStringLiteral("Text9"));
@@ -669,18 +671,18 @@ void FrmImportRR::build_import_panel() {
     Command24->hide();
     connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
     Frame5 = named(new QGroupBox(QStringLiteral("Bank Name:"), Frame3), QStringLiteral("Frame5"));
-    place(Frame5, 5700, 120, 3200, 1400);
+    place(Frame5, 5700, 120, 3400, 1500);
     const char* names[] = {"Don't change/Default", "Use Agency/County Name:", "Custom:"};
     for (int i = 0; i < 3; ++i) {
         option1.set(
             i, named(new QRadioButton(QLatin1String(names[i]), Frame5), indexed("option1", i)));
-        place(option1[i], 120, 240 + i * 300, 2200, 255);
+        place(option1[i], 120, 240 + i * 300, i == 2 ? 1000 : 3200, 255);
     }
     option1[0]->setChecked(true);
     Text10 = named(new QLineEdit(Frame5), QStringLiteral("Text10"));
-    place(Text10, 1000, 840, 2100, 285);
+    place(Text10, 1150, 840, 2150, 285);
     Text1 = named(new QLineEdit(Frame5), QStringLiteral("Text1"));
-    place(Text1, 120, 1120, 2980, 255);
+    place(Text1, 120, 1160, 3180, 255);
     Text1->setReadOnly(true);
     Command2 =
         button(Frame3, QStringLiteral("Command2"), QStringLiteral("Import"), 120, 1200, 1500, 600);
@@ -727,8 +729,8 @@ void FrmImportRR::build_import_panel() {
             QStringLiteral("background-color: %1;").arg(QLatin1String(legend[i].second)));
     }
     Command7.set(0, button(Frame3, indexed("Command7", 0), QStringLiteral("View County Updates"),
-                           9000, 1300, 1900, 300));
-    Command7.set(1, button(Frame3, indexed("Command7", 1), QStringLiteral("View Updates"), 9000,
+                           9300, 1300, 1900, 300));
+    Command7.set(1, button(Frame3, indexed("Command7", 1), QStringLiteral("View Updates"), 9300,
                            1640, 1900, 300));
     Command7.set(
         3, button(Picture1, indexed("Command7", 3), QStringLiteral("View"), 5040, 0, 600, 240));
