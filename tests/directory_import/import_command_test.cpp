@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 
 using testing_support::ScriptedDialogs;
 
@@ -281,4 +282,70 @@ TEST_F(ImportCommandTest, UserDrivesTheWindowWithTheMouseAndTheMenus) {
     key_to(window->Combo7, 1);
     QTest::mouseClick(window->Command2, Qt::LeftButton);
     EXPECT_FALSE(bank(1)->TextMatrix(10, 1).isEmpty());
+}
+
+TEST_F(ImportCommandTest, ADmrFrequencyWithoutColourCodeSearches) {
+    server->set_return(
+        QStringLiteral("getSubcatFreqs"),
+        QStringLiteral("<return>") +
+            import_catalogue::freq(1, "451.5", "DMR", "DMR", "", 6, 2, "2025-12-01", 0, "", "2") +
+            QStringLiteral("</return>"));
+    ScriptedDialogs dialogs;
+    conventional_view();
+    click_box(window->TV1, node("c1s1"));
+    key_to(window->Combo7, 4);
+    click_import();
+    EXPECT_EQ(bank(4)->TextMatrix(1, 1), "451.50000");
+    EXPECT_EQ(cell(bank(4), 1, "DMR Color"), "Search");
+    EXPECT_EQ(cell(bank(4), 1, "DMR Slot"), "2");
+}
+
+TEST_F(ImportCommandTest, OtherModelsOfTheGroupWriteTheirOwnColumns) {
+    testing_support::ModelStateGuard guard;
+    ScriptedDialogs dialogs;
+    conventional_view();
+    bank(0)->setTextMatrix(0, 13, QStringLiteral("SQ Code")); // a grid with both squelch columns
+    click_box(window->TV1, node("c1s1"));
+    key_to(window->Combo7, 7);
+    g_model_code = 1030;
+    click_import();
+    struct Row {
+        const char* freq;
+        const char* mode;
+        const char* sq_mode;
+        const char* sq_code;
+    } const rows[] = {{"155.47500", "FM", "CTCSS", "136.5"},
+                      {"453.10000", "P25", "P25", "293"},
+                      {"452.00000", "NXDN-VN", "RAN", "5"},
+                      {"460.50000", "FM", "All", ""},
+                      {"154.30000", "FM", "DCS", "023"}};
+    FlexGrid* grid = bank(7);
+    for (const Row& e : rows) {
+        int r = 1;
+        while (r <= 50 && grid->TextMatrix(r, 1) != QLatin1String(e.freq))
+            ++r;
+        ASSERT_LE(r, 50) << e.freq;
+        EXPECT_EQ(cell(grid, r, "Mode"), e.mode) << e.freq;
+        EXPECT_EQ(cell(grid, r, "SQ Mode"), e.sq_mode) << e.freq;
+        EXPECT_EQ(grid->TextMatrix(r, 13), e.sq_code) << e.freq;
+    }
+}
+
+TEST_F(ImportCommandTest, AClickDuringAFetchStartsNoOther) {
+    ScriptedDialogs dialogs;
+    open_connected();
+    server->clear_requests();
+    server->set_fault(QStringLiteral("getStateInfo"),
+                      testing_support::FakeDirectoryServer::Fault::Silence);
+    bool clicked = false;
+    QTimer::singleShot(platform::scaled_ms(200), window, [this, &clicked] {
+        clicked = true;
+        window->LogInBtn->click(); // refused while the state waits
+        window->CboSystem->activated(0);
+    });
+    window->CboState->setCurrentIndex(1);
+    window->CboState->activated(1);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(requests("getUserData"), 0);
+    EXPECT_EQ(requests("getStateInfo"), 1);
 }

@@ -20,8 +20,10 @@ TEST_F(ImportWindowTest, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(window->width(), platform::twips_to_px(11600)); // snaps back
     window->resize(platform::twips_to_px(15000), platform::twips_to_px(10000));
     QApplication::processEvents();
-    EXPECT_EQ(window->SSTab1->width(), platform::twips_to_px(platform::px_to_twips(window->width()) - 330));
-    EXPECT_EQ(window->SSTab1->height(), platform::twips_to_px(platform::px_to_twips(window->height()) - 4960));
+    EXPECT_EQ(window->SSTab1->width(),
+              platform::twips_to_px(platform::px_to_twips(window->width()) - 330));
+    EXPECT_EQ(window->SSTab1->height(),
+              platform::twips_to_px(platform::px_to_twips(window->height()) - 4960));
     EXPECT_EQ(window->Frame3->y(), window->SSTab1->y() + window->SSTab1->height());
     const int tab_height = window->SSTab1->height();
     window->resize(window->width(), platform::twips_to_px(5000)); // below 6000: unchanged
@@ -33,7 +35,8 @@ TEST_F(ImportWindowTest, XmlFilesLoadJoinedAndSaveWithOneLineEnd) {
     ScriptedDialogs dialogs;
     open_window();
     const QString in = g_rr_data_folder + QStringLiteral("/in.xml");
-    ASSERT_TRUE(platform::write_lines(in, {QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("ghi")}));
+    ASSERT_TRUE(platform::write_lines(
+        in, {QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("ghi")}));
     dialogs.expect_open_file(in);
     window->LoadMenuItem_Click();
     EXPECT_EQ(g_xml_file_text, "abcdefghi");
@@ -68,10 +71,12 @@ TEST_F(ImportWindowTest, WebPagesOpenOnTheDirectorysSiteOnlyWhenItIsSet) {
 
 TEST_F(ImportWindowTest, BadDataEndsInAnEmptyViewNotACrash) {
     const QString huge(1 << 20, QLatin1Char('x'));
-    server->set_return(QStringLiteral("getSubcatFreqs"),
-                       QStringLiteral("<return><item><fid>1</fid><out>abc</out><descr>a\x01b\tc</descr><alpha>") +
-                           huge + QStringLiteral("</alpha><mode>zz</mode><tags><item><tagId>999</tagId></item></tags>"
-                                                 "</item><item/></return>"));
+    server->set_return(
+        QStringLiteral("getSubcatFreqs"),
+        QStringLiteral("<return><item><fid>1</fid><out>abc</out><descr>a\x01b\tc</descr><alpha>") +
+            huge +
+            QStringLiteral("</alpha><mode>zz</mode><tags><item><tagId>999</tagId></item></tags>"
+                           "</item><item/></return>"));
     server->set_return(QStringLiteral("getTrsSites"), QStringLiteral("<return></return>"));
     ScriptedDialogs dialogs;
     open_connected();
@@ -88,8 +93,9 @@ TEST_F(ImportWindowTest, BadDataEndsInAnEmptyViewNotACrash) {
 }
 
 TEST_F(ImportWindowTest, AnEmptyCountyGivesAnEmptyView) {
-    server->set_return(QStringLiteral("getCountyInfo"),
-                       QStringLiteral("<return><ctid>101</ctid><countyName>Empty</countyName></return>"));
+    server->set_return(
+        QStringLiteral("getCountyInfo"),
+        QStringLiteral("<return><ctid>101</ctid><countyName>Empty</countyName></return>"));
     ScriptedDialogs dialogs;
     open_connected();
     choose_county();
@@ -115,6 +121,7 @@ TEST_F(ImportWindowTest, Screenshot) {
     for (const auto& [w, h] : sizes) {
         window->resize(w - 40, h - 80);
         QTest::qWait(200);
-        window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/import-%1x%2.png").arg(w).arg(h));
+        window->grab().save(QString::fromLocal8Bit(dir) +
+                            QStringLiteral("/import-%1x%2.png").arg(w).arg(h));
     }
 }
