@@ -236,7 +236,7 @@ Tools > Open Data Folder | hidden | disabled | - | -
 Tools > Open USB Drivers Folder | hidden | disabled | - | -
 Tools > Open Default File | hidden | disabled | - | -
 Internet | shown | enabled | - | Alt+I
-Internet > RadioReference.com Import | shown | disabled | - | -
+Internet > RadioReference.com Import | shown | enabled | - | -
 Internet > - | shown | - | - | -
 Internet > Marine Frequencies | shown | enabled | - | -
 Internet > Rail Frequencies | shown | enabled | - | -

@@ -54,8 +54,8 @@ TEST_F(ToolbarTest, Model101ShowsSixteenButtonsInPlace) {
     }
     for (int hidden : {0, 1, 31})
         EXPECT_FALSE(form->CandyButton1[hidden]->isVisibleTo(form.get()));
-    // The directory import is not there yet: its button waits for it.
-    EXPECT_FALSE(form->CandyButton1[30]->isEnabled());
+    // The directory import's button opens the import window.
+    EXPECT_TRUE(form->CandyButton1[30]->isEnabled());
 }
 
 TEST_F(ToolbarTest, CaptionsDispatchToTheirCommands) {
