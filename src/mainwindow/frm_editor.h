@@ -450,6 +450,8 @@ public:
     // takes the text editor in that view.
     ControlArray<QWidget> Picture14;
     ControlArray<QWidget> Frame2;
+    // The seven weather-channel boxes of the weather frame Frame2(3).
+    ControlArray<QCheckBox> Check6;
 
     // Bank names in the tabs, the View menu and the tree; trunk bank status.
     // Invokable by name: the grid engine (line commands, the justify window)
@@ -542,6 +544,12 @@ public:
 
     // --- configuration page (frm_editor_config_page.cpp) ---------------------
     void create_config_page();
+    // The FIPS and weather-channel frames (frm_editor_weather_frames.cpp), and
+    // the settings page of models 100 and 444 that takes them.
+    void create_weather_frames();
+    void lay_out_settings_page_100();
+    void lay_out_settings_page_444();
+    void tick_weather_channels();
     void cmb_primode_Click();
     void Command3_Click();
     void Command5_Click(int index);

@@ -150,7 +150,8 @@ void frm_editor::create_config_page() {
                 button->setGeometry(0, 0, twips_to_px(330), twips_to_px(330));
                 button->setAttribute(Qt::WA_TransparentForMouseEvents);
             }
-            picture->setGeometry(twips_to_px(3960 + (i - 3) * 360), twips_to_px(540),
+            // Beside the bank type, inside the 4980-twip bank panel.
+            picture->setGeometry(twips_to_px(3915 + (i - 3) * 350), twips_to_px(540),
                                  twips_to_px(330), twips_to_px(330));
             EventTap::on(picture, QEvent::MouseButtonRelease, live,
                          [this, i](QEvent*) { Picture14_Click(i); });
@@ -160,12 +161,12 @@ void frm_editor::create_config_page() {
     QGroupBox* general = frame(page, "frm_gen", "General Settings:", 5040, 2160, 4200, 1320);
     for (int n = 0; n < 10; ++n)
         check(general, 19 + n, QByteArray::number(n + 1).constData(), 120 + (n % 5) * 780,
-              300 + (n / 5) * 360, 700);
+              270 + (n / 5) * 330, 700);
     for (int index : {4, 5}) {
         auto* button = new QPushButton(
             index == 4 ? QStringLiteral("All On") : QStringLiteral("All Off"), general);
         button->setObjectName(element_name("Command5", index));
-        Command5.set(index, place(button, general, 120 + (index - 4) * 1080, 900, 960, kRow));
+        Command5.set(index, place(button, general, 120 + (index - 4) * 1080, 930, 960, kRow));
         connect(button, &QPushButton::clicked, this, [this, index] { Command5_Click(index); });
     }
 
@@ -181,8 +182,8 @@ void frm_editor::create_config_page() {
     }
     place(cmb_dis[2], second, 1380, 690, 1200, kRow);
     check(second, 4, "Enabled", 2760, 300, 1300);
-    check(second, 5, "ATT", 2760, 570, 1300);
-    check(second, 6, "Delay", 2760, 840, 1300);
+    check(second, 5, "ATT", 2760, 600, 1300);
+    check(second, 6, "Delay", 2760, 900, 1300);
 
     // Preset search ranges.
     QGroupBox* ranges = frame(page, "frm_src", "Preset Search Ranges:", 9360, 120, 4560, 4680);

@@ -56,6 +56,7 @@ void frm_editor::create_design_controls() {
     limgrid.set(0, named(new FlexGrid(object[3]), element_name("limgrid", 0)));
     tvgrid.set(0, named(new FlexGrid(object[10]), element_name("tvgrid", 0)));
     samegrid.set(0, named(new FlexGrid(object[6]), element_name("samegrid", 0)));
+    create_weather_frames();
     auto* bank_view = named(new FlexGrid(object[9]), element_name("bankgrid", 0));
     bank_view->hide();
     bankgrid.set(0, bank_view);

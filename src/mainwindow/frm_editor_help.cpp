@@ -77,12 +77,16 @@ void frm_editor::create_help_controls() {
     for (int i = 0; i <= 1; ++i) {
         auto* box = new QLineEdit(panel);
         box->setObjectName(QStringLiteral("txt_firmware(%1)").arg(i));
+        // The status page's values are kept, not shown: no view of this
+        // window has the tab they sit on.
+        box->hide();
         txt_firmware.set(i, box);
     }
     for (int i = 13; i <= 14; ++i) {
         if (lbl_general.has(i)) continue;
         auto* label = new QLabel(panel);
         label->setObjectName(QStringLiteral("lbl_general(%1)").arg(i));
+        label->hide();
         lbl_general.set(i, label);
     }
     if (Timer2) Timer2->on_timer = [this] { Timer2_Timer(); };

@@ -108,6 +108,7 @@ void frm_editor::set_scanner() {
         g_skip_band_gaps = true;
         g_has_lockout = false;
         scanners::set_channel_columns_100();
+        lay_out_settings_page_100();
         run_hook(g_line_data_hooks.gre100_lijndata.setup);
         build_tree100();
     } else if (model == 135) {
@@ -156,6 +157,7 @@ void frm_editor::set_scanner() {
         g_skip_band_gaps = true;
         g_has_lockout = false;
         scanners::set_channel_columns_444();
+        lay_out_settings_page_444();
         run_hook(g_line_data_hooks.gre100_lijndata.setup);
         build_tree444();
     } else if (code_in(model, {705, 1001, 1005, 1006, 1020, 1030, 1031, 1090, 1500})) {

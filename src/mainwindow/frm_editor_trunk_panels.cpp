@@ -96,17 +96,20 @@ const ControlSpec kSpecs[] = {
     {Kind::text, "txt_fr", 0, "frm_uhf", "406.000", 120, 570, 1000, kRow},
     {Kind::text, "txt_off", 0, "frm_uhf", "380", 1200, 570, 800, kRow},
     {Kind::combo, "cm_step", 0, "frm_uhf", "", 2100, 570, 960, kRow},
+    {Kind::text, "txt_step", 0, "frm_uhf", "", 2100, 570, 960, kRow},
     {Kind::text, "txt_fr", 1, "frm_uhf", "", 120, 960, 1000, kRow},
     {Kind::text, "txt_off", 1, "frm_uhf", "", 1200, 960, 800, kRow},
     {Kind::combo, "cm_step", 1, "frm_uhf", "", 2100, 960, 960, kRow},
+    {Kind::text, "txt_step", 1, "frm_uhf", "", 2100, 960, 960, kRow},
     {Kind::text, "txt_fr", 2, "frm_uhf", "", 120, 1350, 1000, kRow},
     {Kind::text, "txt_off", 2, "frm_uhf", "", 1200, 1350, 800, kRow},
     {Kind::combo, "cm_step", 2, "frm_uhf", "", 2100, 1350, 960, kRow},
+    {Kind::text, "txt_step", 2, "frm_uhf", "", 2100, 1350, 960, kRow},
     // Motorola options.
     {Kind::check, "chk_cc", -1, "frm_set", "Control Channel On", 120, 270, 2900, 285},
-    {Kind::check, "chk_stat", -1, "frm_set", "Status Bit On/Yes", 120, 570, 2900, 285},
-    {Kind::check, "chk_eot", -1, "frm_set", "End Of Tone On/Yes", 120, 870, 2900, 285},
-    {Kind::check, "chk_ids", -1, "frm_set", "ID Scan delay", 120, 1110, 2900, 285},
+    {Kind::check, "chk_stat", -1, "frm_set", "Status Bit On/Yes", 120, 560, 2900, 285},
+    {Kind::check, "chk_eot", -1, "frm_set", "End Of Tone On/Yes", 120, 850, 2900, 285},
+    {Kind::check, "chk_ids", -1, "frm_set", "ID Scan delay", 120, 1140, 2900, 285},
     // Fleet map: a preset and eight blocks in two columns.
     {Kind::label, "lbl_fm", -1, "frm_fleet", "Preset:", 120, 330, 720, 255},
     {Kind::combo, "cmb_fmps", -1, "frm_fleet", "", 870, 300, 2340, kRow},
@@ -344,6 +347,12 @@ void frm_editor::load_controls(int bank) {
         for (int k : {1, 2})
             for (const char* array : {"txt_fr", "txt_off", "cm_step"})
                 set_shown(panel_control<QWidget>(array, bank * 10 + k), false);
+    // The step is picked in cm_step; the step boxes behind the combos stay
+    // hidden, in the templates and in every copy.
+    for (int k = 0; k < 3; ++k) {
+        set_shown(panel_control<QWidget>("txt_step", k), false);
+        set_shown(panel_control<QWidget>("txt_step", bank * 10 + k), false);
+    }
     if (QWidget* custom = panel_control<QWidget>("opt_splint", bank * 10 + 2)) {
         custom->setVisible(is_model({160, 300}));
         custom->resize(twips_to_px(1700), custom->height());

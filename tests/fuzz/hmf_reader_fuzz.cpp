@@ -155,6 +155,9 @@ void round_trip(const QByteArray& bytes) {
                 break;
             }
         std::abort();
+    }
+}
+
 // What the trunk panels read back from the tables a file filled.
 void decode_trunk_fields() {
     for (int b = 0; b < kTrunkTableBanks; ++b) {

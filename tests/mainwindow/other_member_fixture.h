@@ -13,10 +13,12 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/model_catalogue.h"
 #include "platform/timer.h"
+#include "platform/tree_view.h"
 #include "support/model_state_guard.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -53,6 +55,20 @@ protected:
         for (auto& field : g_bank_trunk_settings)
             field.fill(QString());
         FreshHomeTest::TearDown();
+    }
+
+    // Clicks a node of the browser tree with the mouse.
+    void click_node(const QString& key) {
+        QTreeWidgetItem* item = platform::find_node(form->TreeView2, key);
+        ASSERT_NE(item, nullptr) << key.toStdString();
+        form->TreeView2->scrollToItem(item);
+        QTest::mouseClick(form->TreeView2->viewport(), Qt::LeftButton, {},
+                          form->TreeView2->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+    void show_window() {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
     template <class W> W* control(const char* array, int index) const {

@@ -34,22 +34,7 @@ QStringList items_of(const QComboBox* combo) {
     return out;
 }
 
-class TrunkPanels : public OtherMemberTest {
-protected:
-    // Clicks a node of the browser tree with the mouse.
-    void click_node(const QString& key) {
-        QTreeWidgetItem* item = platform::find_node(form->TreeView2, key);
-        ASSERT_NE(item, nullptr) << key.toStdString();
-        form->TreeView2->scrollToItem(item);
-        QTest::mouseClick(form->TreeView2->viewport(), Qt::LeftButton, {},
-                          form->TreeView2->visualItemRect(item).center());
-        QApplication::processEvents();
-    }
-    void show_window() {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-};
+using TrunkPanels = OtherMemberTest;
 
 TEST_F(TrunkPanels, Model300BuildsEveryBanksPanelFromTheTemplates) {
     start("Velk300");
