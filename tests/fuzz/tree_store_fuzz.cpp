@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     g_model_code = (seed & 1) ? 245 : 101;
 
-    static QTreeWidget tree;
+    // Kept for the whole run and never destroyed: a widget torn down by the
+    // exit handlers outlives the window system it was shown on.
+    static QTreeWidget& tree = *new QTreeWidget;
     tree.clear();
     QTreeWidgetItem* last = nullptr;
     const QStringList lines = input.mid(1).split(u'\n');
