@@ -52,7 +52,9 @@ void codecs(const QString& text) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // The application and the tree below live until the process ends: torn
+    // down by the exit handlers, they crash in the window system's clean-up.
+    new QApplication(*argc, *argv);
     platform::set_dialog_responder([](const platform::DialogQuestion&) {
         platform::DialogAnswer a;
         a.code = platform::vbOK;
@@ -76,8 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     g_model_code = (seed & 1) ? 245 : 101;
 
-    // Kept for the whole run and never destroyed: a widget torn down by the
-    // exit handlers outlives the window system it was shown on.
     static QTreeWidget& tree = *new QTreeWidget;
     tree.clear();
     QTreeWidgetItem* last = nullptr;
