@@ -6,6 +6,7 @@
 //
 //   build/release/bench_panel_cycle [cycles]
 
+#include "event_loop_wait.h"
 #include "mainwindow/main_state.h"
 #include "panel/frm_vfo_dv1.h"
 #include "support/live_receiver.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     testing_support::LiveReceiver live(rx);
     auto* panel = new frm_vfo_dv1;
     panel->show();
-    if (!QTest::qWaitFor([&] { return panel->Combo3->count() == 99; }, 5000)) return 1;
+    if (!wait_in_event_loop([&] { return panel->Combo3->count() == 99; }, 5000)) return 1;
     panel->Command1_Click();
     auto rx_times = [&] {
         std::vector<qint64> at;
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         return at;
     };
     // The first cycle warms up; the next ones are measured.
-    if (!QTest::qWaitFor([&] { return static_cast<int>(rx_times().size()) >= cycles + 2; },
+    if (!wait_in_event_loop([&] { return static_cast<int>(rx_times().size()) >= cycles + 2; },
                          cycles * 5000 + 10000)) {
         std::fprintf(stderr, "the cycle did not run\n");
         return 1;
@@ -64,6 +64,6 @@ int main(int argc, char** argv) {
     std::printf("mean %.1f ms for 31 queries; pace 465 ms; %+.1f %%\n", mean,
                 (mean / 465.0 - 1) * 100);
     panel->close();
-    QTest::qWait(300);
+    wait_in_event_loop([] { return false; }, 300);
     return 0;
 }

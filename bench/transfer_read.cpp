@@ -5,6 +5,7 @@
 // sum the read came (the cost of the round trips and of the parse).
 // Run a release build: bench_transfer_read
 
+#include "event_loop_wait.h"
 #include "core/bas_registry.h"
 #include "grid/grid_layouts.h"
 #include "core/model_state.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Download from Scanner"));
     window.Command3->setText(QStringLiteral("Read from Scanner"));
     window.show();
-    if (!QTest::qWaitFor([&] { return window.Command3->isEnabled(); }, 10000)) return 1;
+    if (!wait_in_event_loop([&] { return window.Command3->isEnabled(); }, 10000)) return 1;
     window.Check3[1]->setChecked(true);
     window.Check3[2]->setChecked(true);
     for (int i = 0; i < 40; ++i)
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window.Command3, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !window.isVisible(); }, 1800 * 1000)) return 2;
+    if (!wait_in_event_loop([&] { return !window.isVisible(); }, 1800 * 1000)) return 2;
     const qint64 took = clock.elapsed();
     const int designed = designed_wait_ms();
     const int read_ok =
