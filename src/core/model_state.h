@@ -75,6 +75,10 @@ inline bool g_retailer_edition = false;
 inline int g_model_number2 = 0; // conversion variant of the directory import
 // Channels per bank as the bank-size dialog shows them (sized by the set-up).
 inline std::array<int, 41> g_bank_size{};
+// Baud rate and port number of the link of the family member whose bank
+// sizes the bank-size window sets; this product never sets them.
+inline int g_link_baud_rate = 0;
+inline int g_link_comm_port = 0;
 
 // Trunk frequencies of the family members that keep a trunk-frequency grid.
 inline int g_trunk_freq_count = 0;

@@ -141,6 +141,10 @@ void frm_editor::bind_file_commands() {
                          [this] { mnu_ex_csv_Click(7); });
     if (g_tool_windows.html_export)
         set_menu_command(QStringLiteral("File > Create HTML"), [this] { mnu_ex_csv_Click(3); });
+    if (g_tool_windows.csv_import)
+        set_menu_command(QStringLiteral("File > Import CSV"), [this] { mnu_ex_csv_Click(0); });
+    if (g_tool_windows.csv_export)
+        set_menu_command(QStringLiteral("File > Export CSV"), [this] { mnu_ex_csv_Click(1); });
     set_menu_handler(QStringLiteral("mnu_last"), [this](int index) { mnu_last_Click(index); });
 }
 
@@ -480,9 +484,11 @@ void frm_editor::mnu_ex_csv_Click(int index) {
     }
     case 7: { // Import Freqs from HPD file
         if (!is_model({1030, 1031})) write_backup();
-        g_file_name = algmeen::show_file_dialog(algmeen::kDialogOpen, 14);
-        if (has_extension(g_file_name, QStringLiteral(".hpd")) && g_tool_windows.hpd_import)
-            g_tool_windows.hpd_import(g_file_name, this);
+        // The list goes into the open document, which keeps its file: a Save
+        // must not write the data file over the list.
+        const QString list = algmeen::show_file_dialog(algmeen::kDialogOpen, 14);
+        if (has_extension(list, QStringLiteral(".hpd")) && g_tool_windows.hpd_import)
+            g_tool_windows.hpd_import(list, this);
         return;
     }
     case 8: { // Convert HPE
@@ -520,8 +526,13 @@ void frm_editor::mnu_ex_csv_Click(int index) {
         }
         return;
     }
+    case 0: // Import CSV: the mapper, modeless; a second call shows it again
+        if (g_tool_windows.csv_import) g_tool_windows.csv_import();
+        return;
+    case 1: // Export CSV, modal
+        if (g_tool_windows.csv_export) g_tool_windows.csv_export();
+        return;
     default:
-        // Import/Export CSV: their windows come with the editing tools.
         return;
     }
 }

@@ -5,12 +5,28 @@
 #include "platform/timer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSerialPort>
 #include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// Another program (or another port control) holds the device: its lock is
+// taken.
+bool held_elsewhere(const QString& device) {
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return errno == EBUSY;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
 
 struct LineSettings {
     qint32 baud = 9600;
@@ -97,6 +113,7 @@ void SComm::setPortOpen(bool open) {
         return;
     }
     error_.clear();
+    busy_ = false;
     device_ = port_device(port_);
     if (device_.isEmpty()) {
         error_ = QStringLiteral("No device for port ") + QString::number(port_);
@@ -112,7 +129,16 @@ void SComm::setPortOpen(bool open) {
     port_obj_->setFlowControl(QSerialPort::NoFlowControl);
     if (!port_obj_->open(QIODevice::ReadWrite)) {
         error_ = port_obj_->errorString();
+        busy_ = port_obj_->error() == QSerialPort::PermissionError || held_elsewhere(device_);
         port_obj_->clearError();
+        return;
+    }
+    // A serial port serves one program at a time: a port another holds is
+    // refused, as the platform refuses a second open of a COM port.
+    if (::flock(static_cast<int>(port_obj_->handle()), LOCK_EX | LOCK_NB) != 0) {
+        port_obj_->close();
+        error_ = QStringLiteral("The port is in use by another program");
+        busy_ = true;
         return;
     }
     received_.clear();

@@ -80,6 +80,8 @@ public:
 
     // The last error of an open or a transfer: "" when none.
     QString last_error() const { return error_; }
+    // The last open failed because another program holds the port.
+    bool port_busy() const { return busy_; }
     void clear_error() { error_.clear(); }
     // The device the port number named at the last open.
     QString device() const { return device_; }
@@ -100,6 +102,7 @@ private:
     int event_ = 0;
     QByteArray received_;
     QString error_;
+    bool busy_ = false;
     QString device_;
     bool in_event_ = false;
     bool delivery_posted_ = false;

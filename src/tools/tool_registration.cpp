@@ -3,7 +3,12 @@
 #include "mainwindow/tool_windows.h"
 #include "tools/frm_bankedit.h"
 #include "tools/frm_banknames.h"
+#include "tools/frm_bedit.h"
 #include "tools/frm_calc.h"
+#include "tools/frm_csvimport.h"
+#include "tools/frm_efill.h"
+#include "tools/frm_exportcsv.h"
+#include "tools/import_hpd.h"
 #include "tools/mod_html.h"
 
 namespace tools {
@@ -14,6 +19,13 @@ void register_tool_windows() {
     g_tool_windows.calc = [] { frm_calc::show_window(); };
     g_tool_windows.html_export = [](const QString& path, int bank) {
         mod_html::export_grid_html(path, bank);
+    };
+    g_tool_windows.bulk_edit = [] { frm_bedit::show_window(); };
+    g_tool_windows.easy_fill = [] { frm_efill::show_window(); };
+    g_tool_windows.csv_import = [] { frm_csvimport::show_window(); };
+    g_tool_windows.csv_export = [] { frm_exportcsv::show_window(); };
+    g_tool_windows.hpd_import = [](const QString& path, frm_editor* host) {
+        import_hpd::import_hpd_file(path, host);
     };
 }
 

@@ -35,14 +35,14 @@ File > - | shown | - | - | -
 File > Open Bin File | hidden | disabled | - | -
 File > Open Bin File | hidden | disabled | - | -
 File > - | shown | - | - | -
-File > Import CSV | shown | disabled | - | -
-File > Export CSV | shown | disabled | - | -
+File > Import CSV | shown | enabled | - | -
+File > Export CSV | shown | enabled | - | -
 File > - | shown | - | - | -
 File > Create HTML | shown | enabled | - | -
 File > Import ICF | hidden | disabled | - | -
 File > - | shown | - | - | -
 File > - | hidden | - | - | -
-File > Import Freqs from HPD file | shown | disabled | - | -
+File > Import Freqs from HPD file | shown | enabled | - | -
 File > Convert HPE | shown | enabled | - | -
 File > - | shown | - | - | -
 File > Print | shown | disabled | - | -
@@ -86,7 +86,7 @@ Edit > - | shown | - | - | -
 Edit > Reset Grid | shown | disabled | - | -
 Edit > Clear Current Grid | shown | enabled | - | -
 Edit > - | shown | - | - | -
-Edit > Bulk Edit | shown | disabled | - | -
+Edit > Bulk Edit | shown | enabled | - | -
 View | shown | enabled | - | Alt+V
 View > Frequencies | hidden | disabled | unticked | -
 View > TalkGroups | hidden | disabled | unticked | -
@@ -146,7 +146,7 @@ Options > - | shown | - | - | -
 Options > Review LockOut Channels | hidden | disabled | - | -
 Options > Unlock All Channels | hidden | disabled | - | -
 Options > - | shown | - | - | -
-Options > Easy Fill Channels | shown | disabled | - | -
+Options > Easy Fill Channels | shown | enabled | - | -
 Options > Easy Fill Trunk | shown | disabled | - | -
 Options > - | shown | - | - | -
 Options > Fill Down | shown | enabled | - | -

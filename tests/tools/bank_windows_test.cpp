@@ -31,15 +31,6 @@ void choose(QComboBox* combo, int index) {
         QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
 }
 
-// A click where a user clicks: on the box of a check box or option, in the
-// middle of a push button.
-void click(QAbstractButton* button) {
-    ASSERT_NE(button, nullptr);
-    const bool boxed = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      boxed ? QPoint(8, button->height() / 2) : QPoint());
-}
-
 } // namespace
 
 TEST_F(ToolsTest, BankEditorCopiesMovesAndInsertsFromItsControls) {

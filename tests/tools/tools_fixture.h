@@ -6,7 +6,12 @@
 #include "mainwindow/editor_fixture.h"
 #include "tools/tool_registration.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 #include <ostream>
@@ -14,6 +19,26 @@
 // Texts in failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
+}
+
+// A file's bytes ("" when it cannot be read), and bytes into a file.
+inline QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+inline void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A click where a user clicks: on the box of a check box or option, in the
+// middle of a push button.
+inline void click(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    const bool boxed = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      boxed ? QPoint(8, button->height() / 2) : QPoint());
 }
 
 class ToolsTest : public EditorTest {

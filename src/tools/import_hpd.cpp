@@ -1,0 +1,169 @@
+#include "tools/import_hpd.h"
+
+#include "core/csv_fields.h"
+#include "core/document_state.h"
+#include "core/model_state.h"
+#include "grid/grid_state.h"
+#include "mainwindow/busy_pointer.h"
+#include "mainwindow/frm_editor.h"
+#include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "platform/status_bar.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace import_hpd {
+
+namespace {
+
+QString number_text(qint64 n) {
+    return QLocale(QLocale::English).toString(n);
+}
+
+} // namespace
+
+QString frequency_text(const QString& field) {
+    const auto length = field.size();
+    if (length < 8 || length > 10) return {};
+    if (!std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return {};
+    QString text = field.left(length - 6) + u'.' + field.right(6);
+    if (text.startsWith(QLatin1String("00"))) text.remove(0, 2);
+    if (text.startsWith(u'0')) text.remove(0, 1);
+    return text;
+}
+
+QString name_text(const QString& field) {
+    QString name = field;
+    name.remove(u' ');
+    name.remove(u'(');
+    name.remove(u'/');
+    return name.left(16);
+}
+
+HpdRead read_hpd_bytes(const QByteArray& bytes) {
+    HpdRead read;
+    if (bytes.size() > kMaxFileBytes) {
+        read.outcome = Outcome::TooBig;
+        return read;
+    }
+    if (bytes.contains('\0')) {
+        read.outcome = Outcome::Binary;
+        return read;
+    }
+    qsizetype start = 0;
+    int number = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        ++number;
+        if (end - start > kMaxLineBytes) {
+            read = HpdRead{};
+            read.outcome = Outcome::LineTooLong;
+            read.bad_line = number;
+            return read;
+        }
+        if (bytes.mid(start, 6) == "C-Freq") {
+            QString line = platform::from_ansi(bytes.mid(start, end - start));
+            line.replace(u',', u';');
+            line.replace(u'\t', u',');
+            Record r;
+            r.frequency = frequency_text(algmeen::csv_field_unquoted(line, 5));
+            if (r.frequency.isEmpty()) ++read.bad_frequencies;
+            r.name = name_text(algmeen::csv_field_unquoted(line, 3));
+            r.mode = algmeen::csv_field_unquoted(line, 6);
+            read.records.push_back(std::move(r));
+        }
+        start = end + 1;
+    }
+    if (read.records.empty()) read.outcome = Outcome::NoRecords;
+    return read;
+}
+
+QString message(const HpdRead& read) {
+    switch (read.outcome) {
+    case Outcome::Loaded:
+        return {};
+    case Outcome::Unreadable:
+        return QStringLiteral("The favourites list could not be read; nothing was imported.");
+    case Outcome::Binary:
+        return QStringLiteral("This is not a favourites-list text file; nothing was imported.");
+    case Outcome::TooBig:
+        return QStringLiteral("The file is larger than 100 MB; nothing was imported.");
+    case Outcome::LineTooLong:
+        return QStringLiteral("Line %1 is longer than 1 MB; nothing was imported.")
+            .arg(number_text(read.bad_line));
+    case Outcome::NoRecords:
+        return QStringLiteral("The file holds no conventional frequencies (\"C-Freq\" records); "
+                              "nothing was imported.");
+    }
+    return {};
+}
+
+void import_hpd_file(const QString& path, frm_editor* host) {
+    if (!host) return;
+    HpdRead read;
+    {
+        BusyPointer busy(host);
+        QFile file(path);
+        if (QFileInfo(path).size() > kMaxFileBytes)
+            read.outcome = Outcome::TooBig;
+        else if (!file.open(QIODevice::ReadOnly))
+            read.outcome = Outcome::Unreadable;
+        else
+            read = read_hpd_bytes(file.readAll());
+    }
+    if (read.outcome != Outcome::Loaded) {
+        platform::msgbox(message(read), platform::vbExclamation);
+        return;
+    }
+
+    for (FlexGrid* staging : {host->opengrid, host->topengrid}) {
+        if (!staging) continue;
+        staging->Clear();
+        staging->setRows(1);
+        staging->setRedraw(false);
+    }
+    g_grid_redraw = false;
+    const int per_bank = std::max(1, g_channels_per_bank);
+    int bank = 0;
+    int row = 0;
+    int placed = 0;
+    for (const Record& r : read.records) {
+        if (++row > per_bank) {
+            row = 1;
+            ++bank;
+        }
+        // The grid after the last bank takes the records past it; later
+        // ones find no grid.
+        if (bank > g_bank_count) break;
+        FlexGrid* grid = host->convgrid[bank];
+        if (!grid || row >= grid->Rows()) continue;
+        grid->setTextMatrix(row, 1, r.frequency);
+        grid->setTextMatrix(row, 2, r.name);
+        grid->setTextMatrix(row, 3, r.mode);
+        ++placed;
+    }
+    if (host->StatusBar1) host->StatusBar1->Panels(1).setText(QStringLiteral("Load Ok."));
+    // The import is an edit: closing must not lose it unasked.
+    if (placed > 0) g_doc_modified = 1;
+
+    QStringList notes;
+    const int in_banks = g_bank_count * per_bank;
+    const int records = static_cast<int>(read.records.size());
+    if (records > in_banks)
+        notes << QStringLiteral("%1 records past channel %2 did not fit into the banks.")
+                     .arg(number_text(records - in_banks), number_text(in_banks));
+    if (read.bad_frequencies > 0)
+        notes << QStringLiteral("%1 records had no readable frequency; their frequency was left "
+                                "empty.")
+                     .arg(number_text(read.bad_frequencies));
+    if (!notes.isEmpty()) platform::msgbox(notes.join(u'\n'));
+}
+
+} // namespace import_hpd

@@ -1,0 +1,48 @@
+#pragma once
+// The favourites-list import: the conventional frequencies ("C-Freq" records)
+// of an ".hpd" file into the main window's bank grids, channel after channel
+// from bank 0, row 1. The reader works on bytes without any window; the
+// import places its records into the host's grids.
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class frm_editor;
+
+namespace import_hpd {
+
+constexpr qint64 kMaxFileBytes = 100LL * 1024 * 1024;
+constexpr int kMaxLineBytes = 1024 * 1024;
+
+struct Record {
+    QString frequency; // MHz text; "" when field 5 could not be read
+    QString name;
+    QString mode;
+};
+
+enum class Outcome { Loaded, Unreadable, Binary, TooBig, LineTooLong, NoRecords };
+
+struct HpdRead {
+    Outcome outcome = Outcome::Loaded;
+    std::vector<Record> records;
+    int bad_frequencies = 0; // records whose field 5 is not 8-10 digits
+    int bad_line = 0;        // 1-based, for LineTooLong
+};
+
+// The "C-Freq" records of the file's bytes. A refusal returns no records.
+HpdRead read_hpd_bytes(const QByteArray& bytes);
+// Field 5 (Hz, 8-10 digits) as MHz: "0025000000" gives "25.000000"; "" for
+// any other field.
+QString frequency_text(const QString& field);
+// Field 3 without blanks, "(" and "/", cut to 16 characters.
+QString name_text(const QString& field);
+// The message for a refusal ("" for Loaded).
+QString message(const HpdRead& read);
+
+// Reads the file and writes its records into the host's channel grids; says
+// what it could not do. Marks the data modified when it placed a record.
+void import_hpd_file(const QString& path, frm_editor* host);
+
+} // namespace import_hpd

@@ -1,0 +1,304 @@
+// The CSV mapper as a user drives it: opened from File > Import CSV, a file
+// loaded through its File menu, the cells edited with the mouse and keys,
+// and the result saved.
+
+#include "tools_fixture.h"
+
+#include "core/bas_registry.h"
+#include "platform/clipboard.h"
+#include "platform/flex_grid.h"
+#include "platform/status_bar.h"
+#include "platform/twips.h"
+#include "tools/frm_csvimport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using testing_support::ScriptedDialogs;
+
+namespace {
+
+void trigger(QWidget* window, const char* path) {
+    auto* action = window->findChild<QAction*>(QLatin1String(path));
+    ASSERT_NE(action, nullptr) << path;
+    action->trigger();
+}
+
+// Selects rows r1..r2 and columns c1..c2 the way the grid's anchor and end
+// cell do.
+void select(FlexGrid* g, int r1, int c1, int r2, int c2) {
+    g->setRow(r1);
+    g->setCol(c1);
+    g->setRowSel(r2);
+    g->setColSel(c2);
+}
+
+QPoint cell_point(FlexGrid* g, int row, int col) {
+    g->setRow(row);
+    g->setCol(col);
+    // Cell places count from the grid's edge; the cells' own area starts
+    // after the fixed row and column.
+    return g->viewport()->mapFrom(
+        g, QPoint(platform::twips_to_px(g->CellLeft() + g->CellWidth() / 2),
+                  platform::twips_to_px(g->CellTop() + g->CellHeight() / 2)));
+}
+
+class CsvMapperTest : public ToolsTest {
+protected:
+    void TearDown() override {
+        if (frm_csvimport* w = frm_csvimport::loaded()) delete w;
+        ToolsTest::TearDown();
+    }
+    frm_csvimport* open_mapper() {
+        EXPECT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Import CSV"))));
+        frm_csvimport* w = frm_csvimport::loaded();
+        if (w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(CsvMapperTest, LoadsAFileGuessesTargetsAndSavesItBack) {
+    const QString csv = path("list.csv");
+    write_bytes(csv, "Ch,Frequency,Name,Mode\r\n1,145.500,Police,fm\r\n"
+                     "2,\"Fire, North\",x,AM\r\nno comma line\r\n");
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "CSV Mapper: Import And Modify CSV Files .104");
+    EXPECT_TRUE(w->Check1[0]->isChecked());
+    FlexGrid* g = w->trunkgrid;
+    EXPECT_EQ(g->Rows(), 100);
+    EXPECT_EQ(g->TextMatrix(0, 1), "1");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(csv);
+        trigger(w, "File > Open");
+    }
+    EXPECT_EQ(g->TextMatrix(1, 1), "") << "row 1 stays empty";
+    EXPECT_EQ(g->TextMatrix(2, 2), "Frequency");
+    EXPECT_EQ(g->TextMatrix(3, 4), "fm") << "no comma after it: not one of the unified words";
+    EXPECT_EQ(g->TextMatrix(4, 2), "Fire");
+    EXPECT_EQ(g->TextMatrix(4, 3), " North");
+    EXPECT_EQ(g->Rows(), 13) << "ten rows more than the three accepted lines";
+    EXPECT_EQ(g->TextMatrix(12, 0), "12");
+    EXPECT_EQ(g->TextMatrix(0, 2), "Frequency (MHz)");
+    EXPECT_EQ(g->TextMatrix(0, 4), "Mode");
+    EXPECT_EQ(w->Combo4[1]->currentIndex(), 1);
+    EXPECT_EQ(g->TextMatrix(0, 1), "") << "no key in the channel column";
+
+    // A second Import CSV shows the same mapper with its grid.
+    EXPECT_EQ(open_mapper(), w);
+    EXPECT_EQ(g->TextMatrix(2, 2), "Frequency");
+
+    // A refused file leaves the grid as it was.
+    write_bytes(path("wide.csv"), "a" + QByteArray(200, ',') + "\n");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path("wide.csv"))
+            .expect_message(QStringLiteral("has more than 100 fields"));
+        trigger(w, "File > Open");
+    }
+    EXPECT_EQ(g->TextMatrix(2, 2), "Frequency");
+
+    // Saved at once: row 1 is its number and commas only.
+    const QString saved = path("saved.csv");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(saved);
+        trigger(w, "File > Save As CSV");
+    }
+    const QList<QByteArray> lines = file_bytes(saved).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Skeinfold,data,Tarvik,Ziv Avuzeravizo\r");
+    EXPECT_EQ(lines[1], "1,,,,,,,,,,\r");
+    EXPECT_EQ(lines[2], "2,Ch,Frequency,Name,Mode,,,,,,\r");
+}
+
+TEST_F(CsvMapperTest, SavesByteForByteAndAppendsCsvOnlyWithoutAPoint) {
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    trigger(w, "File > New");
+    FlexGrid* g = w->trunkgrid;
+    EXPECT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(1, 0), "") << "New does not number the rows";
+    g->setRows(3);
+    g->setCols(3);
+    w->vul_eerstecol();
+    g->setTextMatrix(1, 1, "a");
+    g->setTextMatrix(1, 2, "b");
+    g->setTextMatrix(2, 1, "c");
+    g->setTextMatrix(2, 2, "d");
+    const QString folder = path("nodot");
+    QDir().mkpath(folder);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(folder + "/out");
+        trigger(w, "File > Save As CSV");
+    }
+    const QString expected_name = folder.contains(u'.') ? folder + "/out" : folder + "/out.csv";
+    EXPECT_EQ(file_bytes(expected_name),
+              "Skeinfold,data,Tarvik,Ziv Avuzeravizo\r\n1,a,b,\r\n2,c,d,\r\n");
+    // A point anywhere in the path keeps the name as it is.
+    QDir().mkpath(path("a.b"));
+    EXPECT_TRUE(w->save_file(path("a.b") + "/plain"));
+    EXPECT_TRUE(QFile::exists(path("a.b") + "/plain"));
+}
+
+TEST_F(CsvMapperTest, EditingCommandsOnTheGrid) {
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    FlexGrid* g = w->trunkgrid;
+    g->setTextMatrix(2, 1, "145.5");
+    g->setTextMatrix(2, 2, "Police");
+    g->setTextMatrix(5, 1, "120.1");
+    g->setTextMatrix(5, 2, "Air");
+    g->setTextMatrix(0, 2, "Tag");
+
+    // Copy a 2 x 2 block: CR LF between rows, TAB between cells.
+    select(g, 2, 1, 3, 2);
+    trigger(w, "Edit > Copy");
+    EXPECT_EQ(platform::clipboard_text(), "145.5\tPolice\r\n\t");
+
+    // Paste measures the text: a 2 x 2 block at row 10.
+    platform::set_clipboard_text("x\ty\r\nz\tw\r\n");
+    select(g, 10, 1, 10, 1);
+    trigger(w, "Edit > Paste");
+    EXPECT_EQ(g->TextMatrix(10, 2), "y");
+    EXPECT_EQ(g->TextMatrix(11, 1), "z");
+    EXPECT_EQ(g_grid_column_count, 1);
+    // Three lines at the second-to-last row do not fit: nothing changes.
+    platform::set_clipboard_text("p\r\nq\r\nr");
+    select(g, 98, 3, 98, 3);
+    trigger(w, "Edit > Paste");
+    EXPECT_EQ(g->TextMatrix(98, 3), "");
+
+    // Fill Down from the anchor; upwards it changes nothing.
+    select(g, 2, 2, 4, 2);
+    trigger(w, "Edit > Fill Down");
+    EXPECT_EQ(g->TextMatrix(4, 2), "Police");
+    select(g, 5, 2, 3, 2);
+    trigger(w, "Edit > Fill Down");
+    EXPECT_EQ(g->TextMatrix(3, 2), "Police");
+    EXPECT_EQ(g->TextMatrix(5, 2), "Air");
+
+    // Apply: replace in the selection, exact case; then upper case.
+    w->SSTab1->setCurrentIndex(1);
+    QTest::mouseClick(w->Option5[0], Qt::LeftButton, {}, QPoint(8, w->Option5[0]->height() / 2));
+    w->Text10->setText("Pol");
+    w->Text11->setText("Sher");
+    select(g, 2, 2, 3, 2);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_EQ(g->TextMatrix(2, 2), "Sherice");
+    EXPECT_EQ(g->TextMatrix(4, 2), "Police") << "outside the selection";
+    QTest::mouseClick(w->Option5[2], Qt::LeftButton, {}, QPoint(8, w->Option5[2]->height() / 2));
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_EQ(g->TextMatrix(3, 2), "SHERICE");
+
+    // Remove Selected Line(s), selected upwards: rows 3..4 go, the rest moves up.
+    select(g, 4, 1, 3, 1);
+    trigger(w, "Edit > Remove Selected Line(s)");
+    EXPECT_EQ(g->TextMatrix(3, 1), "120.1");
+    EXPECT_EQ(g->Rows(), 100);
+    EXPECT_EQ(g->TextMatrix(99, 0), "99");
+
+    // Remove Empty Lines: the filled rows under the header, in order.
+    trigger(w, "Options > Remove Empty Lines");
+    EXPECT_EQ(g->TextMatrix(1, 1), "145.5");
+    EXPECT_EQ(g->TextMatrix(2, 1), "120.1");
+    EXPECT_EQ(g->TextMatrix(3, 1), "x");
+    EXPECT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(0, 2), "Tag");
+    EXPECT_EQ(g->TextMatrix(0, 0), "0");
+
+    // Delete and Cut empty the selection.
+    select(g, 4, 1, 4, 2);
+    trigger(w, "Edit > Cut");
+    EXPECT_EQ(platform::clipboard_text(), "z\tw");
+    EXPECT_EQ(g->TextMatrix(4, 1), "");
+
+    // The status bar counts the selection; upwards gives 0 or less.
+    select(g, 3, 2, 1, 1);
+    w->statbar();
+    EXPECT_EQ(w->StatusBar1->Panels(2).Text(), "Selection: -1 Rows x 0 Cols");
+    EXPECT_EQ(w->StatusBar1->Panels(3).Text(), "Row:3");
+    EXPECT_EQ(w->StatusBar1->Panels(6).Text(), "ColSel:1");
+
+    trigger(w, "Edit > Select All");
+    EXPECT_EQ(g->Col(), 0);
+    EXPECT_EQ(g->RowSel(), g->Rows() - 1);
+}
+
+TEST_F(CsvMapperTest, InPlaceEditorAndColumnSortWithTheMouse) {
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    FlexGrid* g = w->trunkgrid;
+    g->setRows(4);
+    for (int r = 1; r <= 3; ++r)
+        g->setTextMatrix(r, 1, QString::number(10 - r * 3)); // 7, 4, 1
+
+    // A double click on a cell opens the editor there; Enter writes it.
+    const QPoint at = cell_point(g, 2, 2);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(w->Text7->isVisible());
+    w->Text7->selectAll();
+    QTest::keyClicks(w->Text7, "Tower");
+    QTest::keyClick(w->Text7, Qt::Key_Return);
+    EXPECT_FALSE(w->Text7->isVisible());
+    EXPECT_EQ(g->TextMatrix(2, 2), "Tower");
+
+    // Double clicks on a column header sort it up, then down; the next
+    // header sorts up again.
+    auto* header = g->findChild<QHeaderView*>();
+    ASSERT_NE(header, nullptr);
+    const QPoint h(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    auto sort_by_header = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, h);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, h);
+    };
+    sort_by_header();
+    EXPECT_EQ(g->TextMatrix(1, 1), "1");
+    EXPECT_EQ(g->TextMatrix(3, 1), "7");
+    sort_by_header();
+    EXPECT_EQ(g->TextMatrix(1, 1), "7");
+    EXPECT_EQ(g->TextMatrix(1, 0), "1") << "column 0 renumbered";
+}
+
+TEST_F(CsvMapperTest, ClipboardImportAndPlacement) {
+    basRegistry::save_setting("csvleft", "-50", "csv");
+    basRegistry::save_setting("csvwidth", "9000", "csv");
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->width(), platform::twips_to_px(9000));
+
+    QString text = "Title\r\n";
+    for (int i = 1; i <= 300; ++i)
+        text += QStringLiteral("%1\t145.%2\tCH%1\r\n").arg(i).arg(i);
+    platform::set_clipboard_text(text);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("101 lines past row 199"));
+        trigger(w, "File > New From Clipboard");
+    }
+    FlexGrid* g = w->trunkgrid;
+    EXPECT_EQ(g->Rows(), 200);
+    EXPECT_EQ(g->Cols(), 20);
+    EXPECT_EQ(g->TextMatrix(1, 1), "1");
+    EXPECT_EQ(g->TextMatrix(1, 2), "145.1");
+    EXPECT_EQ(g->TextMatrix(199, 3), "CH199");
+    EXPECT_EQ(w->List3->count(), 300);
+
+    const int width = w->width();
+    w->close();
+    EXPECT_EQ(basRegistry::get_setting("csvwidth", "x", "csv"), QString::number(width * 15));
+}
