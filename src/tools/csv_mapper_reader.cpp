@@ -345,6 +345,22 @@ void filter_digit_runs(QStringList& lines, int digits, bool multiple_of_16) {
     });
 }
 
+void filter_rule5(QStringList& lines, bool multiple_of_16) {
+    filter_digit_runs(lines, 2, multiple_of_16);
+}
+
+void filter_rule6(QStringList& lines, bool multiple_of_16) {
+    filter_digit_runs(lines, 3, multiple_of_16);
+}
+
+void filter_rule7(QStringList& lines, bool multiple_of_16) {
+    filter_digit_runs(lines, 4, multiple_of_16);
+}
+
+void filter_rule8(QStringList& lines, bool multiple_of_16) {
+    filter_digit_runs(lines, 5, multiple_of_16);
+}
+
 void filter_rule10(QStringList& lines) {
     remove_unless(lines, [](const QString& l) {
         return l.isEmpty() ||

@@ -105,6 +105,10 @@ void filter_rule4(QStringList& lines, const QString& search);
 // Runs of `digits` (2..5) digits; with `multiple_of_16` the run's value must
 // be above 0 and a multiple of 16. (filter_rule5 .. filter_rule8)
 void filter_digit_runs(QStringList& lines, int digits, bool multiple_of_16);
+void filter_rule5(QStringList& lines, bool multiple_of_16);
+void filter_rule6(QStringList& lines, bool multiple_of_16);
+void filter_rule7(QStringList& lines, bool multiple_of_16);
+void filter_rule8(QStringList& lines, bool multiple_of_16);
 void filter_rule10(QStringList& lines);
 void filter_rule11(QStringList& lines);
 void filter_rule12(QStringList& lines);

@@ -60,6 +60,8 @@ public:
     // --- Edit and the tabs -------------------------------------------------------
     void cut_cells();
     void copy_cells();
+    // Copy, taking the selection's text as the grid gives it.
+    void copytext();
     void paste_cells();
     void mnu_sall_Click();
     void mnu_delete_Click();

@@ -38,6 +38,10 @@ void frm_csvimport::copy_cells() {
     platform::set_clipboard_text(text);
 }
 
+void frm_csvimport::copytext() {
+    copy_cells();
+}
+
 void frm_csvimport::cut_cells() {
     copy_cells();
     empty_selection(trunkgrid);
