@@ -193,6 +193,10 @@ void frm_editor::bind_edit_commands() {
         set_menu_handler(QStringLiteral("mnu_popu2"),
                          [this](int index) { mnu_popu2_Click(index); });
         bind(this, QStringLiteral("popup_browser > Edit Banknames"), &frm_editor::mnu_ppop4_Click);
+        // Setup > Bank Names opens the window the same way (the "Bank Name:"
+        // label's double click goes through it).
+        set_menu_command(QStringLiteral("Setup > Bank Names"),
+                         [this] { bank_popup_command(QStringLiteral("Bank Names"), false); });
     }
     bind(this, QStringLiteral("popup_browser > Copy Bank"), &frm_editor::mnu_ppop4_Click);
     bind(this, QStringLiteral("popup_browser > Paste Bank"), &frm_editor::mnu_ppop4_Click);

@@ -193,7 +193,7 @@ Setup > TalkGroups | hidden | disabled | unticked | -
 Setup > Settings | hidden | disabled | unticked | -
 Setup > Configuration | hidden | disabled | unticked | -
 Setup > - | hidden | - | - | -
-Setup > Bank Names | shown | disabled | - | -
+Setup > Bank Names | shown | enabled | - | -
 Setup > Categories | hidden | disabled | - | -
 Setup > - | hidden | - | - | -
 Setup > Search Range(s) | hidden | disabled | - | -
