@@ -8,6 +8,7 @@
 #include "core/model_state.h"
 #include "panel/frm_statoes.h"
 #include "panel/frm_vfo_dv1.h"
+#include "panel/frm_vfo_log.h"
 #include "receiver/frm_ardv1_directcommand.h"
 #include "receiver/frm_extender.h"
 
@@ -42,6 +43,7 @@ void frm_editor::unload_panel_windows() {
         g_vfo_dv1->close();
         delete g_vfo_dv1.data();
     }
+    frm_vfo_log::unload_window();
     frm_extender::unload_window();
     frm_ardv1_directcommand::unload_window();
     frm_statoes::unload_window();

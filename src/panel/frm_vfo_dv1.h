@@ -15,6 +15,7 @@
 //   frm_vfo_dv1_tetra.cpp     Tetra buttons, sweep, list fetch, network logs
 
 #include "controls/command_button.h"
+#include "panel/hit_log_producer.h"
 #include "panel/panel_display.h"
 #include "platform/control_array.h"
 #include "receiver/receiver_command.h"
@@ -75,6 +76,8 @@ public:
     void Timer6_Timer();
     void Timer7_Timer();
     void Timer10_Timer();
+    // The hit-log producer's tick.
+    void LOGTIMER_Timer();
 
     // --- meters -------------------------------------------------------------------
     void init_bars();
@@ -136,6 +139,7 @@ public:
     int knob_angle = 0;
     int suppress_change = 0;
     QString last_tetra_record;
+    HitLogMemory hit_log;
     QString sweep_log_date;
     std::array<QString, 18> band_freqs{};
     // Lines sent and not yet written (each paced 0.1 s after the one before).
@@ -249,10 +253,6 @@ public:
     ControlArray<QAction> mnu_eq;
     QAction* mnu_manual = nullptr;
 
-    // The hit logger comes with later work; until it is there its buttons
-    // and menu entry stay disabled.
-    static inline std::function<void(int tab)> show_logger;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -281,6 +281,7 @@ private:
     void sweep_start();
     void after_network_reply();
     void show_extender();
+    void show_logger(int tab);
     void show_direct_command(const QString& kind);
     QString quick_row_step(int row) const;
 

@@ -9,6 +9,7 @@
 #include "directory/frm_rr_search.h"
 #include "grid/key_filters.h"
 #include "mainwindow/main_state.h"
+#include "panel/frm_vfo_log.h"
 #include "panel/panel_clock.h"
 #include "panel/tetra_network.h"
 #include "platform/numbers.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScrollBar>
 
 using B = PanelButtons;
@@ -187,13 +189,14 @@ void frm_vfo_dv1::scan_click_Click(int index) {
         frm_rr_search::show_search(display.lbl_freq);
         break;
     case 14:
-        if (show_logger) show_logger(2);
+        show_logger(2);
         break;
     case 15:
-        if (show_logger) show_logger(3);
+        show_logger(3);
+        frm_vfo_log::instance()->replay_last();
         break;
     case 19:
-        if (show_logger) show_logger(0);
+        show_logger(0);
         break;
     case 20: {
         Text4->setText(algmeen::format_fixed_digits(Text4->text(), 9, 5));
@@ -228,6 +231,27 @@ void frm_vfo_dv1::scan_click_Click(int index) {
 
 void frm_vfo_dv1::show_extender() {
     frm_extender::show_window();
+}
+
+void frm_vfo_dv1::show_logger(int tab) {
+    frm_vfo_log::show_tab(tab);
+}
+
+void frm_vfo_dv1::LOGTIMER_Timer() {
+    frm_vfo_log* logger = frm_vfo_log::instance();
+    HitLogOptions options;
+    options.resume = logger->Option2[0]->isChecked();
+    options.pass = logger->Option2[2]->isChecked();
+    options.skip_signal0 = logger->Check2->isChecked();
+    const HitLogTick tick = hit_log_tick(display, hit_log, options, panel_now());
+    if (!options.resume) Timer4->setEnabled(false);
+    if (!options.pass) Timer9->setEnabled(false);
+    for (const HitLogRow& row : tick.rows) {
+        QString line = row.line;
+        logger->addlijn(line, row.no_count ? -1 : 0);
+    }
+    if (tick.arm_resume) Timer4->setEnabled(true);
+    if (tick.arm_pass) Timer9->setEnabled(true);
 }
 
 void frm_vfo_dv1::show_direct_command(const QString& kind) {
@@ -424,11 +448,6 @@ void frm_vfo_dv1::wire_controls() {
         platform::open_document(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/velkdv1.pdf"));
     });
-    // The logger comes with later work.
-    const bool logger = static_cast<bool>(show_logger);
-    for (int i : {14, 15, 19})
-        scan_click[i]->setEnabled(logger);
-    mnu_log->setEnabled(logger);
     for (QLineEdit* box : {Text4, Text8, Text9, Text10, Text11, Text13, Text14}) {
         auto* keys = platform::KeyBridge::attach(box);
         keys->KeyPress = [this, box](int& key) {

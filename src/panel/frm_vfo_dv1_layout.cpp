@@ -588,7 +588,7 @@ void frm_vfo_dv1::build_controls() {
     Timer7 = timer("Timer7", 350, false, [this] { Timer7_Timer(); });
     Timer9 = timer("Timer9", 1000, false, [this] { Timer9_Timer(); });
     Timer10 = timer("Timer10", 2000, false, [this] { Timer10_Timer(); });
-    LOGTIMER = timer("LOGTIMER", 500, false, {});
+    LOGTIMER = timer("LOGTIMER", 500, false, [this] { LOGTIMER_Timer(); });
 }
 
 void frm_vfo_dv1::build_menus() {
@@ -606,9 +606,7 @@ void frm_vfo_dv1::build_menus() {
     mnu_normal->setCheckable(true);
     mnu_tetra_mode->setCheckable(true);
     mnu_normal->setChecked(true);
-    connect(mnu_log, &QAction::triggered, this, [] {
-        if (show_logger) show_logger(0);
-    });
+    connect(mnu_log, &QAction::triggered, this, [this] { show_logger(0); });
     connect(mnu_extender, &QAction::triggered, this, [this] { show_extender(); });
     connect(mnu_rr_search, &QAction::triggered, this, [] { frm_rr_search::show_search(); });
     connect(mnu_normal, &QAction::triggered, this, [this] { view_normal(); });

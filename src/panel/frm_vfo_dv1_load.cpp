@@ -7,6 +7,7 @@
 #include "core/bas_registry.h"
 #include "core/combos_fill.h"
 #include "grid/grid_central.h"
+#include "panel/frm_vfo_log.h"
 #include "panel/mousescroll.h"
 #include "panel/paced_steps.h"
 #include "panel/panel_clock.h"
@@ -148,7 +149,8 @@ void frm_vfo_dv1::Form_Load() {
     Timer3->setEnabled(true);
     Mousescroll::hook_wheel(
         this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
-    if (show_logger) show_logger(-1); // loaded hidden
+    frm_vfo_log::instance(); // loaded, not shown
+    LOGTIMER->setEnabled(true);
     List3->clear();
     for (int i = 0; i < 18; ++i) {
         List3->addItem(QLatin1String(kBands[i][0]));

@@ -153,7 +153,17 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     const QString kept = cell_text(text);
     if (cell == kept) return;
     cell = kept;
-    model_->changed(row, col, row, col);
+    if (redraw_) {
+        model_->changed(row, col, row, col);
+        return;
+    }
+    Range& h = held_change_;
+    if (h.top < 0) {
+        h = {row, col, row, col};
+        return;
+    }
+    h = {std::min(h.top, row), std::min(h.left, col), std::max(h.bottom, row),
+         std::max(h.right, col)};
 }
 
 QString FlexGrid::Text() const {
@@ -427,7 +437,13 @@ void FlexGrid::setRedraw(bool on) {
     if (on == redraw_) return;
     redraw_ = on;
     setUpdatesEnabled(on);
-    if (on) repaint_all();
+    if (!on) return;
+    if (held_change_.top >= 0) {
+        const Range h = held_change_;
+        held_change_ = {-1, -1, -1, -1};
+        model_->changed(h.top, h.left, h.bottom, h.right);
+    }
+    repaint_all();
 }
 
 QString FlexGrid::Tag() const {

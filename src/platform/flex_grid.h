@@ -216,6 +216,9 @@ private:
     int mouse_row_ = 0, mouse_col_ = 0;
     int index_ = -1;
     bool redraw_ = true;
+    // Cells written while Redraw is off, announced as one change when it
+    // comes back on (top, left, bottom, right; top -1 when none).
+    Range held_change_{-1, -1, -1, -1};
     bool tab_stop_ = true;
     QString tag_;
     // Whole-grid look (packed colours).

@@ -1,8 +1,10 @@
 #include "main_window_fixture.h"
 
 #include "panel/frm_vfo_dv1.h"
+#include "panel/frm_vfo_log.h"
 
 #include <QAction>
+#include <QFile>
 
 class PanelEntryTest : public MainWindowTest {
 protected:
@@ -38,4 +40,19 @@ TEST_F(PanelEntryTest, TheControlPanelEntryStartsANewPanel) {
     form->unload_panel_windows();
     EXPECT_TRUE(g_vfo_dv1.isNull());
     EXPECT_EQ(g_vc_panel_open, 0);
+}
+
+TEST_F(PanelEntryTest, ClosingTheProgramWithThePanelUpSavesTheHitLog) {
+    form->menu_entry("Scanner > Virtual Control")->setVisible(true);
+    form->menu_entry("Scanner > Virtual Control")->trigger();
+    frm_vfo_log* logger = frm_vfo_log::loaded();
+    ASSERT_NE(logger, nullptr) << "the panel loads the logger";
+    EXPECT_FALSE(logger->isVisible());
+    QString hit = "Log,0145.50000,Tag,40,FM,12.5k,15k,,,,---,xxx1xxx,VFO A,22:05:09,12-12-2026";
+    logger->addlijn(hit, 0);
+    form->Form_Unload();
+    EXPECT_EQ(frm_vfo_log::loaded(), nullptr);
+    QFile ini(g_appdata_folder + "/loggrid.ini");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readLine().startsWith("\"Log\",\"0145.50000\",\"Tag\",\"40\""));
 }

@@ -6,6 +6,8 @@
 #include "mainwindow/fresh_home_fixture.h"
 #include "mainwindow/main_state.h"
 #include "panel/frm_vfo_dv1.h"
+#include "panel/frm_vfo_log.h"
+#include "panel/mod_wave.h"
 #include "panel/panel_clock.h"
 #include "platform/timer.h"
 #include "support/model101.h"
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QTest>
+#include <array>
 
 class PanelTest : public FreshHomeTest {
 protected:
@@ -20,8 +23,14 @@ protected:
         FreshHomeTest::SetUp();
         model101.set_up();
         old_data_folder_ = g_data_folder;
+        old_folders_ = {g_appdata_folder, g_recordings_folder, g_settings_folder};
         g_data_folder = home() + QStringLiteral("/data");
         QDir().mkpath(g_data_folder);
+        g_appdata_folder = home() + QStringLiteral("/appdata");
+        g_settings_folder = g_appdata_folder + QStringLiteral("/Velk/Velk DV1");
+        g_recordings_folder = home() + QStringLiteral("/recordings/Velk DV1");
+        QDir().mkpath(g_settings_folder);
+        g_rec_disabled = 0;
         g_panel_clock = [] { return QDateTime(QDate(2026, 12, 12), QTime(22, 5, 9)); };
         platform::set_clock_factor(clock_factor());
     }
@@ -32,9 +41,15 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
         close_panel();
+        // The logger outlives the panel; each test starts with none.
+        frm_vfo_log::unload_window();
+        g_rec_disabled = 0;
         platform::set_clock_factor(1.0);
         g_panel_clock = nullptr;
         g_data_folder = old_data_folder_;
+        g_appdata_folder = old_folders_[0];
+        g_recordings_folder = old_folders_[1];
+        g_settings_folder = old_folders_[2];
         FreshHomeTest::TearDown();
     }
     virtual double clock_factor() const { return 0.2; }
@@ -57,4 +72,5 @@ protected:
 
 private:
     QString old_data_folder_;
+    std::array<QString, 3> old_folders_;
 };

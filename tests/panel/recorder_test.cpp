@@ -1,0 +1,276 @@
+#include "logger_fixture.h"
+
+#include "core/bas_registry.h"
+#include "panel/mod_wave.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include "support/fake_audio_capture.h"
+#include "support/full_disk.h"
+
+#include <QAudioDevice>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+
+using testing_support::FakeAudioInput;
+using testing_support::ScriptedDialogs;
+using testing_support::WavFile;
+
+namespace {
+
+QStringList recordings() {
+    QStringList out;
+    QDirIterator it(g_recordings_folder, {"*.wav"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
+void set_clock(int h, int m, int s) {
+    g_panel_clock = [=] { return QDateTime(QDate(2026, 12, 12), QTime(h, m, s)); };
+}
+
+} // namespace
+
+class RecorderTest : public LoggerTest {
+protected:
+    void SetUp() override {
+        input = std::make_unique<FakeAudioInput>();
+        LoggerTest::SetUp();
+    }
+    // The logger goes first, then the sound input it used.
+    void TearDown() override {
+        LoggerTest::TearDown();
+        input.reset();
+    }
+
+    void start_recorder() {
+        frm_vfo_log::show_tab(2);
+        ASSERT_EQ(logger()->Command12->text(), "Start Recorder");
+        QTest::mouseClick(logger()->Command12, Qt::LeftButton);
+        ASSERT_EQ(logger()->Command12->text(), "Stop Recorder");
+    }
+    // The panel's busy mark and RX reply as the decoder leaves them.
+    void panel_busy(bool on) {
+        g_panel_replies[1] = "RX VFA RF0145.50000 ST012.50 MD0F0 LM040 TTRepeater";
+        panel->display.busy_visible = on;
+    }
+
+    std::unique_ptr<FakeAudioInput> input;
+};
+
+TEST_F(RecorderTest, AQuietReceiverRestartsTheCaptureAndWritesNothing) {
+    const qint64 clicked = input->sample_now();
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    EXPECT_LT(input->captures()[0].first_sample - clicked, 8 * 2000) << "a capture at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 3; }, 20000));
+    const qint64 gap = input->captures()[2].first_sample - input->captures()[1].first_sample;
+    EXPECT_GE(gap, 8 * 3500 * 9 / 10) << "restarted every 3.5 s";
+    EXPECT_GE(input->captures()[1].end_sample, 0) << "the old capture is stopped";
+    EXPECT_TRUE(recordings().isEmpty());
+    EXPECT_EQ(logger()->List1->count(), 0);
+}
+
+TEST_F(RecorderTest, ATransmissionBecomesOneWavFileInItsDayAndHourFolder) {
+    start_link();
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    set_clock(9, 4, 3);
+    const qint64 opened = input->sample_now();
+    busy_on("0145.50000");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "RECORDING"; }, 10000));
+    QTest::qWait(platform::scaled_ms(5000));
+    set_clock(9, 4, 8);
+    quiet();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->display.busy_visible; }, 20000));
+    const qint64 closed = input->sample_now();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->List1->count() == 1; }, 10000));
+    EXPECT_EQ(logger()->Label14->text(), "");
+    EXPECT_EQ(logger()->Text7->text(), "");
+
+    const QStringList files = recordings();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(logger()->List1->item(0)->text(), files[0]);
+    EXPECT_EQ(logger()->Text8->text(), files[0]);
+    const QFileInfo info(files[0]);
+    EXPECT_EQ(info.path(), g_recordings_folder + "/audio/12-12-2026/T9");
+    EXPECT_TRUE(QRegularExpression("^audio_RX VFA RF0145_50000 .*_sta090403_end090408\\.wav$")
+                    .match(info.fileName())
+                    .hasMatch())
+        << info.fileName().toStdString();
+    EXPECT_FALSE(info.completeBaseName().contains("__"));
+
+    WavFile wav;
+    ASSERT_TRUE(testing_support::read_wav(files[0], wav));
+    EXPECT_EQ(wav.rate, 8000);
+    EXPECT_EQ(wav.channels, 1);
+    EXPECT_EQ(wav.bits, 16);
+    EXPECT_EQ(wav.block_align, 2);
+    EXPECT_EQ(wav.byte_rate, 16000);
+    // The samples of the last capture before the end, whole and in order:
+    // from before the receiver opened to after its busy mark went off.
+    const auto& c = *std::find_if(input->captures().begin(), input->captures().end(), [&](auto& k) {
+        return k.first_sample <= opened && k.end_sample >= closed;
+    });
+    ASSERT_EQ(static_cast<qint64>(wav.samples.size()), c.end_sample - c.first_sample);
+    for (size_t i = 0; i < wav.samples.size(); ++i)
+        ASSERT_EQ(wav.samples[i], static_cast<qint16>((c.first_sample + qint64(i)) & 0x7fff)) << i;
+    EXPECT_GE(c.end_sample - closed, 0);
+    EXPECT_LE(c.end_sample - closed, 8 * 2000) << "saved shortly after the busy mark went off";
+}
+
+TEST_F(RecorderTest, ABusyDropShorterThanTheEndDelayKeepsOneRecording) {
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    frm_vfo_log* w = logger();
+    w->Timer4a->setEnabled(false); // the busy watch is driven tick by tick
+    panel_busy(true);
+    w->Timer4a_Timer();
+    EXPECT_EQ(w->Label14->text(), "RECORDING");
+    panel_busy(false);
+    w->Timer4a_Timer();
+    EXPECT_TRUE(w->Timer5->Enabled());
+    panel_busy(true); // back within the 100 ms
+    w->Timer5_Timer();
+    w->Timer4a_Timer();
+    EXPECT_FALSE(w->Timer5->Enabled());
+    EXPECT_EQ(w->Label14->text(), "RECORDING");
+    EXPECT_EQ(w->List1->count(), 0);
+    panel_busy(false);
+    w->Timer4a_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->List1->count() == 1; }, 5000));
+    EXPECT_EQ(recordings().size(), 1);
+}
+
+TEST_F(RecorderTest, StopWhileIdleWritesTheEndFile) {
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    QTest::mouseClick(logger()->Command12, Qt::LeftButton);
+    EXPECT_EQ(logger()->Command12->text(), "Start Recorder");
+    const QStringList files = recordings();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0], g_recordings_folder + "/audio/12-12-2026/T22/_end220509.wav");
+    WavFile wav;
+    EXPECT_TRUE(testing_support::read_wav(files[0], wav));
+    // Stopped: no new capture starts.
+    const int starts = input->starts();
+    QTest::qWait(platform::scaled_ms(4000));
+    EXPECT_EQ(input->starts(), starts);
+}
+
+TEST_F(RecorderTest, TheListKeepsTheLastFiftyNewestLastAndPlaysThem) {
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    frm_vfo_log* w = logger();
+    for (int i = 0; i < 60; ++i) {
+        set_clock(10, i, 0);
+        w->Text7->setText(QString("audio_x%1").arg(i));
+        w->cmdSave_Click();
+    }
+    ASSERT_EQ(w->List1->count(), 50);
+    EXPECT_TRUE(w->List1->item(0)->text().endsWith("/audio_x10_end101000.wav"));
+    EXPECT_TRUE(w->List1->item(49)->text().endsWith("/audio_x59_end105900.wav"));
+    EXPECT_EQ(recordings().size(), 60);
+
+    // A double-click plays the file; the panel's Replay plays the last one.
+    frm_vfo_log::show_tab(3);
+    platform::reset_sound_counters();
+    QListWidget* list = w->List1;
+    const QRect row = list->visualItemRect(list->item(3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(platform::last_wav_path(), list->item(3)->text());
+    QTest::mouseClick(panel->scan_click[15], Qt::LeftButton);
+    EXPECT_EQ(w->SSTab2->currentIndex(), 3);
+    EXPECT_EQ(platform::last_wav_path(), list->item(49)->text());
+}
+
+TEST_F(RecorderTest, AutoStartAndTheRecorderSettings) {
+    close_panel();
+    frm_vfo_log::unload_window();
+    basRegistry::save_setting("VC_option3", "1", "recorder");
+    open_panel();
+    frm_vfo_log* w = logger();
+    EXPECT_TRUE(w->Check9->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Command12->text() == "Stop Recorder"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    QTest::mouseClick(w->Command12, Qt::LeftButton); // stop
+    frm_vfo_log::show_tab(2);
+    QTest::mouseClick(w->Check9, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w->Check9->isChecked());
+    close_panel();
+    frm_vfo_log::unload_window();
+    EXPECT_EQ(basRegistry::get_setting("VC_option3", "x", "recorder"), "0");
+    EXPECT_EQ(basRegistry::get_setting("VC_option1", "x", "recorder"), "0");
+    EXPECT_EQ(basRegistry::get_setting("VC_option6", "x", "recorder"), "0");
+}
+
+TEST_F(RecorderTest, NoInputDeviceSaysSoOnceThenShowsNoAudio) {
+    input.reset();
+    input = std::make_unique<FakeAudioInput>(false);
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("No recording audio device available, recording disabled");
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
+    QTest::qWait(platform::scaled_ms(4000));
+    panel_busy(true);
+    QTest::qWait(platform::scaled_ms(500));
+    EXPECT_EQ(logger()->Label14->text(), "NOAUDIO");
+    QTest::mouseClick(logger()->Command12, Qt::LeftButton);
+    EXPECT_TRUE(recordings().isEmpty());
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+}
+
+TEST_F(RecorderTest, TheRealDeviceWithoutAnInputIsDisabledToo) {
+    if (!QMediaDevices::audioInputs().isEmpty()) GTEST_SKIP() << "this machine has a sound input";
+    input.reset();
+    EXPECT_FALSE(platform::make_audio_capture()->available());
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("No recording audio device available, recording disabled");
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
+    EXPECT_EQ(g_rec_disabled, 1);
+}
+
+TEST_F(RecorderTest, AFullDiskKeepsEarlierRecordingsAndFoldersAreMadeAgain) {
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    frm_vfo_log* w = logger();
+    w->cmdSave_Click();
+    ASSERT_EQ(recordings().size(), 1);
+    const QString earlier = recordings()[0];
+    const QByteArray earlier_bytes = [&] {
+        QFile f(earlier);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    set_clock(23, 0, 0);
+    {
+        testing_support::FullDisk full(16);
+        ASSERT_TRUE(full.active());
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("Error saving the recording");
+        w->cmdSave_Click();
+    }
+    EXPECT_EQ(w->List1->count(), 1);
+    EXPECT_EQ(recordings(), QStringList{earlier}) << "no partial file";
+    QFile f(earlier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), earlier_bytes);
+
+    QDir(g_recordings_folder).removeRecursively();
+    QDir(g_settings_folder).removeRecursively();
+    w->cmdSave_Click();
+    EXPECT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(recordings().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(g_settings_folder + "/tempaudio.wav"));
+}
