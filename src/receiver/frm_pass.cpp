@@ -1,7 +1,6 @@
 #include "receiver/frm_pass.h"
 
 #include "core/fixed_digits.h"
-#include "platform/common_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/text_file.h"
@@ -244,12 +243,7 @@ void frm_pass::save_csv() {
 }
 
 QString frm_pass::ask_csv_file() {
-    CommonDialog dialog;
-    dialog.FileName = QStringLiteral("*.csv");
-    dialog.Filter = QStringLiteral("Comma Separated Files (*.csv)|*.csv");
-    dialog.ShowSave();
-    if (dialog.CancelError) return QString();
-    return pass_list::with_csv_extension(dialog.FileName);
+    return ask_csv_save_name();
 }
 
 void frm_pass::Form_QueryUnload() {

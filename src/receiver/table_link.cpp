@@ -147,6 +147,7 @@ void TableLink::run_next() {
         waiting_ = true;
         reply_timer_->start(platform::scaled_ms(step.timeout_ms));
         if (!step.command.isEmpty()) send(step.command);
+        check_reply(); // what waited already may complete it
         return;
     }
     if (step.action) step.action();

@@ -1,6 +1,8 @@
 #include "receiver/table_window.h"
 
+#include "platform/common_dialog.h"
 #include "platform/timer.h"
+#include "receiver/pass_list.h"
 #include "receiver/table_link.h"
 
 #include <QComboBox>
@@ -36,4 +38,13 @@ void TableWindow::report_failure(const QString& why) {
     setWindowTitle(why == QLatin1String("port lost")
                        ? QStringLiteral("The receiver's port went away; the command ended.")
                        : QStringLiteral("No reply from the receiver; the command ended."));
+}
+
+QString TableWindow::ask_csv_save_name() {
+    CommonDialog dialog;
+    dialog.FileName = QStringLiteral("*.csv");
+    dialog.Filter = QStringLiteral("Comma Separated Files (*.csv)|*.csv");
+    dialog.ShowSave();
+    if (dialog.CancelError) return QString();
+    return pass_list::with_csv_extension(dialog.FileName);
 }

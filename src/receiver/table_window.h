@@ -25,6 +25,10 @@ public:
     void done(int result) override;
 
 protected:
+    // The save dialog for a list saved as CSV ("*.csv", "Comma Separated
+    // Files"): "" when cancelled; ".CSV" added to a name that holds neither
+    // ".CSV" nor ".csv".
+    static QString ask_csv_save_name();
     // Opens the link on the chosen port; false when it will not open.
     bool open_port();
     // The link went quiet or away while a command waited for a reply: the

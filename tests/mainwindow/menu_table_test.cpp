@@ -180,13 +180,13 @@ Scanner > Bank Link Settings | shown | enabled | - | -
 Scanner > - | hidden | - | - | -
 Scanner > Pass Frequencies | shown | enabled | - | -
 Scanner > Edit Offset Frequencies | shown | enabled | - | -
-Scanner > Manage SD Card | shown | disabled | - | -
+Scanner > Manage SD Card | shown | enabled | - | -
 Scanner > Priority Settings | shown | enabled | - | -
 Scanner > - | hidden | - | - | -
 Scanner > Virtual Control | shown | enabled | - | -
 Scanner > Scope/Waterfall | hidden | disabled | - | -
-Scanner > Tetra GSSI/FAV editor | shown | disabled | - | -
-Scanner > DV3 EQ settings | shown | disabled | - | -
+Scanner > Tetra GSSI/FAV editor | shown | enabled | - | -
+Scanner > DV3 EQ settings | shown | enabled | - | -
 Setup | shown | enabled | - | Alt+S
 Setup > Frequencies | hidden | disabled | unticked | -
 Setup > TalkGroups | hidden | disabled | unticked | -

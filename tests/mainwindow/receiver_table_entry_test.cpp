@@ -3,6 +3,8 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 
 // Each Scanner entry of a receiver table, and Setup > "Priority", shows its
 // window modally.
@@ -17,6 +19,9 @@ TEST_F(StartupTest, ReceiverTableEntriesShowTheirWindowsModally) {
         {"Scanner > Bank Link Settings", "Bank Link:"},
         {"Scanner > Pass Frequencies", "Edit Pass Frequencies"},
         {"Scanner > Edit Offset Frequencies", "Edit Offset Frequencies:"},
+        {"Scanner > Manage SD Card", "Mamage SD Card:"},
+        {"Scanner > Tetra GSSI/FAV editor", "AOR GSSI Fav editor"},
+        {"Scanner > DV3 EQ settings", "DV3 EQ Setup:"},
     };
     for (const auto& e : entries) {
         SCOPED_TRACE(e.path);
@@ -28,4 +33,21 @@ TEST_F(StartupTest, ReceiverTableEntriesShowTheirWindowsModally) {
         dialogs.expect_modal(QString::fromLatin1(e.caption), [](QWidget*) { return 0; });
         entry->trigger();
     }
+}
+
+TEST_F(StartupTest, DoubleClickOnAToolbarStripShowsTheEqualiser) {
+    start();
+    const auto equaliser = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frm_audio") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_EQ(equaliser(), nullptr);
+    QTest::mouseDClick(form->Picture1[1], Qt::LeftButton);
+    QWidget* shown = equaliser();
+    ASSERT_NE(shown, nullptr);
+    QTest::mouseDClick(form->Picture1[0], Qt::LeftButton);
+    EXPECT_EQ(equaliser(), shown) << "the one that is up";
+    shown->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return equaliser() == nullptr; }, 5000));
 }

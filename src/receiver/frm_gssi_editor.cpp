@@ -1,0 +1,366 @@
+#include "receiver/frm_gssi_editor.h"
+
+#include "core/bas_registry.h"
+#include "core/document_state.h"
+#include "grid/grid_primitives.h"
+#include "grid/grid_state.h"
+#include "mainwindow/file_dialog.h"
+#include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "platform/sound.h"
+#include "platform/text_file.h"
+#include "platform/twips.h"
+#include "receiver/gssi_list.h"
+#include "receiver/table_link.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kGsiFileType = 24;
+constexpr int kIdCol = 1;
+constexpr int kMonitorCol = 2;
+constexpr int kNameCol = 3;
+} // namespace
+
+frm_gssi_editor::frm_gssi_editor(QWidget* parent) : TableWindow(200, QStringLiteral("\r"), parent) {
+    setObjectName(QStringLiteral("frm_gssi_editor"));
+    auto* layout = new QVBoxLayout(this);
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("Picture2"));
+    toolbar->setMinimumHeight(platform::twips_to_px(480));
+    layout->addWidget(toolbar);
+
+    picprev = new QWidget(this);
+    picnext = new QWidget(this);
+    for (QWidget* trap : {picprev, picnext}) {
+        trap->setFocusPolicy(Qt::TabFocus);
+        trap->setFixedSize(1, 1);
+        trap->installEventFilter(this);
+    }
+    grid1 = new FlexGrid(this);
+    grid1->setObjectName(QStringLiteral("grid1"));
+    layout->addWidget(picprev);
+    layout->addWidget(grid1, 1);
+    layout->addWidget(picnext);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Picture3"));
+    panel->setStyleSheet(QStringLiteral("#Picture3 { background: white; }"));
+    auto* panel_grid = new QGridLayout(panel);
+    const char* captions[9] = {
+        "Read GSSI list from DV", "Send GSSI list to DV",  "Open File",
+        "Save File As",           "Read FAV list from DV", "Delete GSSI list DV1",
+        "Delete FAV list DV1",    "Send FAV list to DV",   "Start GSSI screen"};
+    for (int i = 0; i < 9; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[i]), panel);
+        button->setFocusPolicy(Qt::NoFocus);
+        rebent.set(i, button);
+        panel_grid->addWidget(button, i / 3, i % 3);
+        connect(button, &QPushButton::clicked, this, [this, i] { rebent_Click(i); });
+    }
+    panel_grid->addWidget(new QLabel(QStringLiteral("USB:"), panel), 3, 0);
+    panel_grid->addWidget(Combo4, 3, 1);
+    Command1 = new QPushButton(QStringLiteral("Ok"), panel);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), panel);
+    Command3 = new QPushButton(QStringLiteral("test data"), panel);
+    Command3->hide();
+    for (QPushButton* b : {Command1, Command2})
+        b->setFocusPolicy(Qt::NoFocus);
+    panel_grid->addWidget(Command1, 4, 1);
+    panel_grid->addWidget(Command2, 4, 2);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    layout->addWidget(panel);
+
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setMaxLength(12);
+        box->hide();
+        Text2.set(i, box);
+    }
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFrame(false);
+    Text1->setStyleSheet(QStringLiteral("background: #ffffc0;"));
+    Text1->hide();
+
+    build_menus();
+    build_toolbar();
+    Form_Load();
+}
+
+frm_gssi_editor::~frm_gssi_editor() {
+    // The grid engine must not go on naming a grid that is gone.
+    if (g_current_grid == grid1) g_current_grid = nullptr;
+}
+
+void frm_gssi_editor::show_modal() {
+    frm_gssi_editor window;
+    platform::show_modal(&window);
+}
+
+void frm_gssi_editor::Form_Load() {
+    set_focus_traps(false, 1);
+    setup_grid(0);
+    vulgrid(0);
+    for (int i = 0; i < 3; ++i)
+        Text2[i]->setText(basRegistry::get_setting(QStringLiteral("tune_dv") + QString::number(i),
+                                                   QString(), QStringLiteral("tune gssi")));
+}
+
+void frm_gssi_editor::setup_grid(int mode) {
+    if (mode != 0) return;
+    setWindowTitle(QStringLiteral("AOR GSSI Fav editor"));
+    resize(width() < 500 ? 560 : width(), platform::twips_to_px(10000));
+    grid1->setRows(gssi_list::kRows + 1);
+    grid1->setCols(4);
+    const char* captions[4] = {"Index", "GSSI:", "Modulation:", "Name:"};
+    const int widths[4] = {500, 1500, 1000, 2500};
+    for (int c = 0; c < 4; ++c) {
+        grid1->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
+        grid1->setColWidth(c, widths[c]);
+        grid1->setColAlignment(c, c == 0 ? flexAlignCenterCenter : flexAlignLeftCenter);
+    }
+    grid1->setRowHeight(0, 300);
+    for (int r = 1; r <= gssi_list::kRows; ++r)
+        grid1->setTextMatrix(r, 0, QString::number(r - 1));
+    gridedit::recolor_rows(grid1, 0, 0);
+}
+
+void frm_gssi_editor::vulgrid(int) {}
+
+bool frm_gssi_editor::in_use(int row) const {
+    return !grid1->TextMatrix(row, kIdCol).isEmpty();
+}
+
+void frm_gssi_editor::fill_monitors() {
+    for (int r = 1; r <= gssi_list::kRows; ++r)
+        if (in_use(r) && grid1->TextMatrix(r, kMonitorCol).isEmpty())
+            grid1->setTextMatrix(r, kMonitorCol, QStringLiteral("1"));
+}
+
+void frm_gssi_editor::rebent_Click(int index) {
+    if (SComm1->busy()) return;
+    switch (index) {
+    case 0:
+        read_list(false);
+        break;
+    case 1:
+        send_gssi();
+        break;
+    case 2:
+        open_file();
+        break;
+    case 3:
+        save_file();
+        break;
+    case 4:
+        read_list(true);
+        break;
+    case 5:
+        delete_list(false);
+        break;
+    case 6:
+        delete_list(true);
+        break;
+    case 7:
+        send_favourites();
+        break;
+    case 8:
+        start_gssi_screen();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm_gssi_editor::read_list(bool favourites) {
+    fill_monitors();
+    if (!open_comm()) {
+        platform::beep();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    const QString head = favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA");
+    SComm1->send_step(head, 5000).send_step(QStringLiteral("EX")).then([this, head, favourites] {
+        const QString reply = SComm1->take_input();
+        unsetCursor();
+        SComm1->close();
+        if (!reply.contains(head)) {
+            // No records came back: the grid keeps what it holds.
+            setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
+            return;
+        }
+        setWindowTitle(QStringLiteral("AOR GSSI Fav editor"));
+        gridedit::clear_grid(grid1);
+        for (const gssi_list::Entry& e : gssi_list::parse_reply(reply, favourites)) {
+            if (e.has_id) grid1->setTextMatrix(e.row, kIdCol, e.id);
+            if (e.has_monitor) grid1->setTextMatrix(e.row, kMonitorCol, e.monitor);
+            if (e.has_name) grid1->setTextMatrix(e.row, kNameCol, e.name);
+        }
+    });
+}
+
+void frm_gssi_editor::send_gssi() {
+    fill_monitors();
+    if (platform::msgbox(QStringLiteral("Please confirm you want to upload the GSSI LIST and "
+                                        "overwrite existing GSSI data?"),
+                         platform::vbYesNo) != platform::vbYes)
+        return;
+    if (!open_comm()) {
+        platform::beep();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    SComm1->send_step(QStringLiteral("TK GSQ%"), 1000);
+    for (int r = 1; r <= gssi_list::kRows; ++r) {
+        if (!in_use(r)) continue;
+        QString monitor = grid1->TextMatrix(r, kMonitorCol);
+        if (monitor != QLatin1String("0") && monitor != QLatin1String("1")) {
+            monitor = QStringLiteral("1");
+            grid1->setTextMatrix(r, kMonitorCol, monitor);
+        }
+        SComm1->send_step(gssi_list::gssi_line(grid1->TextMatrix(r, kIdCol), monitor), 100);
+    }
+    SComm1->then([this] {
+        unsetCursor();
+        SComm1->send(QStringLiteral("EX"));
+        SComm1->close();
+        platform::beep();
+    });
+}
+
+void frm_gssi_editor::send_favourites() {
+    fill_monitors();
+    if (platform::msgbox(QStringLiteral("Please confirm you want to upload the FAV LIST and "
+                                        "overwrite existing FAV Bookmark data?"),
+                         platform::vbYesNo) != platform::vbYes)
+        return;
+    if (!open_comm()) {
+        platform::beep();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    SComm1->send_step(QStringLiteral("TK FAQ%"), 1000);
+    for (int r = 1; r <= gssi_list::kFavouriteRows; ++r) {
+        if (!in_use(r)) continue;
+        QString monitor = grid1->TextMatrix(r, kMonitorCol);
+        if (monitor != QLatin1String("0") && monitor != QLatin1String("1"))
+            monitor = QStringLiteral("1");
+        const QString id = grid1->TextMatrix(r, kIdCol);
+        const QString name = grid1->TextMatrix(r, kNameCol);
+        if (name.isEmpty() || name == QLatin1String(" ")) grid1->setTextMatrix(r, kNameCol, id);
+        SComm1->send_step(gssi_list::favourite_line(id, monitor, grid1->TextMatrix(r, kNameCol)),
+                          100);
+    }
+    SComm1
+        ->then(
+            [this] {
+                unsetCursor();
+                SComm1->send(QStringLiteral("EX"));
+            },
+            500)
+        .then([this] {
+            SComm1->close();
+            platform::beep();
+        });
+}
+
+void frm_gssi_editor::delete_list(bool favourites) {
+    fill_monitors();
+    if (!open_comm()) {
+        platform::beep();
+        return;
+    }
+    const QString question =
+        favourites ? QStringLiteral("Please confirm you want to delete all FAV/bookmark data from "
+                                    "receiver?")
+                   : QStringLiteral("Please confirm you want to delete all GSSI LIST data from "
+                                    "receiver?");
+    if (platform::msgbox(question, platform::vbYesNo) == platform::vbYes)
+        SComm1->send(favourites ? QStringLiteral("TK FAQ%") : QStringLiteral("TK GSQ%"));
+    SComm1->send(QStringLiteral("EX"));
+}
+
+void frm_gssi_editor::start_gssi_screen() {
+    fill_monitors();
+    if (!open_comm()) {
+        platform::beep();
+        return;
+    }
+    SComm1->send_step(QStringLiteral("MD 090"), 100)
+        .send_step(QStringLiteral("TK STR"), 100)
+        .send_step(QStringLiteral("EX"));
+}
+
+void frm_gssi_editor::open_file() {
+    fill_monitors();
+    const QString path = algmeen::show_file_dialog(algmeen::kDialogOpen, kGsiFileType);
+    if (path.isEmpty()) return;
+    QStringList lines;
+    if (!platform::read_lines(path, lines)) {
+        platform::msgbox(QStringLiteral("Could not read ") + path, platform::vbExclamation);
+        return;
+    }
+    gridedit::clear_grid(grid1);
+    for (const gssi_list::FileRow& r : gssi_list::read_file_lines(lines)) {
+        grid1->setTextMatrix(r.row, kIdCol, r.id);
+        grid1->setTextMatrix(r.row, kMonitorCol, r.monitor);
+        grid1->setTextMatrix(r.row, kNameCol, r.name);
+    }
+}
+
+void frm_gssi_editor::save_file() {
+    fill_monitors();
+    const QString path = algmeen::show_file_dialog(algmeen::kDialogSave, kGsiFileType);
+    if (path.isEmpty()) return;
+    std::vector<gssi_list::FileRow> rows;
+    for (int r = 1; r <= gssi_list::kRows; ++r)
+        if (in_use(r))
+            rows.push_back({r, grid1->TextMatrix(r, kIdCol), grid1->TextMatrix(r, kMonitorCol),
+                            grid1->TextMatrix(r, kNameCol)});
+    if (!platform::write_lines(path, gssi_list::file_lines(rows)))
+        platform::msgbox(QStringLiteral("Could not write ") + path, platform::vbExclamation);
+}
+
+bool frm_gssi_editor::open_comm() {
+    if (!open_port()) return false;
+    SComm1->take_input();
+    return true;
+}
+
+void frm_gssi_editor::Command1_Click() {
+    if (!SComm1->is_open() && !open_comm()) {
+        close();
+        return;
+    }
+    SComm1->cancel();
+    SComm1->send(QStringLiteral("EX"));
+    SComm1->close();
+    close();
+}
+
+void frm_gssi_editor::Command2_Click() {
+    close();
+}
+
+void frm_gssi_editor::Command3_Click() {
+    for (int r = 1; r <= gssi_list::kRows; ++r) {
+        grid1->setTextMatrix(r, kIdCol, QString::number(r));
+        grid1->setTextMatrix(r, kMonitorCol, QStringLiteral("1"));
+        grid1->setTextMatrix(r, kNameCol, QStringLiteral("TAG ") + QString::number(r));
+    }
+}
+
+void frm_gssi_editor::Form_QueryUnload() {
+    for (int i = 0; i < 3; ++i)
+        basRegistry::save_setting(QStringLiteral("tune_dv") + QString::number(i), Text2[i]->text(),
+                                  QStringLiteral("tune gssi"));
+    if (g_current_grid == grid1) g_current_grid = nullptr;
+}

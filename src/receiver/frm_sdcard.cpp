@@ -1,0 +1,243 @@
+#include "receiver/frm_sdcard.h"
+
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "platform/text_file.h"
+#include "receiver/sd_card.h"
+#include "receiver/table_link.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const char* const kCaption = "Mamage SD Card:";
+
+QString css_color(int bgr) {
+    return QStringLiteral("background: #%1%2%3;")
+        .arg(bgr & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((bgr >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+}
+} // namespace
+
+frm_sdcard::frm_sdcard(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"), parent) {
+    setObjectName(QStringLiteral("frm_sdcard"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    auto* grid = new QGridLayout(this);
+    Label1 = new QLabel(QStringLiteral("---"), this);
+    grid->addWidget(Label1, 0, 0, 1, 3);
+    Shape1 = new QFrame(this);
+    Shape1->setFixedSize(16, 16);
+    grid->addWidget(Shape1, 1, 0);
+    Label3 = new QLabel(QStringLiteral("---"), this);
+    grid->addWidget(Label3, 1, 1, 1, 2);
+    set_lamp(0xC0C0C0);
+
+    Command2 = new QPushButton(QStringLiteral("Read SD File List"), this);
+    grid->addWidget(Command2, 2, 0);
+    const char* counts[3] = {"WAV: ", "DV1: ", "CSV: "};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QStringLiteral("-"), this);
+        label->setProperty("prefix", QString::fromLatin1(counts[i]));
+        count_labels.set(i, label);
+        grid->addWidget(label, 2, i + 1);
+    }
+    List1 = new QListWidget(this);
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->addWidget(List1, 3, 0, 1, 4);
+    grid->addWidget(
+        new QLabel(
+            QStringLiteral("Double click a WAV file to play back the file using the DV1 speaker."),
+            this),
+        4, 0, 1, 4);
+    Command8 = new QPushButton(QStringLiteral("Play File"), this);
+    Command4 = new QPushButton(QStringLiteral("Stop Playing"), this);
+    Command6 = new QPushButton(QStringLiteral("Save as CSV"), this);
+    Command6->setToolTip(QStringLiteral("Save this list as CSV file"));
+    grid->addWidget(Command8, 5, 0);
+    grid->addWidget(Command4, 5, 1);
+    grid->addWidget(Command6, 5, 2);
+
+    auto* backup =
+        new QGroupBox(QStringLiteral("SD card Backup Options (takes a few minutes) :"), this);
+    auto* restore =
+        new QGroupBox(QStringLiteral("SD card Restore Options (takes a few minutes) :"), this);
+    auto* backup_row = new QHBoxLayout(backup);
+    auto* restore_row = new QHBoxLayout(restore);
+    const char* captions[10] = {"Src. Banks",  "Src. Groups", "Mem. Banks", "Mem.Groups",
+                                "All Data",    "All Data",    "Mem.Groups", "Mem. Banks",
+                                "Src. Groups", "Src. Banks"};
+    for (int i = 0; i < 10; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[i]), i < 5 ? backup : restore);
+        Command7.set(i, button);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
+    }
+    for (int i = 0; i < 5; ++i)
+        backup_row->addWidget(Command7[i]);
+    for (int i = 9; i >= 5; --i)
+        restore_row->addWidget(Command7[i]);
+    grid->addWidget(backup, 6, 0, 1, 4);
+    grid->addWidget(restore, 7, 0, 1, 4);
+
+    grid->addWidget(new QLabel(QStringLiteral("USB:"), this), 8, 0);
+    grid->addWidget(Combo4, 8, 1);
+    Command5 = new QPushButton(QStringLiteral("Close"), this);
+    grid->addWidget(Command5, 8, 3);
+
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        List1->setCurrentItem(item);
+        List1_DblClick();
+    });
+}
+
+frm_sdcard::~frm_sdcard() = default;
+
+void frm_sdcard::show_modal() {
+    frm_sdcard window;
+    platform::show_modal(&window);
+}
+
+void frm_sdcard::set_lamp(int bgr) {
+    Shape1->setStyleSheet(css_color(bgr));
+    Shape1->setProperty("bgr", bgr);
+}
+
+void frm_sdcard::Command2_Click() {
+    if (SComm1->busy()) return;
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    SComm1->take_input();
+    sd_rx_buffer.clear();
+    setCursor(Qt::WaitCursor);
+    SComm1->send_step(QStringLiteral("SD INF"), 1000)
+        .then([this] {
+            QString info = SComm1->take_input();
+            info.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+            Label1->setText(info);
+            SComm1->clear_received();
+        })
+        .send_step(QStringLiteral("SD PST"), 1000)
+        .then([this] { unsetCursor(); })
+        .send_step(QStringLiteral("SD RSQ"), 1000)
+        .send_step(QStringLiteral("SD DIR"), 500)
+        .await_reply(
+            QString(),
+            [this](const QString&) { return sd_card::listing_complete(SComm1->received()); },
+            TableLink::kReplyTimeoutMs)
+        .then([this] {
+            sd_rx_buffer = SComm1->received();
+            verwerk_data();
+        });
+}
+
+void frm_sdcard::verwerk_data() {
+    SComm1->send(QStringLiteral("EX"));
+    SComm1->then(
+        [this] {
+            SComm1->close();
+            if (const auto state = sd_card::card_state(sd_rx_buffer)) {
+                Label3->setText(state->status);
+                set_lamp(state->color);
+            }
+            if (sd_rx_buffer.contains(QStringLiteral("RSQ1")))
+                Label1->setText(Label1->text() + QStringLiteral(" / SQ skip enabled."));
+            const QStringList entries = sd_card::listing_entries(sd_rx_buffer);
+            List1->clear();
+            List1->addItems(entries);
+            const char* extensions[3] = {".WAV", ".DV1", ".CSV"};
+            for (int i = 0; i < 3; ++i)
+                count_labels[i]->setText(count_labels[i]->property("prefix").toString() +
+                                         QString::number(sd_card::count_with(
+                                             entries, QString::fromLatin1(extensions[i]))));
+            platform::beep();
+            unsetCursor();
+        },
+        200);
+}
+
+void frm_sdcard::play(const QStringList& names) {
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    for (int i = 0; i < names.size(); ++i)
+        SComm1->send_step(QStringLiteral("SD PLY") + names[i], i + 1 == names.size() ? 200 : 0);
+    SComm1->send_step(QStringLiteral("EX"), 200).then([this] { SComm1->close(); });
+}
+
+void frm_sdcard::Command8_Click() {
+    if (SComm1->busy()) return;
+    QStringList names;
+    for (int i = 0; i < List1->count(); ++i)
+        if (List1->item(i)->isSelected()) names << sd_card::file_name(List1->item(i)->text());
+    play(names);
+}
+
+void frm_sdcard::List1_DblClick() {
+    QListWidgetItem* item = List1->currentItem();
+    if (SComm1->busy() || !item || !item->text().contains(QStringLiteral(".WAV"))) return;
+    const QString name = sd_card::file_name(item->text());
+    setWindowTitle(QStringLiteral("Playing: ") + name);
+    play({name});
+}
+
+void frm_sdcard::Command4_Click() {
+    if (SComm1->busy()) return;
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    SComm1->send_step(QStringLiteral("SD PLY/"), 100)
+        .send_step(QStringLiteral("SD PLY/"), 100)
+        .send_step(QStringLiteral("EX"), 200)
+        .then([this] { SComm1->close(); });
+}
+
+void frm_sdcard::Command7_Click(int index) {
+    if (SComm1->busy()) return;
+    if (index >= 5 &&
+        platform::msgbox(QStringLiteral("Restore will overwrite existing data, are you really "
+                                        "sure you want to restore data?"),
+                         platform::vbYesNo) != platform::vbYes)
+        return;
+    if (!open_port()) {
+        platform::beep();
+        return;
+    }
+    SComm1->send_step(sd_card::backup_command(index), 5000).then([this] {
+        SComm1->take_input();
+        SComm1->close();
+    });
+}
+
+void frm_sdcard::Command6_Click() {
+    if (List1->count() == 0) return;
+    const QString name = ask_csv_path();
+    if (name.isEmpty()) return;
+    QStringList entries;
+    for (int i = 0; i < List1->count(); ++i)
+        entries << List1->item(i)->text();
+    if (!platform::write_lines(name, sd_card::csv_lines(entries)))
+        platform::msgbox(QStringLiteral("Could not write ") + name, platform::vbExclamation);
+}
+
+QString frm_sdcard::ask_csv_path() {
+    return ask_csv_save_name();
+}
+
+void frm_sdcard::Form_QueryUnload() {
+    if (SComm1->is_open()) SComm1->send(QStringLiteral("EX"));
+    table_ports::save_port_choice(Combo4);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The SD-card manager: the receiver's card info, state and file list, play
+// and stop through the receiver's speaker, the list as CSV, and the
+// receiver's own backups to the card and restores from it.
+
+#include "platform/control_array.h"
+#include "receiver/table_window.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class frm_sdcard : public TableWindow {
+    Q_OBJECT
+public:
+    explicit frm_sdcard(QWidget* parent = nullptr);
+    ~frm_sdcard() override;
+
+    static void show_modal();
+
+    void Command2_Click(); // Read SD File List
+    void verwerk_data();
+    void Command8_Click(); // Play File
+    void List1_DblClick();
+    void Command4_Click(); // Stop Playing
+    void Command6_Click(); // Save as CSV
+    void Command7_Click(int index);
+    QString ask_csv_path();
+    void Form_QueryUnload() override;
+
+    QString sd_rx_buffer;
+    QListWidget* List1 = nullptr;
+    QLabel* Label1 = nullptr;          // info line
+    QLabel* Label3 = nullptr;          // status line
+    QFrame* Shape1 = nullptr;          // the lamp
+    ControlArray<QLabel> count_labels; // 0 WAV, 1 DV1, 2 CSV
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command5 = nullptr;
+    ControlArray<QPushButton> Command7; // 0..4 backup, 5..9 restore
+
+private:
+    void set_lamp(int bgr);
+    void play(const QStringList& names);
+};

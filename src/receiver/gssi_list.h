@@ -1,0 +1,47 @@
+#pragma once
+// The receiver's Tetra GSSI and favourites lists as the GSSI editor reads,
+// sends and files them: the "TK GSA"/"TK FAA" reply parse, the send lines
+// and the ".gsi" file.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace gssi_list {
+
+constexpr int kRows = 200;         // GSSI entries 0..199 in grid rows 1..200
+constexpr int kFavouriteRows = 50; // favourites use rows 1..50
+
+struct Entry {
+    int row;         // grid row 1..200
+    QString id;      // column 1; set only when the record had " ID"
+    QString monitor; // column 2; set only when the record had " LI"
+    QString name;    // column 3 (favourites)
+    bool has_id = false;
+    bool has_monitor = false;
+    bool has_name = false;
+};
+
+// The entries of a reply: every position where a window of 27 (GSSI) or 40
+// (favourites) characters begins with the head and holds no "---". A
+// favourites name ends at the window's end or at a line end, whichever
+// comes first.
+std::vector<Entry> parse_reply(const QString& reply, bool favourites);
+
+// The identity as ten digits; a text that is not a number stays as it is.
+QString id_digits(const QString& id);
+// "TK GSX001 ID" + identity + " LT" + monitor.
+QString gssi_line(const QString& id, const QString& monitor);
+// "TK FAX001 ID" + identity + " LT" + monitor + " TT" + the name's first 12.
+QString favourite_line(const QString& id, const QString& monitor, const QString& name);
+
+// The ".gsi" file: the title line, then one record per row in use.
+struct FileRow {
+    int row;
+    QString id, monitor, name;
+};
+QStringList file_lines(const std::vector<FileRow>& rows);
+// Rows read back: the record on line k after the title goes to row k.
+std::vector<FileRow> read_file_lines(const QStringList& lines);
+
+} // namespace gssi_list

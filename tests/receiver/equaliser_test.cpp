@@ -1,0 +1,141 @@
+#include "receiver/eq_presets.h"
+#include "receiver/frm_audio.h"
+
+#include "core/bas_registry.h"
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
+#include "table_window_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+using testing_support::ScriptedDialogs;
+
+TEST(EqPresets, CodesBothWays) {
+    const char codes[] = "76543210FEDCBA9";
+    for (int p = 0; p <= 14; ++p) {
+        EXPECT_EQ(eq_presets::eq_char_of_position(p), QLatin1Char(codes[p])) << p;
+        EXPECT_EQ(eq_presets::eq_position_of_char(QLatin1Char(codes[p])), p) << p;
+        EXPECT_EQ(eq_presets::eq_level_of_position(p), 7 - p);
+    }
+    EXPECT_EQ(eq_presets::eq_position_of_char('8'), 0);
+    EXPECT_EQ(eq_presets::eq_position_of_char('f'), 0);
+}
+
+TEST(EqPresets, RepliesAndFiles) {
+    EXPECT_EQ(eq_presets::reply_code("EP3 00F0000A9\r\n", 3).value_or("none"), "00F0000A9");
+    EXPECT_FALSE(eq_presets::reply_code("EP3 00F\r\n", 3));
+    EXPECT_FALSE(eq_presets::reply_code("EP2 000000000", 3));
+    std::array<QString, 5> codes;
+    codes.fill("000000000");
+    codes[4] = "7F9000000";
+    const QStringList lines = eq_presets::file_lines(codes);
+    EXPECT_EQ(lines[0], "[TARVIK EQ FILE]");
+    EXPECT_EQ(lines[5], "4,7F9000000");
+    QStringList damaged = lines;
+    damaged[2] = "1,00000000"; // 10 characters
+    const auto back = eq_presets::read_file_lines(damaged);
+    EXPECT_EQ(back[4].value_or("none"), "7F9000000");
+    EXPECT_FALSE(back[1]);
+}
+
+class EqualiserTest : public TableWindowTest<frm_audio> {};
+
+TEST_F(EqualiserTest, SliderMovesChangeTheCodeAndLiveSendsThem) {
+    open_window();
+    QSlider* band2 = window->Slider1[9 * 1 + 2];
+    window->Option1_Click(1);
+    band2->setValue(0); // to the top, the port closed
+    EXPECT_EQ(window->Label5[1]->text(), "007000000");
+    EXPECT_EQ(window->Label4[11]->text(), "7");
+    EXPECT_TRUE(sent().isEmpty());
+
+    click(window->Check2); // Live
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().contains("VR"); }, 5000));
+    band2->setFocus();
+    QTest::keyClick(band2, Qt::Key_Down); // one step down: level 6
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() >= 3; }, 5000));
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"VR", "EP1 006000000", "EQ1"}));
+    EXPECT_EQ(rx->wire_log()[1], "EP1 006000000\r\n");
+    EXPECT_EQ(window->windowTitle(), "EP1 006000000");
+    click(window->Check2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() == 4; }, 5000));
+    EXPECT_EQ(sent().last(), "EX");
+    EXPECT_FALSE(window->SComm1->is_open());
+    EXPECT_EQ(rx->eq_preset(1), "006000000");
+}
+
+TEST_F(EqualiserTest, ReadAppliesWithoutSendingBackAndSendWrites) {
+    rx->seed_eq_preset(3, "00F0000A9");
+    open_window();
+    click(window->Command2[0]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"EP0", "EP1", "EP2", "EP3", "EP4", "EX"}));
+    EXPECT_EQ(window->Slider1[27 + 2]->value(), 8);
+    EXPECT_EQ(window->Slider1[27 + 7]->value(), 13);
+    EXPECT_EQ(window->Slider1[27 + 8]->value(), 14);
+    EXPECT_EQ(window->Label5[3]->text(), "00F0000A9");
+
+    rx->clear_log();
+    click(window->Command2[6]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"EP0 000000000", "EP1 000000000", "EP2 000000000",
+                                   "EP3 00F0000A9", "EP4 000000000", "EX"}));
+    rx->clear_log();
+    click(window->Command2[10]); // "E2"
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"EQ2", "EX"}));
+    EXPECT_EQ(rx->eq_selected(), 2);
+}
+
+TEST_F(EqualiserTest, AllDefaultAndSlidersKeptInTheSettings) {
+    basRegistry::save_setting("slider44", "0", "audio_eq");
+    open_window();
+    EXPECT_EQ(window->Label5[4]->text(), "000000007");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("reset all settings", platform::vbNo)
+            .expect_message("reset all settings", platform::vbYes);
+        click(window->Command3[1]);
+        EXPECT_EQ(window->Label5[4]->text(), "000000007");
+        window->Option1_Click(3);
+        click(window->Command3[1]);
+    }
+    EXPECT_EQ(window->Label5[4]->text(), "000000000");
+    EXPECT_TRUE(window->Option1[0]->isChecked());
+    window->Slider1[5]->setValue(2);
+    close_window(); // the close box: no "EX"
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(basRegistry::get_setting("slider5", "", "audio_eq"), "2");
+    EXPECT_EQ(basRegistry::get_setting("slider44", "", "audio_eq"), "7");
+}
+
+TEST_F(EqualiserTest, FileRoundTripOfAllSliders) {
+    frm_editor main_window;
+    frm_editor* const before = g_main_form;
+    g_main_form = &main_window;
+    open_window();
+    for (int i = 0; i < 45; ++i)
+        window->Slider1[i]->setValue(i % 15);
+    const QString path = home() + "/presets.eqf";
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(path);
+        click(window->Command2[3]);
+    }
+    for (int i = 0; i < 45; ++i)
+        window->Slider1[i]->setValue(7);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path);
+        click(window->Command2[2]);
+    }
+    for (int i = 0; i < 45; ++i)
+        EXPECT_EQ(window->Slider1[i]->value(), i % 15) << i;
+    close_window();
+    g_main_form = before;
+}

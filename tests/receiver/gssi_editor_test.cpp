@@ -1,0 +1,260 @@
+#include "receiver/frm_gssi_editor.h"
+#include "receiver/gssi_list.h"
+
+#include "core/bas_registry.h"
+#include "core/document_state.h"
+#include "grid/grid_state.h"
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
+#include "platform/flex_grid.h"
+#include "platform/text_file.h"
+#include "support/model101.h"
+#include "table_window_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using testing_support::ScriptedDialogs;
+using testing_support::SimulatedReceiver;
+
+TEST(GssiList, ParsesRecordsSkippingEmptyOnes) {
+    const QString reply =
+        "TK GSA005 ---\r\nTK GSA012 ID0000001234 LI0\r\nTK GSA250 ID0000000001 LI1\r\nOK\r\n";
+    const auto entries = gssi_list::parse_reply(reply, false);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].row, 13);
+    EXPECT_EQ(entries[0].id, "0000001234");
+    EXPECT_EQ(entries[0].monitor, "0");
+}
+
+TEST(GssiList, FavouriteNameEndsAtItsLineEnd) {
+    const auto entries =
+        gssi_list::parse_reply("TK FAA000 ID0000000042 LI1 TTPolice\r\nTK FAA001 ID", true);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].name, "Police");
+}
+
+TEST(GssiList, SendLinesAndFile) {
+    EXPECT_EQ(gssi_list::gssi_line("1234", "1"), "TK GSX001 ID0000001234 LT1");
+    EXPECT_EQ(gssi_list::gssi_line("123456789012", "0"), "TK GSX001 ID123456789012 LT0");
+    EXPECT_EQ(gssi_list::favourite_line("7", "1", "A long name of many letters"),
+              "TK FAX001 ID0000000007 LT1 TTA long name ");
+    const QStringList lines =
+        gssi_list::file_lines({{1, "1234", "1", "TAG 1"}, {5, "55", "0", "X"}, {9, "9", "1", ""}});
+    EXPECT_EQ(lines[0], "[GSSI],index,id,monitor,tag");
+    EXPECT_EQ(lines[1], "GSSI,0,1234,1,TAG 1");
+    const auto back = gssi_list::read_file_lines(lines);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[1].row, 2);
+    EXPECT_EQ(back[2].row, 3);
+    EXPECT_EQ(back[2].id, "9");
+    EXPECT_TRUE(gssi_list::read_file_lines({}).empty());
+}
+
+class GssiEditorTest : public TableWindowTest<frm_gssi_editor> {
+protected:
+    void SetUp() override {
+        TableWindowTest::SetUp();
+        model101.set_up();
+        rx->set_lf_wait_ms(0);
+    }
+    FlexGrid* grid() { return window->grid1; }
+    QString cell(int r, int c) { return grid()->TextMatrix(r, c); }
+    void put(int r, const QString& id, const QString& monitor, const QString& name = {}) {
+        grid()->setTextMatrix(r, 1, id);
+        grid()->setTextMatrix(r, 2, monitor);
+        grid()->setTextMatrix(r, 3, name);
+    }
+    void run(int button) {
+        click(window->rebent[button]);
+        ASSERT_TRUE(wait_idle());
+    }
+    testing_support::Model101 model101;
+};
+
+TEST_F(GssiEditorTest, ReadsTheGssiListByEntryNumber) {
+    rx->seed_gssi(0, {"1234", "1", ""});
+    rx->seed_gssi(12, {"987654", "0", ""});
+    open_window();
+    put(100, "5", "1");
+    run(0);
+    EXPECT_EQ(sent(), (QStringList{"TK GSA", "EX"}));
+    EXPECT_EQ(rx->log()[0].line_end, "\r");
+    EXPECT_EQ(cell(1, 1), "0000001234");
+    EXPECT_EQ(cell(13, 1), "0000987654");
+    EXPECT_EQ(cell(13, 2), "0");
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_EQ(cell(100, 1), "") << "a read that brought records replaces the grid";
+}
+
+TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
+    rx->add_fault({SimulatedReceiver::FaultKind::Silence, "TK", -1});
+    open_window();
+    put(4, "44", "1");
+    run(4);
+    EXPECT_EQ(cell(4, 1), "44");
+    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+}
+
+TEST_F(GssiEditorTest, SendsGssiAndFavouriteLists) {
+    open_window();
+    put(1, "1234", "5");
+    put(3, "77", "", "");
+    put(60, "600", "1", "far");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("upload the GSSI LIST", platform::vbYes);
+        run(1);
+    }
+    EXPECT_EQ(sent(),
+              (QStringList{"TK GSQ%", "TK GSX001 ID0000001234 LT1", "TK GSX001 ID0000000077 LT1",
+                           "TK GSX001 ID0000000600 LT1", "EX"}));
+    EXPECT_EQ(cell(1, 2), "1") << "the GSSI send writes the monitor back";
+    EXPECT_EQ(rx->gssi_list()[0].id, "0000001234");
+
+    grid()->setTextMatrix(1, 2, "5");
+    grid()->setTextMatrix(1, 3, "A name longer than twelve");
+    rx->clear_log();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("upload the FAV LIST", platform::vbYes);
+        run(7);
+    }
+    EXPECT_EQ(sent(), (QStringList{"TK FAQ%", "TK FAX001 ID0000001234 LT1 TTA name longe",
+                                   "TK FAX001 ID0000000077 LT1 TT77", "EX"}));
+    EXPECT_EQ(cell(1, 2), "5") << "the favourites send keeps the grid's monitor";
+    EXPECT_EQ(cell(3, 3), "77");
+}
+
+TEST_F(GssiEditorTest, DeleteAnsweredNoSendsOnlyExAndScreenStart) {
+    open_window();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("delete all GSSI LIST data", platform::vbNo)
+            .expect_message("delete all FAV/bookmark data", platform::vbYes);
+        run(5);
+        run(6);
+    }
+    run(8);
+    EXPECT_EQ(sent(), (QStringList{"EX", "TK FAQ%", "EX", "MD 090", "TK STR", "EX"}));
+    close_window();
+    EXPECT_EQ(basRegistry::get_setting("vccom", "nonex", "vc"), "none");
+}
+
+TEST_F(GssiEditorTest, FileRoundTripClosesGaps) {
+    frm_editor main_window;
+    frm_editor* const before = g_main_form;
+    g_main_form = &main_window;
+    open_window();
+    put(1, "1", "1", "one");
+    put(5, "5", "", "five");
+    put(9, "9", "0", "nine");
+    const QString path = home() + "/list.gsi";
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(path);
+        run(3);
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path);
+        run(2);
+    }
+    EXPECT_EQ(cell(1, 3), "one");
+    EXPECT_EQ(cell(2, 1), "5");
+    EXPECT_EQ(cell(2, 2), "1");
+    EXPECT_EQ(cell(3, 3), "nine");
+    EXPECT_EQ(cell(9, 1), "");
+    close_window();
+    g_main_form = before;
+}
+
+TEST_F(GssiEditorTest, TypingInTheGridAsAKeyTable) {
+    open_window();
+    g_doc_modified = 0;
+    grid()->setFocus();
+    grid()->setRow(2);
+    grid()->setCol(1);
+    QTest::keyClick(grid(), Qt::Key_A); // refused in "GSSI:"
+    EXPECT_FALSE(window->Text1->isVisible());
+    EXPECT_EQ(cell(2, 1), "");
+    QTest::keyClick(grid(), Qt::Key_7);
+    ASSERT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->Text1->text(), "7");
+    EXPECT_FALSE(window->mnu_delete->isEnabled());
+    QTest::keyClicks(window->Text1, "12");
+    EXPECT_EQ(cell(2, 1), "712");
+    QTest::keyClick(window->Text1, Qt::Key_Escape);
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_FALSE(window->Text1->isVisible());
+
+    // Name: the editor shows up to 32 characters, the cell 12; Enter keeps 12.
+    grid()->setCol(3);
+    QTest::keyClicks(grid(), "N");
+    QTest::keyClicks(window->Text1, "ame of many chars");
+    EXPECT_EQ(window->Text1->text(), "Name of many chars");
+    EXPECT_EQ(cell(2, 3), "Name of many");
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(cell(2, 3), "Name of many");
+    EXPECT_EQ(grid()->Row(), 3);
+    EXPECT_EQ(g_doc_modified, 0) << "the list is not the main window's data";
+    EXPECT_EQ(g_current_grid, grid());
+}
+
+TEST_F(GssiEditorTest, TabKeepsAllTextAndNeverLeavesTheGrid) {
+    open_window();
+    grid()->setFocus();
+    grid()->setRow(1);
+    grid()->setCol(3);
+    QTest::keyClicks(grid(), "T");
+    QTest::keyClicks(window->Text1, "ab long text over twelve");
+    QTest::keyClick(window->Text1, Qt::Key_Tab);
+    EXPECT_EQ(cell(1, 3), "Tab long text over twelve");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid()->hasFocus(); }, 2000));
+    QTest::keyClick(grid(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid()->hasFocus(); }, 2000));
+    QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid()->hasFocus(); }, 2000));
+}
+
+TEST_F(GssiEditorTest, ModulationDoubleClicksToggle) {
+    open_window();
+    grid()->setRow(4);
+    grid()->setCol(2);
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        window->grid1_DblClick();
+        seen << cell(4, 2);
+    }
+    EXPECT_EQ(seen, (QStringList{"1", "0", "1"}));
+    EXPECT_FALSE(window->Text1->isVisible());
+}
+
+TEST_F(GssiEditorTest, ClearGridAsksAndClosingForgetsTheGrid) {
+    open_window();
+    put(7, "7", "1");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("clear the grid", platform::vbNo)
+            .expect_message("clear the grid", platform::vbYes);
+        window->clear_grid_asked();
+        EXPECT_EQ(cell(7, 1), "7");
+        window->clear_grid_asked();
+    }
+    EXPECT_EQ(cell(7, 1), "");
+    QList<QAction*> edit = window->mnu_edit->actions();
+    QStringList captions;
+    for (QAction* a : edit)
+        if (!a->isSeparator() && a->isVisible()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Cut", "Copy", "Paste", "Shift Up", "Shift Down", "Delete",
+                                     "Fill Down", "Fill Series", "Clear Grid"}));
+    EXPECT_EQ(window->Image1[1]->toolTip(), "Cut");
+    EXPECT_EQ(window->Image1[5]->toolTip(), "Move Channel Down");
+    grid()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_current_grid == grid(); }, 2000));
+    close_window();
+    EXPECT_EQ(g_current_grid, nullptr);
+}
