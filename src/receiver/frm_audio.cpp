@@ -98,8 +98,9 @@ frm_audio::frm_audio(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"),
         {0, "Read DV3"}, {6, "Send to DV3"}, {8, "E0"},   {9, "E1"},   {10, "E2"},
         {11, "E3"},      {12, "E4"},         {2, "Open"}, {3, "Save"}, {4, "Close"}};
     int column = 0;
-    for (const auto& [index, caption] : commands) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    for (const auto& command : commands) {
+        const int index = command.first;
+        auto* button = new QPushButton(QString::fromLatin1(command.second), this);
         Command2.set(index, button);
         grid->addWidget(button, 4 + column / 6, column % 6);
         ++column;

@@ -182,10 +182,7 @@ void frm_gssi_editor::rebent_Click(int index) {
 
 void frm_gssi_editor::read_list(bool favourites) {
     fill_monitors();
-    if (!open_comm()) {
-        platform::beep();
-        return;
-    }
+    if (!open_comm()) return;
     setCursor(Qt::WaitCursor);
     const QString head = favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA");
     SComm1->send_step(head, 5000).send_step(QStringLiteral("EX")).then([this, head, favourites] {
@@ -213,10 +210,7 @@ void frm_gssi_editor::send_gssi() {
                                         "overwrite existing GSSI data?"),
                          platform::vbYesNo) != platform::vbYes)
         return;
-    if (!open_comm()) {
-        platform::beep();
-        return;
-    }
+    if (!open_comm()) return;
     setCursor(Qt::WaitCursor);
     SComm1->send_step(QStringLiteral("TK GSQ%"), 1000);
     for (int r = 1; r <= gssi_list::kRows; ++r) {
@@ -242,10 +236,7 @@ void frm_gssi_editor::send_favourites() {
                                         "overwrite existing FAV Bookmark data?"),
                          platform::vbYesNo) != platform::vbYes)
         return;
-    if (!open_comm()) {
-        platform::beep();
-        return;
-    }
+    if (!open_comm()) return;
     setCursor(Qt::WaitCursor);
     SComm1->send_step(QStringLiteral("TK FAQ%"), 1000);
     for (int r = 1; r <= gssi_list::kFavouriteRows; ++r) {
@@ -274,10 +265,7 @@ void frm_gssi_editor::send_favourites() {
 
 void frm_gssi_editor::delete_list(bool favourites) {
     fill_monitors();
-    if (!open_comm()) {
-        platform::beep();
-        return;
-    }
+    if (!open_comm()) return;
     const QString question =
         favourites ? QStringLiteral("Please confirm you want to delete all FAV/bookmark data from "
                                     "receiver?")
@@ -290,10 +278,7 @@ void frm_gssi_editor::delete_list(bool favourites) {
 
 void frm_gssi_editor::start_gssi_screen() {
     fill_monitors();
-    if (!open_comm()) {
-        platform::beep();
-        return;
-    }
+    if (!open_comm()) return;
     SComm1->send_step(QStringLiteral("MD 090"), 100)
         .send_step(QStringLiteral("TK STR"), 100)
         .send_step(QStringLiteral("EX"));

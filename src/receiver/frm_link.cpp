@@ -209,10 +209,7 @@ void frm_link::Command2_Click(int index) {
 }
 
 void frm_link::read_groups() {
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     SComm1->take_input();
     for (int g = 0; g < 10; ++g)
         SComm1->then(

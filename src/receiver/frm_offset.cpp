@@ -102,10 +102,7 @@ void frm_offset::Command2_Click() {
 }
 
 void frm_offset::read_offsets() {
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
     SComm1->send_step(QStringLiteral("VFZ"), 1000);
@@ -138,10 +135,7 @@ void frm_offset::verwerk_data() {
 }
 
 void frm_offset::send_offsets() {
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     for (int i = 1; i <= offset_table::kOffsets; ++i)
         SComm1->then(
             [this, i] {

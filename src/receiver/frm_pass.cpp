@@ -95,10 +95,7 @@ void frm_pass::Command3_Click() {
 
 void frm_pass::read_banks() {
     Label2_1->setText(QStringLiteral("--"));
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
     SComm1->send_step(QStringLiteral("VFZ"), 1000);

@@ -87,10 +87,7 @@ void frm_pri::Form_Load() {
 
 void frm_pri::Command1_Click(int index) {
     if (SComm1->busy()) return;
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     setCursor(Qt::WaitCursor);
     if (index == 0)
         read_setting();

@@ -114,10 +114,7 @@ void frm_sdcard::set_lamp(int bgr) {
 
 void frm_sdcard::Command2_Click() {
     if (SComm1->busy()) return;
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     SComm1->take_input();
     sd_rx_buffer.clear();
     setCursor(Qt::WaitCursor);
@@ -168,10 +165,7 @@ void frm_sdcard::verwerk_data() {
 }
 
 void frm_sdcard::play(const QStringList& names) {
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     for (int i = 0; i < names.size(); ++i)
         SComm1->send_step(QStringLiteral("SD PLY") + names[i], i + 1 == names.size() ? 200 : 0);
     SComm1->send_step(QStringLiteral("EX"), 200).then([this] { SComm1->close(); });
@@ -195,10 +189,7 @@ void frm_sdcard::List1_DblClick() {
 
 void frm_sdcard::Command4_Click() {
     if (SComm1->busy()) return;
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     SComm1->send_step(QStringLiteral("SD PLY/"), 100)
         .send_step(QStringLiteral("SD PLY/"), 100)
         .send_step(QStringLiteral("EX"), 200)
@@ -212,10 +203,7 @@ void frm_sdcard::Command7_Click(int index) {
                                         "sure you want to restore data?"),
                          platform::vbYesNo) != platform::vbYes)
         return;
-    if (!open_port()) {
-        platform::beep();
-        return;
-    }
+    if (!open_port()) return;
     SComm1->send_step(sd_card::backup_command(index), 5000).then([this] {
         SComm1->take_input();
         SComm1->close();

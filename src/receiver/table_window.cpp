@@ -1,6 +1,7 @@
 #include "receiver/table_window.h"
 
 #include "platform/common_dialog.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 #include "receiver/pass_list.h"
 #include "receiver/table_link.h"
@@ -31,7 +32,9 @@ void TableWindow::done(int result) {
 }
 
 bool TableWindow::open_port() {
-    return SComm1->open(table_ports::chosen_port(Combo4));
+    if (SComm1->open(table_ports::chosen_port(Combo4))) return true;
+    platform::beep(); // nothing is sent
+    return false;
 }
 
 void TableWindow::report_failure(const QString& why) {

@@ -29,7 +29,8 @@ protected:
     // Files"): "" when cancelled; ".CSV" added to a name that holds neither
     // ".CSV" nor ".csv".
     static QString ask_csv_save_name();
-    // Opens the link on the chosen port; false when it will not open.
+    // Opens the link on the chosen port; a port that will not open beeps
+    // and gives false.
     bool open_port();
     // The link went quiet or away while a command waited for a reply: the
     // caption says so (the command changed nothing).

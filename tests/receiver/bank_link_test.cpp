@@ -163,3 +163,14 @@ TEST_F(BankLinkTest, SaveAndOpenALinkFile) {
     close_window();
     g_main_form = before;
 }
+
+TEST_F(BankLinkTest, PortThatWillNotOpenBeepsForReadsAndWrites) {
+    open_window();
+    window->Combo4->setCurrentIndex(80);
+    for (int button : {0, 1, 5}) {
+        click(window->Command2[button]);
+        ASSERT_TRUE(wait_idle());
+    }
+    EXPECT_EQ(platform::beep_count(), 3);
+    EXPECT_TRUE(sent().isEmpty());
+}
