@@ -360,7 +360,8 @@ TEST_F(LiveLinkTest, TetraSweepStepsUpAndWraps) {
 }
 
 // Start empties the hit-log producer's line and its "Log" and digital-mode
-// keys; Stop empties the line and keeps the keys.
+// keys (the line is written again from the first replies); Stop empties the
+// line and keeps the keys.
 TEST_F(LiveLinkTest, StartAndStopEmptyTheHitLogMemories) {
     auto seed = [this] {
         panel->display.log_line = QStringLiteral("Log,145.50000,...");
@@ -370,14 +371,17 @@ TEST_F(LiveLinkTest, StartAndStopEmptyTheHitLogMemories) {
     seed();
     start_link();
     ASSERT_TRUE(wait_for_queries(2));
-    EXPECT_TRUE(panel->display.log_line.isEmpty());
+    // The hit-log producer writes the line afresh from each reply since.
+    EXPECT_NE(panel->display.log_line, QStringLiteral("Log,145.50000,..."));
     EXPECT_TRUE(panel->display.last_log_key.isEmpty());
     EXPECT_TRUE(panel->display.last_dmode_key.isEmpty());
 
     seed();
     QTest::mouseClick(panel->Command1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 5000));
+    // Checked at once: the logger's timer, which runs while the panel is
+    // open, writes the line again on its next tick.
     EXPECT_TRUE(panel->display.log_line.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 5000));
     EXPECT_EQ(panel->display.last_log_key, "Log,145.50000,Tower,VFO A");
     EXPECT_EQ(panel->display.last_dmode_key, "Dmode,145.50000,Tower,DMR");
 }
