@@ -18,7 +18,8 @@ QString tenths_text(int tenths) {
 QString delay_field(const QString& delay) {
     if (delay == QLatin1String("Hold")) return QStringLiteral("100");
     if (delay == QLatin1String("Off") || delay.isEmpty()) return QStringLiteral("000");
-    const int tenths = qBound(0, qRound(platform::val(delay) * 10), 99);
+    // Bounded before rounding: a huge number must not overflow the int.
+    const int tenths = qRound(qBound(0.0, platform::val(delay) * 10, 99.0));
     return QLatin1Char('0') + two(tenths);
 }
 
