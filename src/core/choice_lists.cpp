@@ -4,6 +4,7 @@
 
 #include "core/choice_lists.h"
 
+#include "core/choice_list_table.h"
 #include "core/dv1_tables.h"
 #include "core/model_state.h"
 #include "core/tone_tables.h"
@@ -14,18 +15,6 @@
 
 namespace choice_lists {
 namespace {
-
-struct Context {
-    int head_code;
-    QString prefix;
-};
-
-using Fill = std::function<void(ChoiceItems&, const Context&)>;
-
-struct Entry {
-    std::vector<QString> names;
-    Fill fill;
-};
 
 void add(ChoiceItems& items, const QString& text) {
     items.push_back({text, QVariant()});

@@ -37,7 +37,7 @@ enum class Kind { label, text, combo, check, option, frame, button };
 
 // Where a control sits: its container array, and whether the control has ten
 // elements per bank (bank x 10 + k) or one.
-struct ControlSpec {
+struct PanelControl {
     Kind kind;
     const char* array;
     int k; // -1: one element per bank
@@ -50,7 +50,7 @@ constexpr int kRow = 330; // height of a text box or combo
 
 // Frames first, so that their controls find them. Positions are those of the
 // model-300 layout; load_controls moves what other models place elsewhere.
-const ControlSpec kSpecs[] = {
+const PanelControl kPanelControls[] = {
     // The bank panel.
     {Kind::label, "lbl_bname", -1, "convset", "Bank Name:", 120, 150, 1300, 255},
     {Kind::text, "txt_bname", -1, "convset", "banknaam 0", 1440, 120, 2400, kRow},
@@ -144,8 +144,8 @@ QString element_name(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
-int element_of(const ControlSpec& spec, int bank) {
-    return spec.k < 0 ? bank : bank * 10 + spec.k;
+int element_of(const PanelControl& entry, int bank) {
+    return entry.k < 0 ? bank : bank * 10 + entry.k;
 }
 
 QWidget* make_control(Kind kind, const QString& text, QWidget* parent) {
@@ -222,32 +222,32 @@ void frm_editor::create_panel_containers(int bank) {
 
 void frm_editor::create_bank_panel(int bank) {
     create_panel_containers(bank);
-    for (const ControlSpec& spec : kSpecs) {
-        const int e = element_of(spec, bank);
-        const QString name = element_name(spec.array, e);
-        QWidget* parent = findChild<QWidget*>(element_name(spec.container, bank));
+    for (const PanelControl& entry : kPanelControls) {
+        const int e = element_of(entry, bank);
+        const QString name = element_name(entry.array, e);
+        QWidget* parent = findChild<QWidget*>(element_name(entry.container, bank));
         if (!parent) continue;
         QWidget* w = findChild<QWidget*>(name);
         // The type combo of every bank exists from the start-up.
-        if (!w) w = make_control(spec.kind, QString::fromUtf8(spec.text), parent);
+        if (!w) w = make_control(entry.kind, QString::fromUtf8(entry.text), parent);
         w->setParent(parent);
         w->setObjectName(name);
         const QWidget* model =
             bank == 0 ? nullptr
-                      : findChild<QWidget*>(element_name(spec.array, spec.k < 0 ? 0 : spec.k));
+                      : findChild<QWidget*>(element_name(entry.array, entry.k < 0 ? 0 : entry.k));
         if (model) {
             w->setGeometry(model->geometry());
-            if (spec.kind != Kind::combo && spec.kind != Kind::text) {
+            if (entry.kind != Kind::combo && entry.kind != Kind::text) {
                 if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text_of(model));
                 if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text_of(model));
                 if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text_of(model));
             }
             if (auto* e2 = qobject_cast<QLineEdit*>(w)) e2->setText(text_of(model));
         } else {
-            set_twips(w, spec.left, spec.top, spec.width, spec.height);
+            set_twips(w, entry.left, entry.top, entry.width, entry.height);
         }
         w->show();
-        register_panel_control(spec.array, e, w);
+        register_panel_control(entry.array, e, w);
     }
     wire_bank_panel(bank);
 }
