@@ -14,6 +14,7 @@
 #include "core/service_tags.h"
 #include "core/specialfolders.h"
 #include "core/tone_tables.h"
+#include "directory_converters/register_converters.h"
 #include "grid/frm_scrap.h"
 #include "grid/grid_layouts.h"
 #include "grid/grid_state.h"
@@ -273,6 +274,7 @@ frm_editor* start_main_form() {
     QApplication::setApplicationName(model_catalogue::executable_product_name());
     QApplication::setOrganizationName(QStringLiteral("Tarvik"));
     tools::register_tool_windows();
+    directory_converters::register_converters();
     frm_editor* form = create_main_form();
     form->Form_Initialize();
     form->Form_Load();
