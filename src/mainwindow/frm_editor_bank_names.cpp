@@ -45,13 +45,22 @@ Occupancy occupancy(FlexGrid* grid) {
     return {gridedit::grid_is_empty(grid), gridedit::count_used_rows(grid)};
 }
 
+// Tab and menu captions read "&" as the mark of an access key: a bank name's
+// own "&" is doubled so that it shows.
+QString shown_caption(const QString& caption) {
+    QString shown = caption;
+    shown.replace(QLatin1String("&"), QLatin1String("&&"));
+    return shown;
+}
+
 void set_tab(QTabBar* tabs, int n, const QString& caption) {
-    if (tabs && n >= 1 && n <= tabs->count() && tabs->tabText(n - 1) != caption)
-        tabs->setTabText(n - 1, caption);
+    const QString shown = shown_caption(caption);
+    if (tabs && n >= 1 && n <= tabs->count() && tabs->tabText(n - 1) != shown)
+        tabs->setTabText(n - 1, shown);
 }
 
 void set_entry(const ControlArray<QAction>& entries, int index, const QString& caption) {
-    if (QAction* entry = entries[index]) entry->setText(caption);
+    if (QAction* entry = entries[index]) entry->setText(shown_caption(caption));
 }
 
 void set_node(QTreeWidget* tree, const QString& key, const QString& text) {
@@ -109,11 +118,8 @@ void frm_editor::apply_bnames() {
                         QString::number(i * 100 + 99));
             set_entry(mnu_vw2a, i, caption);
         } else {
-            // A "&" would mark an access key in a tab caption.
-            QString shown = caption;
-            shown.replace(QLatin1String("&"), QLatin1String("&&"));
-            if (bank_tab && i < bank_tab->count()) bank_tab->setTabText(i, shown);
-            set_tab(TabStrip1, i + 1, shown);
+            if (bank_tab && i < bank_tab->count()) bank_tab->setTabText(i, shown_caption(caption));
+            set_tab(TabStrip1, i + 1, caption);
             set_entry(mnu_vw2a, i, caption);
             set_node(TreeView2, QStringLiteral("BNK-") + two_digits(i + 1), caption);
             if (g_has_trunking)

@@ -81,3 +81,14 @@ TEST_F(BankNameRefresh, CaseWindowShowsTheConvertedNames) {
 }
 
 } // namespace
+
+// A bank name's own "&" shows in the tab and the View menu; the tree node,
+// which marks no access keys, shows it as it is.
+TEST_F(BankNameRefresh, AnAmpersandInABankNameShows) {
+    g_bank_names[3] = QStringLiteral("Police & Fire");
+    form->apply_bnames();
+    EXPECT_EQ(tab(3), QStringLiteral("3: Police && Fire"));
+    EXPECT_EQ(view_entry(3), QStringLiteral("3: Police && Fire"));
+    EXPECT_EQ(form->mnu_vw2a[3]->iconText(), QStringLiteral("3: Police & Fire"));
+    EXPECT_TRUE(node(3).endsWith(QStringLiteral("Police & Fire  /Empty"))) << node(3).toStdString();
+}
