@@ -8,6 +8,7 @@
 #include "tools/frm_csvimport.h"
 #include "tools/frm_efill.h"
 #include "tools/frm_exportcsv.h"
+#include "tools/frm_find.h"
 #include "tools/import_hpd.h"
 #include "tools/mod_html.h"
 
@@ -17,6 +18,7 @@ void register_tool_windows() {
     g_tool_windows.bank_edit = [] { frm_bankedit::show_window(); };
     g_tool_windows.bank_names = [] { frm_banknames::show_window(); };
     g_tool_windows.calc = [] { frm_calc::show_window(); };
+    g_tool_windows.find = [] { frm_find::show_window(); };
     g_tool_windows.html_export = [](const QString& path, int bank) {
         mod_html::export_grid_html(path, bank);
     };

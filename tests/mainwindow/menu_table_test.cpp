@@ -73,8 +73,8 @@ Edit > - | shown | - | - | -
 Edit > Remove Empty Banks | shown | enabled | - | -
 Edit > Copy/Move/Swap Banks | shown | enabled | - | -
 Edit > - | shown | - | - | -
-Edit > Find | shown | disabled | - | Ctrl+F
-Edit > Replace | shown | disabled | - | -
+Edit > Find | shown | enabled | - | Ctrl+F
+Edit > Replace | shown | enabled | - | -
 Edit > - | shown | - | - | -
 Edit > Shift Up   CTRL-U | shown | enabled | - | -
 Edit > Shift Down   CTRL-D | shown | enabled | - | -
