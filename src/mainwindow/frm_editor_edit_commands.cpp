@@ -443,6 +443,7 @@ void frm_editor::options_command(const QString& caption, int index) {
 }
 
 void frm_editor::duplicates_command(int index, bool remove) {
+    if (!get_wobject(0)) return;
     const bool newer = is_model({75, 101, 125, 260, 1005, 1006, 1020, 1030, 1500}) ||
                        (!remove && is_model({1031, 5001}));
     const bool talkgroups = g_current_trunk_grid >= 0;

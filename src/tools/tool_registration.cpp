@@ -9,6 +9,7 @@
 #include "tools/frm_efill.h"
 #include "tools/frm_exportcsv.h"
 #include "tools/frm_find.h"
+#include "tools/frm_find_enh.h"
 #include "tools/import_hpd.h"
 #include "tools/mod_html.h"
 
@@ -26,6 +27,7 @@ void register_tool_windows() {
     g_tool_windows.easy_fill = [] { frm_efill::show_window(); };
     g_tool_windows.csv_import = [] { frm_csvimport::show_window(); };
     g_tool_windows.csv_export = [] { frm_exportcsv::show_window(); };
+    g_tool_windows.find_enh = [] { frm_find_enh::show_window(); };
     g_tool_windows.hpd_import = [](const QString& path, frm_editor* host) {
         import_hpd::import_hpd_file(path, host);
     };

@@ -131,14 +131,14 @@ Options > Insert Empty Line | shown | enabled | - | -
 Options > Remove Empty Line(s) | shown | enabled | - | -
 Options > - | shown | - | - | -
 Options > Find Duplicates | shown | enabled | - | -
-Options > Find Duplicates > In Current Bank | shown | disabled | - | -
-Options > Find Duplicates > In All Banks | shown | disabled | - | -
+Options > Find Duplicates > In Current Bank | shown | enabled | - | -
+Options > Find Duplicates > In All Banks | shown | enabled | - | -
 Options > Find Duplicates > - | hidden | - | - | -
 Options > Find Duplicates > In Current Bank With Subtone | hidden | disabled | - | -
 Options > Find Duplicates > In All Banks With Subtone | hidden | disabled | - | -
 Options > Remove Duplicates | shown | enabled | - | -
-Options > Remove Duplicates > In Current Bank | shown | disabled | - | -
-Options > Remove Duplicates > In All Banks | shown | disabled | - | -
+Options > Remove Duplicates > In Current Bank | shown | enabled | - | -
+Options > Remove Duplicates > In All Banks | shown | enabled | - | -
 Options > Remove Duplicates > - | hidden | - | - | -
 Options > Remove Duplicates > In Current Bank With Subtone | hidden | disabled | - | -
 Options > Remove Duplicates > In All Banks with Subtone | hidden | disabled | - | -
