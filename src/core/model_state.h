@@ -72,6 +72,9 @@ inline bool g_skip_band_gaps = false;
 inline QString g_receiver_name;
 inline QString g_version_text;
 inline bool g_retailer_edition = false;
+// The channel data organised as systems and groups; nothing in this product
+// sets it.
+inline bool g_systems_mode = false;
 inline int g_model_number2 = 0; // conversion variant of the directory import
 // Channels per bank as the bank-size dialog shows them (sized by the set-up).
 inline std::array<int, 41> g_bank_size{};

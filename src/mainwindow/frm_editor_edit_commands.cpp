@@ -198,6 +198,12 @@ void frm_editor::bind_edit_commands() {
         set_menu_command(QStringLiteral("Setup > Bank Names"),
                          [this] { bank_popup_command(QStringLiteral("Bank Names"), false); });
     }
+    if (g_tool_windows.software_options)
+        set_menu_command(QStringLiteral("Setup > Software Options"), [this] {
+            g_tool_windows.software_options();
+            // The directory menu comes back unless the options hide it.
+            if (mnu_int) mnu_int->setVisible(g_options[23] != QLatin1String("1"));
+        });
     bind(this, QStringLiteral("popup_browser > Copy Bank"), &frm_editor::mnu_ppop4_Click);
     bind(this, QStringLiteral("popup_browser > Paste Bank"), &frm_editor::mnu_ppop4_Click);
     set_menu_handler(QStringLiteral("mnu_popu3"), [this](int index) { mnu_popu3_Click(index); });

@@ -27,6 +27,8 @@ struct ToolWindows {
     std::function<void()> csv_export;
     // frm_calc (Tools > DEC HEX Converter), modeless.
     std::function<void()> calc;
+    // frm_softset (Setup > Software Options), modal; Ok stores into g_options.
+    std::function<void()> software_options;
     // mod_html.export_grid_html (File > Create HTML): the grid on view to the
     // chosen path, with the bank's name.
     std::function<void(const QString& path, int bank)> html_export;

@@ -10,6 +10,7 @@
 #include "tools/frm_exportcsv.h"
 #include "tools/frm_find.h"
 #include "tools/frm_find_enh.h"
+#include "tools/frm_softset.h"
 #include "tools/import_hpd.h"
 #include "tools/mod_html.h"
 
@@ -20,6 +21,7 @@ void register_tool_windows() {
     g_tool_windows.bank_names = [] { frm_banknames::show_window(); };
     g_tool_windows.calc = [] { frm_calc::show_window(); };
     g_tool_windows.find = [] { frm_find::show_window(); };
+    g_tool_windows.software_options = [] { frm_softset::show_window(); };
     g_tool_windows.html_export = [](const QString& path, int bank) {
         mod_html::export_grid_html(path, bank);
     };

@@ -204,7 +204,7 @@ Setup > Default Data | hidden | disabled | - | -
 Setup > - | hidden | - | - | -
 Setup > Priority | hidden | disabled | - | -
 Setup > - | shown | - | - | -
-Setup > Software Options | shown | disabled | - | -
+Setup > Software Options | shown | enabled | - | -
 Setup > - | hidden | - | - | -
 Setup > ScanLists | hidden | disabled | - | -
 Setup > - | shown | - | - | -
