@@ -4,12 +4,15 @@
 #include "tools/frm_calc.h"
 
 #include "core/document_state.h"
+#include "grid/frm_scrap.h"
 #include "mainwindow/main_window_fixture.h"
+#include "mainwindow/other_member_fixture.h"
 #include "mainwindow/tool_windows.h"
 #include "platform/clipboard.h"
 #include "tools/tool_registration.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -138,6 +141,48 @@ TEST_F(CalcMenu, ToolsMenuOpensTheConverter) {
     entry->trigger();
     ASSERT_NE(frm_calc::loaded(), nullptr);
     EXPECT_TRUE(frm_calc::loaded()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Shown above the other windows, with its fade from light cyan at the top
+// edge to white at 30 % of the height.
+TEST_F(CalcWindow, OnTopWithItsFade) {
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QImage image = w->grab().toImage();
+    const int h = image.height();
+    const QColor top = image.pixelColor(2, 0);
+    EXPECT_NEAR(top.red(), 217, 3);
+    EXPECT_EQ(top.green(), 255);
+    EXPECT_EQ(top.blue(), 255);
+    EXPECT_NEAR(image.pixelColor(2, h * 15 / 100).red(), 236, 3);
+    EXPECT_EQ(image.pixelColor(2, h * 3 / 10 + 2), QColor(Qt::white));
+}
+
+// The start-up gives the grids' highlight colour by model: light green for
+// the 135/136/137/444 family, light blue for every other model.
+class HighlightColourHolder : public OtherMemberTest {
+protected:
+    void TearDown() override {
+        OtherMemberTest::TearDown();
+        frm_scrap.Picture4.BackColor = platform::rgb(222, 244, 255);
+    }
+};
+
+TEST_F(HighlightColourHolder, LightGreenForModel137) {
+    frm_scrap.Picture4.BackColor = 0;
+    start("Velk137");
+    ASSERT_EQ(g_model_code, 137);
+    EXPECT_EQ(frm_scrap.Picture4.BackColor, platform::rgb(224, 255, 224));
+}
+
+TEST_F(HighlightColourHolder, LightBlueForThisProduct) {
+    frm_scrap.Picture4.BackColor = 0;
+    start("Velk DV1");
+    ASSERT_EQ(g_model_code, 101);
+    EXPECT_EQ(frm_scrap.Picture4.BackColor, platform::rgb(222, 244, 255));
 }
 
 } // namespace
