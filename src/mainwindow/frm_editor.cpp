@@ -58,6 +58,7 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     create_toolbar();
     bind_transfer_commands();
     bind_receiver_table_commands();
+    bind_search_range_commands();
     create_view_controls();
 }
 

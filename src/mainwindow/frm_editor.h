@@ -608,6 +608,10 @@ private:
     void bind_panel_commands();
     // The Scanner and Setup entries of the receiver-table windows.
     void bind_receiver_table_commands();
+    // Setup > Search Range(s) (frm_editor_search_ranges.cpp): the search
+    // window of the model, or the message of model 96's variant.
+    void bind_search_range_commands();
+    void search_ranges_command();
     // Set by Save when the file could not be written (not when cancelled).
     bool m_save_failed = false;
     // Writes a backup under a fresh name, leaving the modified mark as it was.

@@ -25,6 +25,10 @@ struct ToolWindows {
     std::function<void()> csv_import;
     // frm_exportcsv (Export CSV), modal.
     std::function<void()> csv_export;
+    // frm_sreditor (Setup > Search Range(s) on models 96, 100 and 300), modal.
+    std::function<void()> search_range_editor;
+    // frm_sevent (the same entry on models 137 and 160), modal.
+    std::function<void()> search_events;
     // frm_calc (Tools > DEC HEX Converter), modeless.
     std::function<void()> calc;
     // frm_softset (Setup > Software Options), modal; Ok stores into g_options.

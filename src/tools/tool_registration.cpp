@@ -11,6 +11,8 @@
 #include "tools/frm_find.h"
 #include "tools/frm_find_enh.h"
 #include "tools/frm_softset.h"
+#include "tools/frm_sevent.h"
+#include "tools/frm_sreditor.h"
 #include "tools/import_hpd.h"
 #include "tools/mod_html.h"
 
@@ -22,6 +24,8 @@ void register_tool_windows() {
     g_tool_windows.calc = [] { frm_calc::show_window(); };
     g_tool_windows.find = [] { frm_find::show_window(); };
     g_tool_windows.software_options = [] { frm_softset::show_window(); };
+    g_tool_windows.search_range_editor = [] { frm_sreditor::show_window(); };
+    g_tool_windows.search_events = [] { frm_sevent::show_window(); };
     g_tool_windows.html_export = [](const QString& path, int bank) {
         mod_html::export_grid_html(path, bank);
     };
