@@ -374,6 +374,10 @@ public:
     int target_bank = 0;
     QString system_text;
     std::array<QString, 21> group_names{};
+    // The groups of the ticked frequencies, numbered 1..20 in list order:
+    // [0][g] the number of ticked rows in group g, [1][g] its key (column 4
+    // of ListView3), empty when slot g is free. Slot 0 is not used.
+    std::array<std::array<QString, 21>, 2> group_table{};
     int site_channel_count = 0;
     int tree_system_number = -1;
     int control_channel_count = 0;
