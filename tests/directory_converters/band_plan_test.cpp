@@ -51,12 +51,10 @@ TEST(TrunkBandPlan, RebandedPlanOnBank3TouchesNothingElse) {
     mark_all();
     trunk_band_plan::load_reband(3);
     expect_only(3, {1, 2, 3, 4, 5, 6});
-    const QStringList rows[] = {{"440", "559", "440", "851.025", "25.0"},
-                                {"0", "719", "0", "851.0125", "25.0"},
-                                {"720", "759", "0", "848.000", "25.0"},
-                                {"815", "831", "0", "846.625", "25.0"},
-                                {"958", "958", "958", "868.975", "25.0"},
-                                {"961", "1022", "0", "843.4", "25.0"}};
+    const QStringList rows[] = {
+        {"440", "559", "440", "851.025", "25.0"}, {"0", "719", "0", "851.0125", "25.0"},
+        {"720", "759", "0", "848.000", "25.0"},   {"815", "831", "0", "846.625", "25.0"},
+        {"958", "958", "958", "868.975", "25.0"}, {"961", "1022", "0", "843.4", "25.0"}};
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(row(r, 3), rows[r - 1]) << r;
     // The model-0 import writes row 6's base frequency in its own form.
@@ -82,8 +80,8 @@ TEST(TrunkBandPlan, DirectoryRowsAreCopiedAsShown) {
     expect_only(5, {1});
 
     mark_all();
-    std::array<Entry, 3> three{{{"0", "851.0125", "25"}, {"400", "935.0125", "12.5"},
-                                {"600", "136.0", "6.25"}}};
+    std::array<Entry, 3> three{
+        {{"0", "851.0125", "25"}, {"400", "935.0125", "12.5"}, {"600", "136.0", "6.25"}}};
     trunk_band_plan::write_directory_rows(7, three, true, true);
     EXPECT_EQ(row(1, 7), (QStringList{"0", "399", "0", "851.0125", "25"}));
     EXPECT_EQ(row(2, 7), (QStringList{"400", "599", "400", "935.0125", "12.5"}));
