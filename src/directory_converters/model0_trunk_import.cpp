@@ -73,7 +73,9 @@ void next_free(int system, int& position) {
     } while (position <= kSiteSlots && !free_slot(system, position));
 }
 
+// Slot 0 is only looked at, never written.
 void store(int system, int slot, const QString& frequency) {
+    if (slot < 1) return;
     if (QString* text = site_slot(system, slot)) *text = frequency;
 }
 
