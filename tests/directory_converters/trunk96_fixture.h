@@ -37,6 +37,7 @@ protected:
         FrmImportRR::today_override =
             QDate::fromString(QLatin1String(import_catalogue::kToday), Qt::ISODate);
         details_ = g_trs_details;
+        g_trs_details = TrsDetails(); // no band plan until a test gives one
     }
     void TearDown() override {
         if (window) window->close();
