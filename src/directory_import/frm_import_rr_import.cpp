@@ -160,13 +160,13 @@ void FrmImportRR::Command2_Click() {
     };
     auto each_ticked_site =
         [this, &type](const std::function<void(int, const QString&, bool, bool)>& site) {
-            int number = 0;
+            // Sites go by their row number (from 1): it names the site's
+            // node and finds its band plan.
             for (int i = 0; i < ListView4->topLevelItemCount(); ++i) {
                 QTreeWidgetItem* item = ListView4->topLevelItem(i);
                 if (!ticked(item)) continue;
-                ++number;
                 const bool motorola = type == QLatin1String("MOTOROLA");
-                site(number, item->text(1), item->text(4) == QLatin1String("1") && motorola,
+                site(i + 1, item->text(1), item->text(4) == QLatin1String("1") && motorola,
                      item->text(5) == QLatin1String("1") && motorola);
             }
         };
