@@ -70,7 +70,9 @@ TEST_F(Model396ImportTest, FleetMapsByFlavour) {
         data();
         EXPECT_EQ(record("TRN-001").section(',', 11, 11), QLatin1String(fleet)) << flavor;
         // An empty block reads 0 on the window.
-        if (!*blocks[1]) EXPECT_EQ(window->Label24[1]->text(), "0");
+        if (!*blocks[1]) {
+            EXPECT_EQ(window->Label24[1]->text(), "0");
+        }
     }
 }
 
