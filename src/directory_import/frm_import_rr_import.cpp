@@ -274,6 +274,7 @@ void FrmImportRR::Command2_Click() {
             if (g_import_converters.create_browser_tree) g_import_converters.create_browser_tree();
         }
     } else if (model == 250 || model == 433) {
+        if (!bank_chosen(first_select)) return;
         if (!trunk) {
             build_groupienumbers250();
             maak_detemp250();
