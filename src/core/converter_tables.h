@@ -32,14 +32,15 @@ public:
         return it == rows_.end() ? QString() : it->second[static_cast<std::size_t>(field)];
     }
     void set(int field, int site, int system, const QString& text) {
-        if (inside(field, site, system)) rows_[{site, system}][static_cast<std::size_t>(field)] = text;
+        if (inside(field, site, system))
+            rows_[{site, system}][static_cast<std::size_t>(field)] = text;
     }
     void clear() { rows_.clear(); }
 
 private:
     static bool inside(int field, int site, int system) {
-        return field >= 0 && field < static_cast<int>(Fields) && site >= 0 &&
-               site < kTreeSystems && system >= 0 && system < kTreeSystems;
+        return field >= 0 && field < static_cast<int>(Fields) && site >= 0 && site < kTreeSystems &&
+               system >= 0 && system < kTreeSystems;
     }
     std::map<std::pair<int, int>, std::array<QString, Fields>> rows_;
 };

@@ -115,8 +115,7 @@ void maak_detemp250(FrmImportRR& w) {
         }
         next_free_channel(bank, c, capacity);
         QString description = row->text(1);
-        if (w.Check3->isChecked() && description.size() > 16)
-            description.remove(QLatin1Char(' '));
+        if (w.Check3->isChecked() && description.size() > 16) description.remove(QLatin1Char(' '));
         QString tag = row->text(2);
         if (tag.isEmpty() || !w.Check5->isChecked()) tag = description;
         tag = tag.left(g_tag_len);

@@ -83,7 +83,8 @@ void report_not_fitted(std::initializer_list<NotFitted> parts) {
     }
     if (counted.isEmpty()) return;
     QString list = counted.takeLast();
-    if (!counted.isEmpty()) list = counted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + list;
+    if (!counted.isEmpty())
+        list = counted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + list;
     platform::msgbox(list + (total == 1 ? QStringLiteral(" did not fit and was not imported.")
                                         : QStringLiteral(" did not fit and were not imported.")));
 }

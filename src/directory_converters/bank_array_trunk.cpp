@@ -105,8 +105,8 @@ void create_site250(FrmImportRR& w) {
             continue;
         }
         const QString use = row->text(4);
-        const bool chosen = (use == QLatin1String("d") && primary) ||
-                            (use == QLatin1String("a") && alternate);
+        const bool chosen =
+            (use == QLatin1String("d") && primary) || (use == QLatin1String("a") && alternate);
         if (!chosen) continue;
         if (n >= 50) {
             ++dropped;
@@ -154,8 +154,10 @@ void create_data250(FrmImportRR& w) {
         QString id = row->text(1);
         if (id.isEmpty() || id == QLatin1String("0")) id = row->text(5);
         if (type == QLatin1String("LTR")) {
-            if (id.size() == 4) id.prepend(QStringLiteral("00"));
-            else if (id.size() == 5) id.prepend(QLatin1Char('0'));
+            if (id.size() == 4)
+                id.prepend(QStringLiteral("00"));
+            else if (id.size() == 5)
+                id.prepend(QLatin1Char('0'));
         }
         QString tag = row->text(2);
         tag.replace(QStringLiteral("&amp;"), QStringLiteral("&"));

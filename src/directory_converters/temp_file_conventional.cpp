@@ -27,9 +27,9 @@ QString short_description(const FrmImportRR& w, const QTreeWidgetItem* row) {
     if (description.size() <= 16) return description;
     if (w.Check3->isChecked()) description.remove(QLatin1Char(' '));
     static const std::pair<const char*, const char*> kShort[] = {
-        {"East", "E"},         {"West", "W"},         {"North", "N"},     {"South", "S"},
-        {"Police", "PD"},      {"Fire", "FD"},        {"Tactical", "Tac"}, {"Channel", "Ch."},
-        {"Chan.", "Ch."},      {"Dispatch", "Disp."}, {"Operations", "Ops."}};
+        {"East", "E"},    {"West", "W"},         {"North", "N"},        {"South", "S"},
+        {"Police", "PD"}, {"Fire", "FD"},        {"Tactical", "Tac"},   {"Channel", "Ch."},
+        {"Chan.", "Ch."}, {"Dispatch", "Disp."}, {"Operations", "Ops."}};
     for (const auto& [from, to] : kShort)
         description.replace(QLatin1String(from), QLatin1String(to));
     return description;

@@ -59,8 +59,8 @@ std::pair<int, int> system_images(const QString& code) {
 
 QString three_digits(const QString& text) {
     const int value = platform::val_int(text);
-    const QString digits = QStringLiteral("%1").arg(std::abs(static_cast<long long>(value)), 3,
-                                                    10, QLatin1Char('0'));
+    const QString digits =
+        QStringLiteral("%1").arg(std::abs(static_cast<long long>(value)), 3, 10, QLatin1Char('0'));
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
@@ -90,8 +90,10 @@ QString talkgroup_id(const QTreeWidgetItem* row, bool ltr) {
     QString id = row->text(1);
     if (id.isEmpty() || id == QLatin1String("0")) id = row->text(5);
     if (ltr) {
-        if (id.size() == 4) id.prepend(QStringLiteral("00"));
-        else if (id.size() == 5) id.prepend(QLatin1Char('0'));
+        if (id.size() == 4)
+            id.prepend(QStringLiteral("00"));
+        else if (id.size() == 5)
+            id.prepend(QLatin1Char('0'));
     }
     return id;
 }
@@ -145,7 +147,8 @@ void create_data330(FrmImportRR& w, int& system) {
         const QString category = rows[t]->text(4);
         int g = 0;
         for (int i = 1; i <= 20 && g == 0; ++i)
-            if (used[static_cast<Index>(i)] && departments[static_cast<Index>(i)] == category) g = i;
+            if (used[static_cast<Index>(i)] && departments[static_cast<Index>(i)] == category)
+                g = i;
         if (g == 0) {
             for (int i = 1; i <= 20 && g == 0; ++i)
                 if (!used[static_cast<Index>(i)]) g = i;
@@ -183,8 +186,8 @@ void create_data330(FrmImportRR& w, int& system) {
         tag = FrmImportRR::filter_sp(tag.left(g_tag_len));
         if (w.Check7->isChecked()) tag = tag.toUpper();
         lines << temp_files::record_line(
-            QStringLiteral("CHN"), temp_files::talkgroup_fields(talkgroup_id(row, ltr), tag,
-                                                                description));
+            QStringLiteral("CHN"),
+            temp_files::talkgroup_fields(talkgroup_id(row, ltr), tag, description));
     }
     limit_reached();
     temp_files::write_temp_file(slot, lines);
@@ -217,8 +220,9 @@ void create_site330s(FrmImportRR& w, int system) {
         }
         ++n;
         g_system_site_freqs[1][static_cast<Index>(n)][s] = f;
-        if (!mode) g_system_site_freqs[3][static_cast<Index>(n)][s] =
-            by_lcn ? three_digits(row->text(3)) : QString();
+        if (!mode)
+            g_system_site_freqs[3][static_cast<Index>(n)][s] =
+                by_lcn ? three_digits(row->text(3)) : QString();
     }
     w.site_channel_count = n;
     report_not_fitted({{dropped, "site frequency", "site frequencies"}});
