@@ -9,15 +9,14 @@
 // three digits; disabled banks are "b" and two digits. The window's Delete
 // and Unlock commands decode them (find_keys.h).
 
+#include "core/model_state.h"
+
 #include <QString>
 
 class frm_find_enh;
 
 // Set by the window's Done button; stops the tree finders.
 inline bool g_find_cancelled = false;
-// True when the channel data is organised as systems and groups; nothing in
-// this product sets it.
-inline bool g_systems_mode = false;
 
 namespace find {
 
