@@ -143,8 +143,7 @@ TEST(TreeRecords, BandPlanEndsAndTheOffsetAfterTheLast) {
 
     std::vector<BandPlanEntry> two{
         {"851.0125", "12.5", "0"}, {"762.00625", "6.25", "400"}, {"", "", ""}};
-    EXPECT_EQ(tree_records::mcp(two, 2),
-              "MCP,type,851.0125,856,12.5,0,762.00625,764.25,6.25,400");
+    EXPECT_EQ(tree_records::mcp(two, 2), "MCP,type,851.0125,856,12.5,0,762.00625,764.25,6.25,400");
     EXPECT_EQ(two[2].offset, "760"); // the entry after the last, inside the list
     EXPECT_EQ(tree_records::mcp(two, 0), "MCP,type");
     EXPECT_EQ(tree_records::mcp(two, 99).left(8), "MCP,type"); // a count past the list

@@ -56,8 +56,8 @@ void add_row(QTreeWidget* list, const QStringList& fields, int columns) {
         texts << QString();
     QTreeWidgetItem* item =
         listviewmod::add_item(list, QStringLiteral("k%1").arg(list->topLevelItemCount()), texts);
-    item->setCheckState(0, fields.value(columns) == QLatin1String("0") ? Qt::Unchecked
-                                                                       : Qt::Checked);
+    item->setCheckState(0,
+                        fields.value(columns) == QLatin1String("0") ? Qt::Unchecked : Qt::Checked);
 }
 
 void clear_window(FrmImportRR& w) {
@@ -132,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int k = 0; k < 8; ++k)
                 w.Label24[k]->setText(f.value(5 + k));
             break;
-        case u'T': add_row(w.ListView1, QStringList{QString()} + f, 10); break;
+        case u'T':
+            add_row(w.ListView1, QStringList{QString()} + f, 10);
+            break;
         case u'S': {
             // No county id: a site at 0/0 would otherwise ask the directory.
             QStringList site = QStringList{QString()} + f;
@@ -143,9 +145,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             w.List2->addItem(f.value(0));
             break;
         }
-        case u'F': add_row(w.ListView2, QStringList{QString()} + f, 12); break;
-        case u'C': add_row(w.ListView3, f, 12); break;
-        case u'D': add_row(w.ListView7, f, 12); break;
+        case u'F':
+            add_row(w.ListView2, QStringList{QString()} + f, 12);
+            break;
+        case u'C':
+            add_row(w.ListView3, f, 12);
+            break;
+        case u'D':
+            add_row(w.ListView7, f, 12);
+            break;
         case u'B':
         case u'P': {
             std::vector<BandPlanEntry>& plan =
@@ -156,7 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             count = static_cast<int>(plan.size()) + (f.value(3) == QLatin1String("+") ? 3 : 0);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 
