@@ -80,10 +80,16 @@ TEST_F(TreeImportWindowTest, Model245SitesWithoutCoordinatesTakeTheCountyCentre)
     server->set_fault(QStringLiteral("getCountyInfo"), FakeDirectoryServer::Fault::Http500);
     dialogs.verify();
     click_import();
-    for (const auto& q : dialogs.asked())
-        ADD_FAILURE() << "asked: " << q.prompt.toStdString();
     EXPECT_TRUE(record("SIT-002-001").contains(",Only,Off,0,0,25,AUTO,"))
         << record("SIT-002-001").toStdString();
+    // Silent, then refusing connections: the same, after the time-out.
+    server->set_fault(QStringLiteral("getCountyInfo"), FakeDirectoryServer::Fault::Silence);
+    click_import();
+    EXPECT_TRUE(record("SIT-003-001").contains(",Only,Off,0,0,25,AUTO,"));
+    server->refuse_connections();
+    click_import();
+    EXPECT_TRUE(record("SIT-004-001").contains(",Only,Off,0,0,25,AUTO,"));
+    EXPECT_TRUE(dialogs.asked().empty());
 }
 
 TEST_F(TreeImportWindowTest, TheNodeLimitOfTheImportCommand) {
