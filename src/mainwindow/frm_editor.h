@@ -76,6 +76,7 @@ public:
     // tools), the SD-card CSV entries of the ICOM SD models.
     void mnu_open_bin_Click(int index);
     void mnu_ex_csv_Click(int index);
+    void mnu_print_Click();
     void mnu_r30_csv_Click(int index);
     // Loads a file the user chose, by its extension.
     void laad_file(const QString& path);

@@ -145,6 +145,8 @@ void frm_editor::bind_file_commands() {
         set_menu_command(QStringLiteral("File > Import CSV"), [this] { mnu_ex_csv_Click(0); });
     if (g_tool_windows.csv_export)
         set_menu_command(QStringLiteral("File > Export CSV"), [this] { mnu_ex_csv_Click(1); });
+    if (g_tool_windows.print)
+        set_menu_command(QStringLiteral("File > Print"), [this] { mnu_print_Click(); });
     set_menu_handler(QStringLiteral("mnu_last"), [this](int index) { mnu_last_Click(index); });
 }
 
@@ -464,6 +466,10 @@ void frm_editor::mnu_r30_csv_Click(int index) {
         mnu_new_Click();
         if (m_action_cancelled == -1) m_action_cancelled = 0;
     }
+}
+
+void frm_editor::mnu_print_Click() {
+    if (g_tool_windows.print) g_tool_windows.print();
 }
 
 void frm_editor::mnu_ex_csv_Click(int index) {

@@ -29,6 +29,8 @@ struct ToolWindows {
     std::function<void()> search_range_editor;
     // frm_sevent (the same entry on models 137 and 160), modal.
     std::function<void()> search_events;
+    // frm_printie (File > Print), modal.
+    std::function<void()> print;
     // frm_calc (Tools > DEC HEX Converter), modeless.
     std::function<void()> calc;
     // frm_softset (Setup > Software Options), modal; Ok stores into g_options.

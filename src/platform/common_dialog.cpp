@@ -1,11 +1,13 @@
 #include "platform/common_dialog.h"
 
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
 
 QStringList CommonDialog::name_filters(const QString& filter) {
     QStringList result;
@@ -112,4 +114,23 @@ void CommonDialog::show(bool save) {
     const QString chosen = dialog.selectedFiles().constFirst();
     const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     take_choice(save ? with_default_ext(chosen, DefaultExt) : chosen, index);
+}
+
+void CommonDialog::ShowPrinter() {
+    CancelError = false;
+    if (platform::has_dialog_responder()) {
+        platform::DialogQuestion q;
+        q.kind = platform::DialogQuestion::Kind::Printer;
+        q.prompt = DialogTitle;
+        q.title = DialogTitle;
+        CancelError = !platform::ask_responder(q).accepted;
+        return;
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        CancelError = true;
+        return;
+    }
+    QPrintDialog dialog(platform::printer().device(), qobject_cast<QWidget*>(parent()));
+    if (!DialogTitle.isEmpty()) dialog.setWindowTitle(DialogTitle);
+    CancelError = dialog.exec() != QDialog::Accepted;
 }

@@ -7,7 +7,8 @@
 // responder is asked with Kind OpenFile or SaveFile, the filter, DialogTitle
 // as prompt and title, InitDir and the proposed FileName as default_text; an
 // accepted answer's text is the chosen path (a relative one is taken inside
-// InitDir), a refused one is a cancel.
+// InitDir), a refused one is a cancel. ShowPrinter asks with Kind Printer and
+// DialogTitle; a refused answer is a cancel.
 
 #include <QObject>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     void ShowOpen();
     void ShowSave();
     void setAction(int action) { action == 2 ? ShowSave() : ShowOpen(); }
+    // The printer set-up dialog, on the program's printer.
+    void ShowPrinter();
 
     // The Filter as Qt name filters ("desc (pattern)"), one per pair.
     static QStringList name_filters(const QString& filter);

@@ -91,6 +91,8 @@ QString kind_name(DialogQuestion::Kind kind) {
         return QStringLiteral("save-file dialog");
     case DialogQuestion::Kind::Folder:
         return QStringLiteral("folder browser");
+    case DialogQuestion::Kind::Printer:
+        return QStringLiteral("printer set-up dialog");
     }
     return QStringLiteral("dialog");
 }

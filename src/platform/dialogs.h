@@ -40,7 +40,7 @@ enum MsgAnswer : int {
 
 // What a responder is asked.
 struct DialogQuestion {
-    enum class Kind { Message, Input, Modal, OpenFile, SaveFile, Folder };
+    enum class Kind { Message, Input, Modal, OpenFile, SaveFile, Folder, Printer };
     Kind kind = Kind::Message;
     QString prompt;            // message text, input prompt, window caption
     QString title;             // box title

@@ -13,6 +13,7 @@
 #include "tools/frm_softset.h"
 #include "tools/frm_sevent.h"
 #include "tools/frm_sreditor.h"
+#include "tools/frm_printie.h"
 #include "tools/import_hpd.h"
 #include "tools/mod_html.h"
 
@@ -26,6 +27,7 @@ void register_tool_windows() {
     g_tool_windows.software_options = [] { frm_softset::show_window(); };
     g_tool_windows.search_range_editor = [] { frm_sreditor::show_window(); };
     g_tool_windows.search_events = [] { frm_sevent::show_window(); };
+    g_tool_windows.print = [] { frm_printie::show_window(); };
     g_tool_windows.html_export = [](const QString& path, int bank) {
         mod_html::export_grid_html(path, bank);
     };

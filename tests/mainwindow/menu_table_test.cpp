@@ -45,7 +45,7 @@ File > - | hidden | - | - | -
 File > Import Freqs from HPD file | shown | enabled | - | -
 File > Convert HPE | shown | enabled | - | -
 File > - | shown | - | - | -
-File > Print | shown | disabled | - | -
+File > Print | shown | enabled | - | -
 File > - | shown | - | - | -
 File >  | hidden | disabled | - | -
 File >  | hidden | disabled | - | -

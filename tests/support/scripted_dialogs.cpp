@@ -71,6 +71,10 @@ ScriptedDialogs& ScriptedDialogs::expect_folder_cancel() {
     return expect(Kind::Folder, QString(), cancelled());
 }
 
+ScriptedDialogs& ScriptedDialogs::expect_printer_setup(bool ok) {
+    return expect(Kind::Printer, QString(), ok ? accepted(QString()) : cancelled());
+}
+
 ScriptedDialogs& ScriptedDialogs::expect_modal(const QString& caption_part, WindowDriver driver) {
     return expect(Kind::Modal, caption_part, cancelled(), std::move(driver));
 }

@@ -55,6 +55,8 @@ public:
     // The folder browser, answered with a folder or cancelled.
     ScriptedDialogs& expect_folder(const QString& folder);
     ScriptedDialogs& expect_folder_cancel();
+    // The printer set-up dialog, closed with OK (true) or cancelled.
+    ScriptedDialogs& expect_printer_setup(bool ok);
     // A modal window whose caption contains `caption_part`; `driver` runs on
     // it (set its fields, click its buttons) and gives its result.
     ScriptedDialogs& expect_modal(const QString& caption_part, WindowDriver driver);
