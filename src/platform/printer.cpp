@@ -57,6 +57,23 @@ std::vector<QString> PrintedPage::text_lines() const {
     return out;
 }
 
+std::vector<std::pair<int, QString>> PrintedPage::items_on_line(int line) const {
+    std::vector<std::pair<int, QString>> out;
+    for (const PrintedText& t : texts)
+        if (t.line == line) out.emplace_back(t.column, t.text);
+    return out;
+}
+
+struct Printer::Font {
+    QString name;
+    double size = 0;
+    int resolution = 0;
+    QFont font;
+    double char_width = 0; // twips
+    double height = 0;     // twips
+    double ascent = 0;     // device units
+};
+
 struct Printer::Device {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
@@ -126,19 +143,32 @@ PrintedPage& Printer::page() {
     return pages_.back();
 }
 
+const Printer::Font& Printer::font() const {
+    const double size = font_size_ > 0 ? font_size_ : 9;
+    const int resolution = device_->printer.resolution();
+    if (!font_ || font_->name != font_name_ || font_->size != size ||
+        font_->resolution != resolution) {
+        auto f = std::make_unique<Font>();
+        f->name = font_name_;
+        f->size = size;
+        f->resolution = resolution;
+        f->font = QFont(font_family());
+        f->font.setPointSizeF(size);
+        const QFontMetricsF metrics(f->font, &device_->printer);
+        f->char_width = metrics.horizontalAdvance(QLatin1Char('W')) * kTwipsPerInch / resolution;
+        f->height = metrics.height() * kTwipsPerInch / resolution;
+        f->ascent = metrics.ascent();
+        font_ = std::move(f);
+    }
+    return *font_;
+}
+
 double Printer::char_width() const {
-    QFont font(font_family());
-    font.setPointSizeF(font_size_ > 0 ? font_size_ : 9);
-    const QFontMetricsF metrics(font, &device_->printer);
-    return metrics.horizontalAdvance(QLatin1Char('W')) * kTwipsPerInch /
-           device_->printer.resolution();
+    return font().char_width;
 }
 
 double Printer::TextHeight(const QString&) const {
-    QFont font(font_family());
-    font.setPointSizeF(font_size_ > 0 ? font_size_ : 9);
-    const QFontMetricsF metrics(font, &device_->printer);
-    return metrics.height() * kTwipsPerInch / device_->printer.resolution();
+    return font().height;
 }
 
 double Printer::TextWidth(const QString& text) const {
@@ -214,16 +244,13 @@ void Printer::Tab(int column) {
 void Printer::Print(const QString& text) {
     begin_output();
     if (text.isEmpty()) return;
-    QFont font(font_family());
-    font.setPointSizeF(font_size_ > 0 ? font_size_ : 9);
+    const Font& f = font();
     QPainter& p = device_->painter;
-    p.setFont(font);
+    if (p.font() != f.font) p.setFont(f.font);
     p.setPen(Qt::black);
-    const QFontMetricsF metrics(font, &device_->printer);
-    p.drawText(QPointF(twips_to_device_x(x_), twips_to_device_y(y_) + metrics.ascent()), text);
-    page().texts.push_back(
-        PrintedText{text, column_ + 1, line_, static_cast<int>(std::lround(x_)),
-                    static_cast<int>(std::lround(y_))});
+    p.drawText(QPointF(twips_to_device_x(x_), twips_to_device_y(y_) + f.ascent), text);
+    page().texts.push_back(PrintedText{text, column_ + 1, line_, static_cast<int>(std::lround(x_)),
+                                       static_cast<int>(std::lround(y_)), f.size});
     column_ += static_cast<int>(text.size());
     x_ = line_left_ + column_ * char_width();
 }
@@ -249,10 +276,9 @@ void Printer::Line(double x1, double y1, double x2, double y2) {
     p.setPen(pen);
     p.drawLine(QPointF(twips_to_device_x(x1), twips_to_device_y(y1)),
                QPointF(twips_to_device_x(x2), twips_to_device_y(y2)));
-    page().lines.push_back(PrintedLine{static_cast<int>(std::lround(x1)),
-                                       static_cast<int>(std::lround(y1)),
-                                       static_cast<int>(std::lround(x2)),
-                                       static_cast<int>(std::lround(y2))});
+    page().lines.push_back(
+        PrintedLine{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
+                    static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2))});
     // The print position ends where the line does: a Tab that follows goes
     // on to the next text line.
     x_ = x2;

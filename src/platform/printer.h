@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -36,13 +37,14 @@ struct PrinterError {
 // One text item as printed: `column` is the 1-based character column where
 // it begins, `line` the 0-based text line of its page (counted from the
 // page's start by line ends), x and y its top-left corner in the scale's
-// twips.
+// twips, `size` its font size in points.
 struct PrintedText {
     QString text;
     int column = 1;
     int line = 0;
     int x = 0;
     int y = 0;
+    double size = 0;
 };
 
 struct PrintedLine {
@@ -59,6 +61,8 @@ struct PrintedPage {
     // The page's text lines as characters in their columns (blank lines
     // kept), so that tests can compare what a reader would see.
     std::vector<QString> text_lines() const;
+    // The (column, text) items of one text line, in the order printed.
+    std::vector<std::pair<int, QString>> items_on_line(int line) const;
 };
 
 class Printer {
@@ -132,6 +136,9 @@ public:
     void set_machine_check(std::function<bool()> check) { machine_check_ = std::move(check); }
 
 private:
+    // The drawn font and its measures, for the asked name and size.
+    struct Font;
+    const Font& font() const;
     void begin_output();
     void check_failure();
     double char_width() const;
@@ -141,6 +148,7 @@ private:
 
     struct Device;
     std::unique_ptr<Device> device_;
+    mutable std::unique_ptr<Font> font_;
     int scale_left_ = 0;
     int scale_top_ = 0;
     QString font_name_;

@@ -48,8 +48,9 @@ QString bank_name(int bank) {
 }
 
 void report(const QString& where, const PrinterError& e) {
-    platform::msgbox(QStringLiteral("Problem in printerroutine ") + where + QStringLiteral(" Err = ") +
-                     QString::number(e.number) + QStringLiteral(" Error: ") + e.description);
+    platform::msgbox(QStringLiteral("Problem in printerroutine ") + where +
+                     QStringLiteral(" Err = ") + QString::number(e.number) +
+                     QStringLiteral(" Error: ") + e.description);
 }
 
 // Header of a bank or talkgroup page; `bank_number` as shown.
