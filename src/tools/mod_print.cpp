@@ -7,9 +7,13 @@
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/printer.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -325,6 +329,42 @@ void print_list_pages() {
     } catch (const PrinterError& e) {
         report(QStringLiteral("bank: "), e);
     }
+}
+
+void draw_grid_preview(QLabel* picture, FlexGrid* grid) {
+    if (!picture || !grid) return;
+    using platform::twips_to_px;
+    const auto px = [](double twips) { return twips / platform::kTwipsPerPixel; };
+    picture->setGeometry(0, 0, twips_to_px(11520), twips_to_px(15120));
+    QPixmap page(picture->size());
+    page.fill(Qt::white);
+    QPainter p(&page);
+    p.setPen(Qt::black);
+    p.setFont(picture->font());
+
+    std::vector<int> col_at{0}; // cumulative widths, twips
+    for (int c = 0; c < grid->Cols(); ++c)
+        col_at.push_back(col_at.back() + grid->ColWidth(c));
+    std::vector<int> row_at{0};
+    for (int r = 0; r < grid->Rows(); ++r)
+        row_at.push_back(row_at.back() + grid->RowHeight(r));
+    p.drawRect(QRectF(px(100), px(100), px(col_at.back()), px(row_at.back())));
+    for (std::size_t r = 1; r < row_at.size(); ++r)
+        p.drawLine(QPointF(px(100), px(100 + row_at[r])),
+                   QPointF(px(100 + col_at.back()), px(100 + row_at[r])));
+    for (std::size_t c = 1; c < col_at.size(); ++c)
+        p.drawLine(QPointF(px(100 + col_at[c]), px(100)),
+                   QPointF(px(100 + col_at[c]), px(100 + row_at.back())));
+    const QFontMetricsF metrics(p.font());
+    for (int r = 0; r < grid->Rows(); ++r)
+        for (int c = 0; c < grid->Cols(); ++c)
+            p.drawText(QPointF(px(col_at[static_cast<std::size_t>(c)] + 190),
+                               px(row_at[static_cast<std::size_t>(r)] + 130) + metrics.ascent()),
+                       grid->TextMatrix(r, c));
+    p.end();
+    picture->setPixmap(page);
+    picture->update();
+    picture->show();
 }
 
 } // namespace mod_print

@@ -59,4 +59,8 @@ struct PrintListEntry {
 inline std::vector<PrintListEntry> g_print_list;
 void print_list_pages();
 
+// Draws a grid's cells, with their lines, into a picture box of a page's
+// size (11520 x 15120 twips) at the top left of its window, and shows it.
+void draw_grid_preview(QLabel* picture, FlexGrid* grid);
+
 } // namespace mod_print

@@ -406,3 +406,58 @@ TEST_F(PrintWindow, EdgeDataPrintsNothingAndTheLandscapeTestTurnsThePaper) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GridPreview, DrawsTheGridsLinesAndCellsOnAPageSizedPicture) {
+    QWidget host;
+    auto* picture = new QLabel(&host);
+    picture->move(300, 200);
+    picture->hide();
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    for (int c = 0; c < 3; ++c)
+        grid.setColWidth(c, 1500);
+    for (int r = 0; r < 3; ++r)
+        grid.setRowHeight(r, 300);
+    grid.setTextMatrix(1, 1, QStringLiteral("WWWW"));
+
+    mod_print::draw_grid_preview(picture, &grid);
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 768, 1008));
+    EXPECT_FALSE(picture->isHidden());
+    const QImage image = picture->pixmap().toImage();
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // The outline from (100, 100) twips, lines after each row and column.
+    EXPECT_TRUE(dark(50, 7) || dark(50, 6));
+    EXPECT_TRUE(dark(7 + 100, 50) || dark(6 + 100, 50)) << "after the first column";
+    EXPECT_FALSE(dark(400, 500)) << "white past the grid";
+    // Cell (1, 1) holds its text.
+    int ink = 0;
+    for (int x = 106; x < 206; ++x)
+        for (int y = 26; y < 46; ++y)
+            ink += dark(x, y) ? 1 : 0;
+    EXPECT_GT(ink, 0);
+    EXPECT_TRUE(mod_print::g_print_list.empty()) << "nothing fills the list";
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrintList, NamedEntriesInTwoColumnsAPage) {
+    PrintToPdf pdf;
+    mod_print::g_print_list = {{"k0", "Zero", "n0"}, {"k1", "", "skipped"}, {"k2", "Two", "n2"}};
+    mod_print::print_list_pages();
+    mod_print::g_print_list.clear();
+    const auto& pages = platform::printer().pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(platform::printer().documents_ended(), 1);
+    const std::vector<QString> lines = pages[0].text_lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], mod_print::header_line());
+    EXPECT_EQ(lines[2], "k0:Zero / n0");
+    EXPECT_EQ(lines[3], "k2:Two / n2");
+}
+
+} // namespace
