@@ -340,3 +340,55 @@ TEST_F(Model0Trunk, TheOlderSiteStepLooksAtEachFrequency) {
     EXPECT_EQ(slot(3, 3), "0853.2500");
     EXPECT_EQ(slot(3, 1), "0851.0125");
 }
+
+TEST_F(Model0Trunk, BadDataStaysInsideTheTables) {
+    ScriptedDialogs dialogs;
+    open_model0();
+    set_type(QStringLiteral("Project 25"), QString(), QStringLiteral("UHF"));
+    // 300 distinct control channels: the list keeps 201 of them.
+    for (int i = 0; i < 300; ++i)
+        add_frequency(QString::number(800 + i * 0.0125, 'f', 4), QString::number(i),
+                      QStringLiteral("d"));
+    model0_import::count_cc_500(*window);
+    EXPECT_EQ(window->control_channel_count, 201);
+    // Band-plan captions that are no numbers, a huge description with
+    // control characters, ids that are no numbers.
+    window->Label22[0]->setText(QStringLiteral("x\t1"));
+    window->Label22[1]->setText(QStringLiteral("1e9"));
+    window->Check5->setChecked(false);
+    const QString huge = QStringLiteral("A\x01\r\n\t") + QString(1 << 20, QLatin1Char('Z'));
+    add_talkgroup(QStringLiteral("abc"), huge, QString(), huge, huge);
+    const int copies = (201 - 1) / 32 + 1;
+    window->site_channel_count = -1;
+    for (int k = 1; k <= copies; ++k) {
+        model0_import::create_data500(*window, false);
+        model0_import::create_site500(*window);
+    }
+    EXPECT_EQ(slot(7, 9), trunk_import::state().cc_list[200]);
+    EXPECT_TRUE(slot(7, 10).isEmpty());
+    EXPECT_EQ(editor.tg_grid.TextMatrix(1, 1), "abc");
+    EXPECT_EQ(editor.tg_grid.TextMatrix(1, 2),
+              QStringLiteral("A\n") + QString(11, QLatin1Char('Z'))); // cut, then cleaned
+    EXPECT_EQ(g_bank_bandplan[1][1][7], "x\t1");
+    EXPECT_EQ(g_bank_bandplan[2][1][7], "759");
+
+    // A system number past the tables: its row, nothing else.
+    editor.next_system = 30000;
+    set_type(QStringLiteral("Motorola"), QString(), QStringLiteral("VHF"));
+    window->site_channel_count = -1;
+    model0_import::create_data500(*window, true);
+    model0_import::create_site500(*window);
+    EXPECT_EQ(cell(editor.ts_grid, editor.ts_grid.Rows() - 1, "index"), "30000");
+    // LTR channel numbers that are no slot.
+    set_type(QStringLiteral("LTR"));
+    window->ListView2->clear();
+    for (const char* lcn : {"abc", "-3", "1e9", "33", "0", "32"})
+        add_frequency(QStringLiteral("460.5"), QLatin1String(lcn));
+    editor.next_system = 50;
+    window->site_channel_count = -1;
+    model0_import::create_data500(*window, false);
+    model0_import::create_site500(*window);
+    for (int s = 0; s <= 31; ++s)
+        EXPECT_TRUE(slot(50, s).isEmpty()) << s;
+    EXPECT_EQ(slot(50, 32), "0460.5000");
+}

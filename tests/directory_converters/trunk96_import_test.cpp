@@ -328,3 +328,35 @@ TEST_F(Trunk96Import, ImportThroughTheWindowOnEachModel) {
         form.reset();
     }
 }
+
+TEST_F(Trunk96Import, BadDataStaysInsideTheGridsAndPanels) {
+    start_with_window("Velk300");
+    ScriptedDialogs dialogs;
+    // No bank chosen: nothing is written anywhere.
+    set_type(QStringLiteral("EDACS"));
+    add_frequency(QStringLiteral("851.0"), QStringLiteral("1"));
+    add_talkgroup(QStringLiteral("abc"), QStringLiteral("x"));
+    window->Combo7->setCurrentIndex(-1);
+    window->site_channel_count = 0;
+    run_import();
+    for (int b = 0; b <= g_bank_count && channels(b); ++b)
+        EXPECT_TRUE(channels(b)->TextMatrix(1, 1).isEmpty()) << b;
+    // A band-plan count past its entries, fleet-map codes and steps that are
+    // no numbers, a huge tag with control characters.
+    set_type(QStringLiteral("Motorola"), QStringLiteral("Type I"));
+    g_trs_details.bandplan = {{"851.0125", "abc", "-7"}};
+    g_trs_details.bandplan_count = 5;
+    for (int k = 0; k < 8; ++k)
+        window->Label24[k]->setText(k % 2 ? QStringLiteral("Q") : QStringLiteral("99999"));
+    window->ListView1->clear();
+    window->Check5->setChecked(true);
+    const QString huge = QStringLiteral("\x01\x1f") + QString(1 << 20, QLatin1Char('y'));
+    add_talkgroup(QStringLiteral("-5"), huge, huge);
+    choose_bank(6);
+    run_import();
+    EXPECT_EQ(talkgroups(6)->TextMatrix(1, 1), "-5");
+    EXPECT_EQ(talkgroups(6)->TextMatrix(1, 2), QString(g_tag_len - 2, QLatin1Char('y')));
+    EXPECT_EQ(control<QLineEdit>("txt_fr", 60)->text(), "851.0125");
+    EXPECT_EQ(control<QComboBox>("cm_b0", 6)->currentIndex(), 0);
+    EXPECT_EQ(g_bank_bandplan[4][1][6], "");
+}
