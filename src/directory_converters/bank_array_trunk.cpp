@@ -97,8 +97,10 @@ void create_site250(FrmImportRR& w) {
                 continue;
             }
             ++n;
+            // A channel number past the bank's channels would be stored
+            // where the editor never shows it.
             const int channel = by_lcn ? platform::val_int(row->text(3)) : n;
-            if (n < 50 && channel_inside(bank, channel))
+            if (n < 50 && channel <= bank_capacity() && channel_inside(bank, channel))
                 store_site_frequency(bank, channel, f, by_lcn);
             else
                 ++dropped;
