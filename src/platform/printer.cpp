@@ -113,6 +113,11 @@ bool Printer::document_open() const {
 
 bool Printer::available() const {
     if (!printer_output_file().isEmpty()) return true;
+    // A file chosen in the set-up dialog.
+    const QPrinter& qp = device_->printer;
+    if (qp.outputFormat() == QPrinter::PdfFormat && !qp.outputFileName().isEmpty() &&
+        qp.outputFileName() != setting_file_)
+        return true;
     if (machine_check_) return machine_check_();
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
@@ -207,10 +212,15 @@ void Printer::begin_output() {
             qp.setOutputFileName(file);
             // A file has no unprintable edge.
             qp.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+            setting_file_ = file;
         } else {
+            // What the set-up dialog chose stays; only the setting's file goes.
+            if (!setting_file_.isEmpty() && qp.outputFileName() == setting_file_) {
+                qp.setOutputFileName(QString());
+                qp.setOutputFormat(QPrinter::NativeFormat);
+            }
+            setting_file_.clear();
             if (!available()) throw PrinterError{482, QStringLiteral("Printer error")};
-            qp.setOutputFormat(QPrinter::NativeFormat);
-            qp.setOutputFileName(QString());
         }
         qp.setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         if (!device_->painter.begin(&qp)) throw PrinterError{482, QStringLiteral("Printer error")};

@@ -116,8 +116,8 @@ public:
     void SetPaperOrientation(int orientation);
     int PaperOrientation() const { return orientation_; }
 
-    // True when there is something to print on: the output file is named or
-    // the machine has a printer.
+    // True when there is something to print on: the output file is named, the
+    // set-up dialog chose a file, or the machine has a printer.
     bool available() const;
     // The device the set-up dialog works on.
     QPrinter* device();
@@ -164,6 +164,7 @@ private:
     int documents_ = 0;
     int documents_ended_ = 0;
     std::vector<PrintedPage> pages_;
+    QString setting_file_; // the setting's file, while the device prints to it
     int fail_page_ = 0;
     PrinterError fail_error_;
     std::function<bool()> machine_check_;

@@ -4,7 +4,9 @@
 #include "support/printed_pdf.h"
 #include "support/scripted_dialogs.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +162,26 @@ TEST(Printer, WithoutPrinterOrFileItIsNotAvailableAndOutputFails) {
     EXPECT_TRUE(p.pages().empty());
     EXPECT_NO_THROW(p.EndDoc());
     p.reset();
+}
+
+TEST(Printer, AFileChosenInTheSetupDialogIsPrintedTo) {
+    Printer& p = start(platform::printer());
+    {
+        PrintToPdf pdf;
+        p.PrintLine(QStringLiteral("to the setting's file"));
+        p.EndDoc();
+    }
+    PrintToPdf other; // a folder of its own for the chosen file
+    platform::set_printer_output_file(QString());
+    EXPECT_FALSE(p.available()) << "the setting's file is not a printer";
+    const QString chosen = other.path() + QStringLiteral(".chosen.pdf");
+    p.device()->setOutputFormat(QPrinter::PdfFormat);
+    p.device()->setOutputFileName(chosen);
+    EXPECT_TRUE(p.available());
+    p.PrintLine(QStringLiteral("to the chosen file"));
+    p.EndDoc();
+    EXPECT_TRUE(QFile::exists(chosen));
+    p.device()->setOutputFileName(QString());
 }
 
 TEST(Printer, TheOrientationEscapeTurnsTheNextPage) {

@@ -4,6 +4,7 @@
 #include "tools_fixture.h"
 
 #include "platform/printer.h"
+#include "support/model_state_guard.h"
 #include "support/printed_pdf.h"
 #include "tools/frm_printie.h"
 #include "tools/mod_print.h"
@@ -338,6 +339,29 @@ TEST_F(PrintWindow, ALongTagPushesTheRestOfItsRowOntoTheNextLine) {
     // Every row after it one line further down.
     EXPECT_EQ(line_texts(page, row3 + 2),
               (std::vector<std::pair<int, QString>>{{1, bank(2)->TextMatrix(4, 0)}, {32, "AM"}}));
+}
+
+TEST_F(PrintWindow, Model260PrintsTheRowsOfItsBankPageAndTenSearchBanks) {
+    testing_support::ModelStateGuard guard;
+    g_model_code = 260;
+    fill_bank(1, QStringLiteral("TOWER"));
+    auto window = shown_window();
+    ASSERT_TRUE(window->Option3D1[3]->isVisible());
+    choose(window->Combo1, 1);
+    click(window->Command1);
+    ASSERT_EQ(pages().size(), 1u);
+    expect_bank_page(pages()[0], 1, 1, 50);
+
+    platform::printer().reset();
+    platform::printer().set_machine_check([] { return false; });
+    window = shown_window();
+    click(window->Option3D1[3]);
+    click(window->Command1);
+    ASSERT_EQ(pages().size(), 1u);
+    int last_line = 0;
+    for (const PrintedText& t : pages()[0].texts)
+        if (t.size == 9) last_line = std::max(last_line, t.line);
+    EXPECT_EQ(last_line, row_line(1, 10)) << "rows 1 to 10";
 }
 
 TEST_F(PrintWindow, CancelPrintsNothing) {
