@@ -83,6 +83,8 @@ private:
 };
 inline ConvGroupRecords g_conv_group_records;
 
-// Site frequencies of the trunk systems [field 0..3, entry 0..100, system]:
-// field 1 the frequency text, field 3 the channel number (LTR, EDACS).
-inline Table3<QString, 4, 101, kTrunkTableBanks> g_system_site_freqs{};
+// Site frequencies of the trunk systems [field 0..3, entry 0..100, system
+// 0..kSiteFreqSystems - 1]: field 1 the frequency text (for model 0 the
+// T-table, slots 1..32), field 3 the channel number (LTR, EDACS).
+constexpr int kSiteFreqSystems = 101;
+inline Table3<QString, 4, 101, kSiteFreqSystems> g_system_site_freqs{};

@@ -58,7 +58,7 @@ bool system_in_table(int system) {
 // Slot `slot` (0..32) of a system's T-table; null outside the table.
 QString* site_slot(int system, int slot) {
     if (!system_in_table(system) || slot < 0 || slot > kSiteSlots) return nullptr;
-    return &g_system_site_freqs[static_cast<size_t>(slot)][static_cast<size_t>(system)];
+    return &g_system_site_freqs[1][static_cast<size_t>(slot)][static_cast<size_t>(system)];
 }
 
 bool free_slot(int system, int slot) {

@@ -200,7 +200,7 @@ void create_data330(FrmImportRR& w, int& system) {
 }
 
 void create_site330s(FrmImportRR& w, int system) {
-    if (!temp_files::known_variant() || system < 0 || system >= kTrunkTableBanks) return;
+    if (!temp_files::known_variant() || system < 0 || system >= kSiteFreqSystems) return;
     const Index s = static_cast<Index>(system);
     const QString type = system_type(w);
     const bool by_lcn = type == QLatin1String("LTR") || type == QLatin1String("EDACS");

@@ -3,6 +3,7 @@
 // between their steps, and the model-0 editor's tables they fill: the
 // T-tables (32 control-channel slots per trunk system) and the system flags.
 
+#include "core/converter_tables.h"
 #include "core/reference_tables.h"
 
 #include <QString>
@@ -17,8 +18,10 @@ namespace trunk_import {
 constexpr int kModel0Systems = 101;
 // Slots 1..32 of the T-table of a system; slot 0 is only looked at.
 constexpr int kSiteSlots = 32;
-// [slot 0..32][trunk system]: frequency texts; an empty slot is free.
-inline Table2<QString, kSiteSlots + 1, kModel0Systems> g_system_site_freqs{};
+// The T-tables are field 1 of g_system_site_freqs [1][slot 0..32][trunk
+// system]: frequency texts; an empty slot is free.
+using ::g_system_site_freqs;
+static_assert(kModel0Systems <= kSiteFreqSystems);
 // [field 0..3][trunk system]; field 2 is "1" for a system the import made.
 inline Table2<QString, 4, kModel0Systems> g_trunk_system_flags{};
 

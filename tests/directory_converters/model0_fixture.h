@@ -61,7 +61,7 @@ protected:
     }
     // T-table slot of a system.
     static QString slot(int system, int s) {
-        return trunk_import::g_system_site_freqs[static_cast<size_t>(s)]
+        return trunk_import::g_system_site_freqs[1][static_cast<size_t>(s)]
                                                 [static_cast<size_t>(system)];
     }
     // Cell of a fake grid by caption.

@@ -83,7 +83,7 @@ TEST_F(Model0Trunk, ControlChannelsGiveTheCopiesAndTheirTTables) {
 }
 
 TEST_F(Model0Trunk, FortyChannelsFillCopyTwosFirstEightSlots) {
-    trunk_import::g_system_site_freqs[9][2] = QStringLiteral("0999.0000");
+    trunk_import::g_system_site_freqs[1][9][2] = QStringLiteral("0999.0000");
     import_with_control_channels(40);
     for (int s = 1; s <= 32; ++s)
         EXPECT_EQ(slot(1, s), channel(s)) << s;
