@@ -1,6 +1,7 @@
 // The numbering of the groups among the ticked frequencies.
 
 #include "directory_converters/bank_converters_fixture.h"
+#include "directory_converters/model0_fixture.h"
 
 using testing_support::ScriptedDialogs;
 
@@ -76,4 +77,38 @@ TEST_F(GroupNumberingTest, AnEmptyKeyNamesNoGroup) {
     EXPECT_EQ(key(1), "B");
     EXPECT_EQ(count(1), "1");
     expect_free_from(2);
+}
+
+// Model 0 numbers the groups before its conventional import: with
+// "Auto-assign scanlist number per category" each row's scan list is "-"
+// and its group's number.
+class GroupNumberingModel0 : public Model0Test {};
+
+TEST_F(GroupNumberingModel0, ScanListsPerCategoryThroughImport) {
+    ScriptedDialogs dialogs;
+    open_connected_model0();
+    choose_county();
+    window->Check15->setChecked(false);
+    QTest::mouseClick(window->TypeOpt[1], Qt::LeftButton);
+    click_box(window->TV1, node("c1s1"));
+    click_box(window->TV1, node("c2s1"));
+    window->option2[1]->setChecked(true);
+    QTest::mouseClick(window->Command2, Qt::LeftButton);
+    QApplication::processEvents();
+    const FlexGrid& grid = editor.conv_grid;
+    QStringList keys;
+    int row = 0;
+    for (int i = 0; i < window->ListView3->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = window->ListView3->topLevelItem(i);
+        if (item->checkState(0) != Qt::Checked) continue;
+        if (!keys.contains(item->text(4))) keys << item->text(4);
+        ++row;
+        EXPECT_EQ(grid.TextMatrix(row, 1), item->text(0)) << row;
+        EXPECT_EQ(grid.TextMatrix(row, 3),
+                  QStringLiteral("-%1").arg(keys.indexOf(item->text(4)) + 1))
+            << row;
+    }
+    EXPECT_EQ(keys.size(), 2);
+    EXPECT_EQ(window->group_table[1][1], keys.value(0));
+    EXPECT_EQ(window->group_table[1][2], keys.value(1));
 }
