@@ -11,7 +11,13 @@
 // b0..b7), "T" talkgroups, "S" sites, "F" site frequencies, "C" conventional
 // frequencies, "D" DMR rows, "B" a band-plan entry of the system (base,
 // spacing, offset), "P" one of the first site.
+//
+// The same lists then go through the converters of one bank-array or
+// temp-file model (83, 95, 250, 433, 230, 330, 996, picked by bits 1-3, the
+// conversion variant by bits 4-6), into a bank of the bank arrays (none with
+// bit 7) or a temp file, whose every line must stay whole.
 
+#include "core/converter_tables.h"
 #include "core/document_state.h"
 #include "core/model_state.h"
 #include "core/tree_editor_tables.h"
@@ -23,6 +29,7 @@
 #include "grid/listview_helpers.h"
 #include "mainwindow/tree_store_host.h"
 #include "platform/dialogs.h"
+#include "platform/text_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,7 +50,13 @@ namespace {
 class FuzzEditor : public TreeStoreHost {
 public:
     QTreeWidget store;
+    QTreeWidget work;
+    int sites = 0;
     QTreeWidget* tv_data() override { return &store; }
+    QTreeWidget* TreeView1() override { return &work; }
+    QString get_empty_table1(int) override { return QStringLiteral("SYSTEM0"); }
+    int get_empty_table2(int) override { return sites + 1; }
+    int get_empty_table3(int) override { return sites++; }
 };
 
 std::unique_ptr<QTemporaryDir> g_fuzz_temp;
@@ -82,6 +95,59 @@ void set_options(FrmImportRR& w, std::uint8_t bits) {
     w.option1[(bits >> 4) % 3]->setChecked(true);
 }
 
+// Every line of the temp file a kind, then fields in double quotes.
+void check_temp_file() {
+    QStringList lines;
+    if (!platform::read_lines(g_appdata_folder + QStringLiteral("/temp/temp0.txt"), lines)) return;
+    for (const QString& line : lines)
+        if (!(line.startsWith(QLatin1String("C,\"")) || line.startsWith(QLatin1String("T,\"")) ||
+              line.startsWith(QLatin1String("CHN,\""))) ||
+            line.count(u'"') % 2 != 0 || !line.endsWith(u'"'))
+            __builtin_trap();
+}
+
+void bank_and_temp_file_models(FrmImportRR& w, std::uint8_t bits) {
+    constexpr int kModels[] = {83, 95, 250, 433, 230, 330, 996, 250};
+    constexpr int kVariants[] = {1230, 1246, 1396, 1996, 1250, 1008, 1433, 0};
+    const int number2 = g_model_number2;
+    g_model_code = kModels[(bits >> 1) % 8];
+    g_model_number2 = kVariants[(bits >> 4) % 8];
+    w.Combo7->setCurrentIndex((bits & 128) ? -1 : bits % 41);
+    g_editor->sites = 0;
+    g_editor->work.clear();
+    const ImportConverters& c = g_import_converters;
+    int system = 0;
+    switch (g_model_code) {
+    case 83:
+        c.maak_detemp83(w);
+        break;
+    case 95:
+        c.maak_detemp433(w);
+        break;
+    case 250:
+    case 433:
+        c.build_groupienumbers250(w);
+        c.maak_detemp250(w);
+        w.site_channel_count = 0;
+        c.create_site250(w);
+        c.create_data250(w);
+        break;
+    default:
+        c.build_groupienumbers250(w);
+        c.maak_detemp330(w);
+        check_temp_file();
+        c.create_data330(w, system);
+        check_temp_file();
+        if (g_model_code == 996)
+            for (int r = 0; r < w.ListView4->topLevelItemCount(); ++r)
+                c.create_site330(w, system, w.ListView4->topLevelItem(r)->text(1));
+        else
+            c.create_site330s(w, system);
+        break;
+    }
+    g_model_number2 = number2;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -97,6 +163,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     });
     g_fuzz_temp = std::make_unique<QTemporaryDir>();
     g_temp_folder = g_fuzz_temp->path() + QStringLiteral("/temp/");
+    g_appdata_folder = g_fuzz_temp->path() + QStringLiteral("/appdata");
     g_editor = new FuzzEditor;
     g_tree_store_host = g_editor;
     directory_converters::register_converters();
@@ -190,6 +257,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         tree_converters::maak_detemp396(w);
     tree_converters::Command20_Click(w);
+    bank_and_temp_file_models(w, bits);
     QDir(g_temp_folder).removeRecursively();
+    QDir(g_appdata_folder).removeRecursively();
     return 0;
 }
