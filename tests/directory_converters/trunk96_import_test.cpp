@@ -8,6 +8,7 @@
 #include "core/trunking_ids.h"
 #include "directory_converters/trunk96_import.h"
 #include "mainwindow/frm_editor.h"
+#include "platform/status_bar.h"
 #include "platform/tree_view.h"
 
 #include <QLineEdit>
@@ -323,6 +324,8 @@ TEST_F(Trunk96Import, ImportThroughTheWindowOnEachModel) {
         EXPECT_EQ(control<QLineEdit>("txt_fr", 10)->text(), "851.0125") << product;
         EXPECT_EQ(g_bank_names[1], window->Text1->text()) << product;
         EXPECT_EQ(g_doc_modified, 1) << product;
+        // The status bar's occupancy map marks the bank.
+        EXPECT_EQ(form->StatusBar1->Panels(4).Text().mid(1, 1), QStringLiteral("1")) << product;
         window->close();
         delete window.data();
         form.reset();
