@@ -363,3 +363,55 @@ TEST_F(Trunk96Import, BadDataStaysInsideTheGridsAndPanels) {
     EXPECT_EQ(control<QComboBox>("cm_b0", 6)->currentIndex(), 0);
     EXPECT_EQ(g_bank_bandplan[4][1][6], "");
 }
+
+// LTR and EDACS systems of the catalogue through Import.
+TEST_F(Trunk96Import, LtrAndEdacsSystemsThroughTheWindow) {
+    const QString sites = QStringLiteral(
+        "<return><item><siteId>1</siteId><sid>9000</sid><siteNumber>1</siteNumber>"
+        "<siteDescr>Only</siteDescr><siteFreqs><item><lcn>7</lcn><freq>460.1</freq></item>"
+        "</siteFreqs></item></return>");
+    server->set_return(QStringLiteral("getTrsSites"), sites);
+    const auto details = [](int type) {
+        return QString::fromLatin1(import_catalogue::kTrsDetails)
+            .replace(QStringLiteral("<sType>8</sType>"),
+                     QStringLiteral("<sType>%1</sType>").arg(type));
+    };
+    struct Case {
+        const char* product;
+        int type;
+        const char* refusal;
+    } cases[] = {{"Velk300", 3, nullptr},
+                 {"Velk96", 3, "trunk system type not supported by this scanner model"},
+                 {"Velk160", 2, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        server->set_return(QStringLiteral("getTrsDetails"), details(c.type));
+        start_with_window(c.product, true);
+        ScriptedDialogs dialogs;
+        show_system();
+        QTreeWidgetItem* category = nullptr;
+        for (QTreeWidgetItem* n : platform::tree_nodes(window->tv2))
+            if (platform::node_key(n) == QLatin1String("c2s1")) category = n;
+        click_box(window->tv2, category);
+        window->Check9->setChecked(true);
+        key_to(window->Combo7, 2);
+        if (c.refusal) dialogs.expect_message(QLatin1String(c.refusal));
+        QTest::mouseClick(window->Command2, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs.verify();
+        if (c.refusal) {
+            EXPECT_TRUE(channels(2)->TextMatrix(8, 1).isEmpty());
+            EXPECT_TRUE(talkgroups(2)->TextMatrix(1, 1).isEmpty());
+        } else {
+            EXPECT_EQ(channels(2)->TextMatrix(8, 1), "460.1");
+            EXPECT_EQ(channels(2)->TextMatrix(8, 3), c.type == 3 ? "LTR" : "EDACS");
+            EXPECT_EQ(form->cmb_type[2]->currentIndex(), c.type == 3 ? 3 : 2);
+            // The first ticked talkgroup: 1001, as LTR padded, as EDACS in AFS.
+            EXPECT_EQ(talkgroups(2)->TextMatrix(1, 1),
+                      c.type == 3 ? QStringLiteral("001001") : trunk::decimal_to_afs(1001));
+        }
+        window->close();
+        delete window.data();
+        form.reset();
+    }
+}
