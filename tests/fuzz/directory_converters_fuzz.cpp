@@ -1,8 +1,8 @@
 // libFuzzer target of the directory converters of the family's other model
 // codes: the import window's lists are built from the input and each
-// converter runs on a small stand-in of the sibling editor (a store tree and
-// group temp files in a temporary folder). Nothing may crash, hang, leak,
-// read outside a table or write outside the temporary folder.
+// converter runs on a small stand-in of the sibling editor (a store tree,
+// group temp files in a temporary folder, the model-0 editor's grids). Nothing may crash, hang,
+// leak, read outside a table or write outside the temporary folder.
 //
 // Input: the first byte picks the options (bit 0 the model code, 245 or 396;
 // bits 1-7 the tag, quick-key, control-channel, GPS and group options); then
@@ -22,6 +22,7 @@
 #include "core/model_state.h"
 #include "core/tree_editor_tables.h"
 #include "directory/trunk_records.h"
+#include "directory_converters/model0_import.h"
 #include "directory_converters/register_converters.h"
 #include "directory_converters/tree_converters.h"
 #include "directory_import/frm_import_rr.h"
@@ -29,6 +30,7 @@
 #include "grid/listview_helpers.h"
 #include "mainwindow/tree_store_host.h"
 #include "platform/dialogs.h"
+#include "platform/flex_grid.h"
 #include "platform/text_file.h"
 
 #include <QApplication>
@@ -57,6 +59,24 @@ public:
     QString get_empty_table1(int) override { return QStringLiteral("SYSTEM0"); }
     int get_empty_table2(int) override { return sites + 1; }
     int get_empty_table3(int) override { return sites++; }
+    // The model-0 editor's trunk-system, talkgroup and conventional grids.
+    FlexGrid ts, tg, conv;
+    int next_system = 1;
+    int new_trunk_system() override { return next_system++; }
+    FlexGrid* tsgrid() override { return &ts; }
+    FlexGrid* tgrid1() override { return &tg; }
+    FlexGrid* grid1() override { return &conv; }
+    void reset_model0() {
+        ts.setCols(13);
+        tg.setCols(23);
+        conv.setCols(16);
+        for (FlexGrid* g : {&ts, &tg, &conv})
+            g->setRows(1);
+        const char* captions[] = {"System Type", "Alpha Tag", "T-Tables", "index"};
+        for (int c = 0; c < 4; ++c)
+            ts.setTextMatrix(0, c + 1, QLatin1String(captions[c]));
+        next_system = 1;
+    }
 };
 
 std::unique_ptr<QTemporaryDir> g_fuzz_temp;
@@ -258,6 +278,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tree_converters::maak_detemp396(w);
     tree_converters::Command20_Click(w);
     bank_and_temp_file_models(w, bits);
+
+    // Model 0's trunk imports as the Import command runs them, then its
+    // conventional import, on the same lists.
+    g_model_code = 0;
+    g_editor->reset_model0();
+    model0_import::count_cc_500(w);
+    const int channels = w.control_channel_count;
+    w.site_channel_count = -1;
+    for (int k = 1; k <= (channels > 31 ? (channels - 1) / 32 + 1 : 1); ++k) {
+        model0_import::create_data500(w, bits & 4);
+        model0_import::create_site500(w);
+    }
+    model0_import::maak_detemp500(w);
     QDir(g_temp_folder).removeRecursively();
     QDir(g_appdata_folder).removeRecursively();
     return 0;

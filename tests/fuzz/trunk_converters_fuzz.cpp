@@ -1,30 +1,25 @@
-// libFuzzer target of the trunk converters: the import window's lists and
-// labels are built from the input and model 0's trunk and conventional
-// imports run on a stand-in of the model-0 editor, the 96/160/300 trunk
-// import on the main window started as model 300. Nothing may crash, hang,
-// leak, add rows to a bank's grids or touch another bank's band plan.
+// libFuzzer target of the trunk import of models 96, 160 and 300: the import
+// window's lists and labels are built from the input and the import runs on
+// the main window started as model 300. Nothing may crash, hang, leak, add
+// rows to a bank's grids or touch another bank's band plan. (Model 0's trunk
+// imports run in directory_converters_fuzz.)
 //
 // Input: the first byte picks the type, the model code and the options; then
 // lines of tab-separated fields, the first naming the list:
-//   S freq lcn use          a site frequency (ListView2)
+//   S freq lcn use            a site frequency (ListView2)
 //   T id descr alpha cat alt  a talkgroup (ListView1)
-//   C freq descr alpha tone key mode  a conventional frequency (ListView3)
-//   B base offset spacing   a band-plan entry (labels and g_trs_details)
-//   F c0 .. c7              fleet-map codes (Label24)
-//   G key                   a group key of the group table
+//   B base offset spacing     a band-plan entry (labels and g_trs_details)
+//   F c0 .. c7                fleet-map codes (Label24)
 // A line starting with "-" is added unticked.
 
 #include "core/model_state.h"
 #include "core/reference_tables.h"
 #include "directory/trunk_records.h"
-#include "directory_converters/model0_import.h"
 #include "directory_converters/trunk96_import.h"
-#include "directory_converters/trunk_import_state.h"
 #include "directory_import/frm_import_rr.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/model_catalogue.h"
-#include "mainwindow/tree_store_host.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/timer.h"
@@ -42,40 +37,6 @@
 
 namespace {
 
-// The model-0 editor's three grids, and nothing else.
-class Model0Editor : public TreeStoreHost {
-public:
-    Model0Editor() {
-        captions(ts, 13,
-                 {"", "Alpha Tag", "Dwell", "System Type", "T-Tables", "Frequencies", "index",
-                  "Threshold Low", "SuperTrack", "Multi-Site", "Digital AGC", "Edit TTables",
-                  "Threshold High"});
-        captions(tg, 23, {"", "ID", "Alpha Tag", "Scan List", "System", "Kind"});
-        captions(conv, 16, {"", "Frequency", "Alpha Tag", "Scan List", "Tone", "Tone Value"});
-    }
-    void reset() {
-        for (FlexGrid* g : {&ts, &tg, &conv})
-            g->setRows(1);
-        next = 1;
-    }
-    int new_trunk_system() override { return next++; }
-    FlexGrid* tsgrid() override { return &ts; }
-    FlexGrid* tgrid1() override { return &tg; }
-    FlexGrid* grid1() override { return &conv; }
-    FlexGrid ts, tg, conv;
-    int next = 1;
-
-private:
-    static void captions(FlexGrid& g, int cols, std::initializer_list<const char*> names) {
-        g.setCols(cols);
-        g.setRows(1);
-        int c = 0;
-        for (const char* name : names)
-            g.setTextMatrix(0, c++, QLatin1String(name));
-    }
-};
-
-Model0Editor* g_editor = nullptr;
 frm_editor* g_form = nullptr;
 FrmImportRR* g_window = nullptr;
 
@@ -115,8 +76,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
                                g_form->Timer5, g_form->Timer6})
         t->setEnabled(false);
     g_window = new FrmImportRR;
-    g_editor = new Model0Editor;
-    g_tree_store_host = g_editor;
     return 0;
 }
 
@@ -126,21 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString input = QString::fromLatin1(reinterpret_cast<const char*>(data + 1),
                                               static_cast<qsizetype>(size - 1));
     FrmImportRR& w = *g_window;
-    for (QTreeWidget* list : {w.ListView1, w.ListView2, w.ListView3})
+    for (QTreeWidget* list : {w.ListView1, w.ListView2})
         list->clear();
     for (int j = 0; j < 3; ++j) {
         w.Label21[j]->clear();
         w.Label22[j]->clear();
         w.Label23[j]->clear();
     }
-    for (auto& slot : w.group_table[1])
-        slot.clear();
     g_trs_details = TrsDetails();
     const char* types[] = {"Motorola", "Project 25", "EDACS", "LTR", "Tetra"};
     w.Label2[0]->setText(QLatin1String(types[seed % 5]));
     w.Label2[1]->setText((seed & 8) ? QStringLiteral("Narrowband") : QStringLiteral("Type I"));
-    w.Label20->setText((seed & 16) ? QStringLiteral("UHF") : QString());
-    w.option2[(seed >> 5) % 3]->setChecked(true);
     for (int k = 0; k < 5; ++k)
         w.check8[k]->setChecked((seed >> k) & 1);
     for (QCheckBox* box : {w.Check3, w.Check5, w.Check7, w.Check9})
@@ -165,11 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             add_row(w.ListView1,
                     {QString(), f.value(1), f.value(2), f.value(3), f.value(4), f.value(5)},
                     ticked);
-        else if (kind == u'C')
-            add_row(w.ListView3,
-                    {f.value(1), f.value(2), f.value(3), f.value(4), f.value(5), QString(),
-                     QString(), f.value(6)},
-                    ticked);
         else if (kind == u'B' && entries < 3) {
             w.Label21[entries]->setText(f.value(1));
             w.Label22[entries]->setText(f.value(2));
@@ -179,29 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (kind == u'F') {
             for (int k = 0; k < 8; ++k)
                 w.Label24[k]->setText(f.value(k + 1));
-        } else if (kind == u'G') {
-            for (int g = 1; g <= 20; ++g)
-                if (w.group_table[1][static_cast<size_t>(g)].isEmpty()) {
-                    w.group_table[1][static_cast<size_t>(g)] = f.value(1);
-                    break;
-                }
         }
     }
     g_trs_details.bandplan_count = entries + (seed & 3);
-
-    // Model 0, as the Import command runs it.
-    g_editor->reset();
-    g_model_code = 0;
-    w.control_channel_count = 0;
-    model0_import::count_cc_500(w);
-    const int c = w.control_channel_count;
-    const int copies = c > 31 ? (c - 1) / 32 + 1 : 1;
-    w.site_channel_count = -1;
-    for (int k = 1; k <= copies; ++k) {
-        model0_import::create_data500(w, seed & 4);
-        model0_import::create_site500(w);
-    }
-    model0_import::maak_detemp500(w);
 
     // Models 96, 160 and 300 on the model-300 window.
     const int models[] = {96, 160, 300};
