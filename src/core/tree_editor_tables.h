@@ -19,6 +19,10 @@ constexpr int kTreeListFields = 12;    // fields 0..11
 // quick key, 10 the system type code.
 inline Table2<QString, kSystemTableFields, kTreeSystems> g_system_table{};
 
+// Per system: the file its data was loaded from (the systems-organised
+// layout's printed header names it).
+inline std::array<QString, kTreeSystems> g_system_file_names{};
+
 // [field 0..5, group, system] of group records. Kept sparse: a system may hold
 // up to a thousand groups, and few systems hold any.
 class GroupTable {

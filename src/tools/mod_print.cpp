@@ -2,6 +2,7 @@
 
 #include "core/document_state.h"
 #include "core/model_state.h"
+#include "core/tree_editor_tables.h"
 #include "grid/grid_host.h"
 #include "grid/grid_primitives.h"
 #include "platform/dialogs.h"
@@ -57,16 +58,39 @@ void report(const QString& where, const PrinterError& e) {
                      QStringLiteral(" Error: ") + e.description);
 }
 
-// Header of a bank or talkgroup page; `bank_number` as shown.
-void print_header(Printer& p, int bank, int bank_number) {
+QString with_quick_key(const QString& name, const QString& key) {
+    return key.isEmpty() ? name : name + QStringLiteral(" QK:") + key;
+}
+
+// Header of a bank or talkgroup page; `bank_number` as shown. In the
+// systems-organised layout the bank is a group of system `system`. Returns
+// whether the bank layout was printed.
+bool print_header(Printer& p, int bank, int bank_number, int system) {
     p.setFontSize(9);
     p.setCurrentX(0);
     p.setCurrentY(0);
     p.PrintLine(header_line());
     p.PrintLine();
+    if (g_systems_mode) {
+        const bool known = system >= 0 && system < kTreeSystems;
+        const auto field = [&](int f) {
+            return known ? g_system_table[static_cast<std::size_t>(f)]
+                                         [static_cast<std::size_t>(system)]
+                         : QString();
+        };
+        p.PrintLine(QStringLiteral("System: ") + with_quick_key(field(1), field(2)));
+        p.PrintLine(QStringLiteral("Group#: ") + QString::number(bank));
+        p.PrintLine(QStringLiteral("Groupname: ") +
+                    with_quick_key(g_group_table.value(1, bank, system),
+                                   g_group_table.value(3, bank, system)));
+        p.PrintLine(QStringLiteral("Filename: ") +
+                    (known ? g_system_file_names[static_cast<std::size_t>(system)] : QString()));
+        return false;
+    }
     p.PrintLine(QStringLiteral("Bank#: ") + QString::number(bank_number));
     p.PrintLine(QStringLiteral("Bankname: ") + bank_name(bank));
     p.PrintLine(QStringLiteral("Filename: ") + g_file_name);
+    return true;
 }
 
 // The captions 1..count at their columns, then the rule 100 twips under
@@ -164,7 +188,7 @@ std::array<int, 9> search_columns(FlexGrid* captions) {
     return x;
 }
 
-void print_bank_page(int bank, int first_row, int last_row, int extra_mode, int /*system*/,
+void print_bank_page(int bank, int first_row, int last_row, int extra_mode, int system,
                      FlexGrid* extra_grid, int trunk_captions) {
     try {
         if (g_model_code == 260 || g_model_code == 1030) extra_mode = 0;
@@ -182,7 +206,7 @@ void print_bank_page(int bank, int first_row, int last_row, int extra_mode, int 
         const int count = bank_caption_count(caption_cols, trunk_captions != 0);
 
         Printer& p = start_writer();
-        print_header(p, bank, bank + g_bank_number_base);
+        print_header(p, bank, bank + g_bank_number_base, system);
         p.PrintLine();
         print_captions(p, captions, x, count);
         if (extra_mode != -1) {
@@ -205,7 +229,7 @@ void print_bank_page(int bank, int first_row, int last_row, int extra_mode, int 
     }
 }
 
-void print_trunk_page(int bank, int first_row, int last_row, int extra_mode, int /*system*/) {
+void print_trunk_page(int bank, int first_row, int last_row, int extra_mode, int system) {
     try {
         if (g_model_code == 260 || g_model_code == 1030) extra_mode = 0;
         if (!g_grid_host) return;
@@ -225,9 +249,10 @@ void print_trunk_page(int bank, int first_row, int last_row, int extra_mode, int
         x[4] = x[3] + caption_length(captions, 3) + 4;
 
         Printer& p = start_writer();
-        print_header(p, bank, bank);
-        QComboBox* type = g_grid_host->cmb_type[bank];
-        p.PrintLine(QStringLiteral("Type: ") + (type ? type->currentText() : QString()));
+        if (print_header(p, bank, bank, system)) {
+            QComboBox* type = g_grid_host->cmb_type[bank];
+            p.PrintLine(QStringLiteral("Type: ") + (type ? type->currentText() : QString()));
+        }
         p.PrintLine();
         print_captions(p, captions, x, 4);
         print_rows(p, grid, first, last_row, x, 4);

@@ -3,6 +3,7 @@
 
 #include "tools_fixture.h"
 
+#include "core/tree_editor_tables.h"
 #include "platform/printer.h"
 #include "support/model_state_guard.h"
 #include "support/printed_pdf.h"
@@ -362,6 +363,30 @@ TEST_F(PrintWindow, Model260PrintsTheRowsOfItsBankPageAndTenSearchBanks) {
     for (const PrintedText& t : pages()[0].texts)
         if (t.size == 9) last_line = std::max(last_line, t.line);
     EXPECT_EQ(last_line, row_line(1, 10)) << "rows 1 to 10";
+}
+
+TEST_F(PrintWindow, TheSystemsLayoutHeadsThePageWithSystemAndGroup) {
+    g_systems_mode = true;
+    g_system_table[1][3] = QStringLiteral("County");
+    g_system_table[2][3] = QStringLiteral("7");
+    g_group_table.set(1, 2, 3, QStringLiteral("Fire"));
+    g_system_file_names[3] = QStringLiteral("/data/sys3.txt");
+    mod_print::print_bank_page(2, 0, 0, 0, 3, nullptr, 0);
+    platform::printer().EndDoc();
+    g_systems_mode = false;
+    g_system_table[1][3].clear();
+    g_system_table[2][3].clear();
+    g_group_table.clear();
+    g_system_file_names[3].clear();
+
+    ASSERT_EQ(pages().size(), 1u);
+    const std::vector<QString> lines = pages()[0].text_lines();
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "System: County QK:7");
+    EXPECT_EQ(lines[3], "Group#: 2");
+    EXPECT_EQ(lines[4], "Groupname: Fire");
+    EXPECT_EQ(lines[5], "Filename: /data/sys3.txt");
+    EXPECT_EQ(line_texts(pages()[0], 7).size(), 8u) << "the captions as in the bank layout";
 }
 
 TEST_F(PrintWindow, CancelPrintsNothing) {
