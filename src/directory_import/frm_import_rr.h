@@ -395,6 +395,9 @@ public:
     // bank).
     int import_dropped = 0;
 
+    // True while a directory call is on its way (a command waits for it).
+    bool fetching() const { return fetch_depth_ > 0; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -425,7 +428,6 @@ private:
     void fill_bank_combo();
     void clear_record_ticks();
     // True while a handler waits for the service: another fetch is refused.
-    bool fetching() const { return fetch_depth_ > 0; }
     // Builds the conventional or agency view from its categories.
     void build_frequency_view(bool agency);
     QString web_page(int index) const;

@@ -338,11 +338,18 @@ TEST_F(ImportCommandTest, AClickDuringAFetchStartsNoOther) {
     server->set_fault(QStringLiteral("getStateInfo"),
                       testing_support::FakeDirectoryServer::Fault::Silence);
     bool clicked = false;
-    QTimer::singleShot(platform::scaled_ms(200), window, [this, &clicked] {
+    // The clicks come while the state's fetch waits for the silent server
+    // (the choice pumps events before its fetch starts, so a fixed delay
+    // could click before it).
+    auto* poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [this, &clicked, poll] {
+        if (!window->fetching()) return;
+        poll->stop();
         clicked = true;
         window->LogInBtn->click(); // refused while the state waits
         window->CboSystem->activated(0);
     });
+    poll->start(1);
     window->CboState->setCurrentIndex(1);
     window->CboState->activated(1);
     EXPECT_TRUE(clicked);

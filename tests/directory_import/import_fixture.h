@@ -87,7 +87,11 @@ protected:
         store_account();
         open_window();
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return window->logged_in && window->CboState->count() > 1; }, 20000));
+            [this] {
+                return window->logged_in && window->CboState->count() > 1 &&
+                       !window->fetching();
+            },
+            20000));
         QApplication::processEvents();
     }
 
