@@ -21,14 +21,20 @@ inline std::function<QDate()> g_html_clock;
 QString escape(const QString& text);
 
 // The page's lines for `grid`; on a channel grid (`channels`) column 1 holds
-// frequencies, shown with "MHz".
-QStringList page_lines(FlexGrid* grid, bool channels, const QString& bank_name,
-                       const QString& path, const QDate& date);
+// frequencies, shown with "MHz". The heading is the bank name, or the given
+// lines (the systems-organised layout's system and group).
+QStringList page_lines(FlexGrid* grid, bool channels, const QString& bank_name, const QString& path,
+                       const QDate& date, const QStringList& heading = {});
 
 // Writes the grid on view (the talkgroup grid when one is current, else the
 // channel grid) to `path`. No grid: "html export error, please select a grid
 // first."; an empty path writes nothing; a path without "." or one that
 // cannot be written says so.
 void export_grid_html(const QString& path, int bank);
+
+// A page with the head part only: the title, the generated-by note and the
+// file name and date. Nothing in the program calls it; an empty path or one
+// without "." writes nothing.
+void write_header_page(const QString& path);
 
 } // namespace mod_html

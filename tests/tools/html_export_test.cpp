@@ -5,6 +5,8 @@
 #include "tools/mod_html.h"
 
 #include "core/document_state.h"
+#include "core/model_state.h"
+#include "core/tree_editor_tables.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/tool_windows.h"
 #include "platform/text_file.h"
@@ -165,6 +167,45 @@ TEST_F(HtmlExport, TalkgroupGridWins) {
     EXPECT_EQ(page.count(R"(<tr bgcolor="#EEEEFF">)"), 2);
     form->trunkgrid.set(0, nullptr);
     delete talkgroups;
+}
+
+// In the systems-organised layout the heading names the system (the bank
+// argument) and the group (the grid on view), escaped like every data text.
+TEST_F(HtmlExport, SystemsLayoutHeadsThePageWithSystemAndGroup) {
+    g_systems_mode = true;
+    g_system_table[1][7] = "Metro <P25>";
+    g_group_table.set(1, 0, 7, "Fire & EMS");
+    g_bank_names[7] = "Not shown";
+    const QString file = path("sys.html");
+    mod_html::export_grid_html(file, 7);
+    g_systems_mode = false;
+    g_system_table[1][7].clear();
+    g_group_table.clear();
+    const QStringList lines = lines_of(file);
+    ASSERT_GT(lines.size(), 8);
+    EXPECT_EQ(lines[5], R"(<font face="Arial,Helvetica" size="12">)");
+    EXPECT_EQ(lines[6], "<b>System:Metro &lt;P25&gt;</b>");
+    EXPECT_EQ(lines[7], "<b>Group:Fire &amp; EMS</b>");
+    EXPECT_EQ(lines[8], "</font>");
+}
+
+// The head-only page: nothing in the program writes it, but it must be whole.
+TEST_F(HtmlExport, HeaderPageHoldsTheHeadPartOnly) {
+    const QString file = path("head & tail.html");
+    mod_html::write_header_page(file);
+    const QStringList lines = lines_of(file);
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines.mid(0, 5),
+              QStringList({"<html>", "<head>", "<title></title>", "</head>", "<hr>"}));
+    EXPECT_TRUE(lines[5].endsWith("&copy; Tarvik</font>"));
+    EXPECT_EQ(lines[6], R"(<body bgcolor="#FFFFFF">)");
+    EXPECT_EQ(lines[8], "<!-- HEADER -->");
+    EXPECT_TRUE(lines[12].contains("head &amp; tail.html"));
+    EXPECT_TRUE(lines[16].contains("&nbsp;12-11-2026"));
+    EXPECT_EQ(lines.mid(18), QStringList({"</table>", "<br>", "</body>", "</html>"}));
+    mod_html::write_header_page(path("noextension"));
+    mod_html::write_header_page(QString());
+    EXPECT_FALSE(QFile::exists(path("noextension")));
 }
 
 TEST_F(HtmlExport, FileMenuProposesTheBanksPageAndWritesIt) {
