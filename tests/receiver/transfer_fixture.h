@@ -9,8 +9,10 @@
 #include "receiver/frm_com_aor.h"
 #include "support/scripted_dialogs.h"
 #include "support/simulated_receiver.h"
+#include "support/test_app.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,11 +31,19 @@ protected:
                                   QStringLiteral("vc"));
         // Time-outs stay far above a round trip of the sanitized build.
         platform::set_clock_factor(0.1);
+        // The upload's test copy "sendtest.txt" goes to the data folder: each
+        // test process has one of its own, so tests running side by side never
+        // share one copy (nor, with no data folder, write to the root folder).
+        saved_data_folder_ = g_data_folder;
+        g_data_folder = testing_support::test_home() + QStringLiteral("/data");
+        QDir().mkpath(g_data_folder);
     }
     void TearDown() override {
+        g_data_folder = saved_data_folder_;
         platform::set_clock_factor(1.0);
         MainWindowTest::TearDown();
     }
+    QString saved_data_folder_;
 
     struct Choice {
         bool banks = true;
