@@ -14,6 +14,7 @@
 #include "platform/flex_grid.h"
 #include "support/fake_directory_server.h"
 #include "support/scripted_dialogs.h"
+#include "support/view_clicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,26 +75,10 @@ protected:
         key_to(window->CboSystem, 1);
     }
 
-    void key_to(QComboBox* combo, int index) {
-        combo->setFocus();
-        while (combo->currentIndex() < index)
-            QTest::keyClick(combo, Qt::Key_Down);
-        while (combo->currentIndex() > index)
-            QTest::keyClick(combo, Qt::Key_Up);
-        QApplication::processEvents();
-    }
+    void key_to(QComboBox* combo, int index) { testing_support::key_to(combo, index); }
 
     static void click_box(QTreeWidget* tree, QTreeWidgetItem* item) {
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QStyleOptionViewItem option;
-        option.initFrom(tree->viewport());
-        option.rect = tree->visualItemRect(item);
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box =
-            tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
-        QApplication::processEvents();
+        testing_support::click_box(tree, item);
     }
 
     // A ticked row of a list, its columns from 1 on.

@@ -19,6 +19,7 @@
 #include "platform/tree_view.h"
 #include "support/fake_directory_server.h"
 #include "support/scripted_dialogs.h"
+#include "support/view_clicks.h"
 
 #include "core/service_tags.h"
 #include "platform/twips.h"
@@ -88,22 +89,13 @@ protected:
         open_window();
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
-                return window->logged_in && window->CboState->count() > 1 &&
-                       !window->fetching();
+                return window->logged_in && window->CboState->count() > 1 && !window->fetching();
             },
             20000));
         QApplication::processEvents();
     }
 
-    // Chooses an entry of a combo with the keyboard, as a user would.
-    void key_to(QComboBox* combo, int index) {
-        combo->setFocus();
-        while (combo->currentIndex() < index)
-            QTest::keyClick(combo, Qt::Key_Down);
-        while (combo->currentIndex() > index)
-            QTest::keyClick(combo, Qt::Key_Up);
-        QApplication::processEvents();
-    }
+    void key_to(QComboBox* combo, int index) { testing_support::key_to(combo, index); }
 
     // State California, county Los Angeles.
     void choose_county() {
@@ -112,18 +104,8 @@ protected:
         key_to(window->CboCounty, 1);
     }
 
-    // Clicks the check box of a tree node or list row with the mouse.
     static void click_box(QTreeWidget* tree, QTreeWidgetItem* item) {
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QStyleOptionViewItem option;
-        option.initFrom(tree->viewport());
-        option.rect = tree->visualItemRect(item);
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box =
-            tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
-        QApplication::processEvents();
+        testing_support::click_box(tree, item);
     }
 
     QTreeWidgetItem* node(const QString& key) const {
