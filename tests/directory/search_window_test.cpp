@@ -1,12 +1,13 @@
 #include "core/bas_registry.h"
 #include "core/model_state.h"
+#include "core/service_tags.h"
 #include "core/tone_tables.h"
 #include "directory/catalogue_records.h"
 #include "directory/frm_rr_search.h"
 #include "directory/import_hooks.h"
-#include "core/service_tags.h"
 #include "directory_fixture.h"
 #include "platform/clipboard.h"
+#include "support/event_wait.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -46,7 +47,7 @@ protected:
     // Opens the window and waits for its own connect.
     frm_rr_search* open_connected() {
         frm_rr_search* w = frm_rr_search::show_search();
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->Frame1->isEnabled(); }, 20000));
+        EXPECT_TRUE(testing_support::wait_for([w] { return w->Frame1->isEnabled(); }, 20000));
         return w;
     }
     void choose(QComboBox* box, const QString& text) { box->setCurrentIndex(box->findText(text)); }

@@ -12,6 +12,7 @@
 #include "directory_import/import_catalogue.h"
 #include "mainwindow/other_member_fixture.h"
 #include "platform/flex_grid.h"
+#include "support/event_wait.h"
 #include "support/fake_directory_server.h"
 #include "support/scripted_dialogs.h"
 #include "support/view_clicks.h"
@@ -62,7 +63,7 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
         if (connected) {
-            ASSERT_TRUE(QTest::qWaitFor(
+            ASSERT_TRUE(testing_support::wait_for(
                 [this] { return window->logged_in && window->CboState->count() > 1; }, 20000));
         }
     }

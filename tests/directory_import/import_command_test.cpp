@@ -2,6 +2,7 @@
 // from the catalogue to the main window's grids.
 
 #include "directory_import/import_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/model_state.h"
 #include "directory_import/import_converters.h"
@@ -263,7 +264,7 @@ TEST_F(ImportCommandTest, UserDrivesTheWindowWithTheMouseAndTheMenus) {
     EXPECT_EQ(node("c2s1")->checkState(0), Qt::Unchecked);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
         click_box(window->TV1, node(QStringLiteral("cvfr-c1s1d%1").arg(i)));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(testing_support::wait_for(
         [this] { return window->Label3->text() == QLatin1String("10 / 26"); }, 10000))
         << window->Label3->text().toStdString();
     // Settings > Database Address through the menu bar.
@@ -273,7 +274,7 @@ TEST_F(ImportCommandTest, UserDrivesTheWindowWithTheMouseAndTheMenus) {
     QAction* settings = bar->actions().at(1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(settings).center());
     QMenu* menu = settings->menu();
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([menu] { return menu->isVisible(); }, 5000));
     QTest::mouseClick(menu, Qt::LeftButton, {},
                       menu->actionGeometry(window->DBaseAddrMenuItem).center());
     QApplication::processEvents();

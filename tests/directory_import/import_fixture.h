@@ -17,6 +17,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/timer.h"
 #include "platform/tree_view.h"
+#include "support/event_wait.h"
 #include "support/fake_directory_server.h"
 #include "support/scripted_dialogs.h"
 #include "support/view_clicks.h"
@@ -87,7 +88,7 @@ protected:
     void open_connected() {
         store_account();
         open_window();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(testing_support::wait_for(
             [this] {
                 return window->logged_in && window->CboState->count() > 1 && !window->fetching();
             },

@@ -1,6 +1,7 @@
 // The import window's load, connect, retry, keep-alive and unload.
 
 #include "directory_import/import_fixture.h"
+#include "support/event_wait.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -137,7 +138,7 @@ TEST_F(ImportWindowTest, RetriesTenTimesThenSaysSo) {
     server->set_fault(QStringLiteral("getUserData"), FakeDirectoryServer::Fault::Http500);
     ScriptedDialogs dialogs;
     open_window();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Timer5->Enabled(); }, 10000));
+    ASSERT_TRUE(testing_support::wait_for([this] { return window->Timer5->Enabled(); }, 10000));
     window->Timer2->setEnabled(false);
     for (int i = 0; i < 10; ++i)
         window->Timer5_Timer();

@@ -2,6 +2,7 @@
 // the fake directory server.
 
 #include "directory_import/import_fixture.h"
+#include "support/event_wait.h"
 
 #include "directory/catalogue_records.h"
 
@@ -123,7 +124,7 @@ TEST_F(ImportWindowTest, ConventionalViewBuildsTheTreeAndTheLists) {
     QTest::mouseClick(window->TypeOpt[2], Qt::LeftButton);
     QTest::mouseClick(window->TypeOpt[1], Qt::LeftButton);
     EXPECT_EQ(requests("getSubcatFreqs"), 2);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(testing_support::wait_for(
         [this] { return window->Label3->text() == QLatin1String("0 / 28"); }, 10000))
         << window->Label3->text().toStdString();
 }
@@ -228,7 +229,8 @@ TEST_F(ImportWindowTest, NationWideAndStateWideListTheirAgencies) {
     key_to(window->CboState, 1);
     QTest::mouseClick(window->TypeOpt[4], Qt::LeftButton);
     EXPECT_EQ(window->CboCounty->currentText(), "Statewide");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->TypeOpt[2]->isChecked(); }, 10000));
+    ASSERT_TRUE(
+        testing_support::wait_for([this] { return window->TypeOpt[2]->isChecked(); }, 10000));
     EXPECT_EQ(window->Agency, 1);
     EXPECT_EQ(window->CboSystem->itemText(1), "CHP");
 }

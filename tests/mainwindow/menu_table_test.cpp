@@ -6,6 +6,7 @@
 // mismatch it prints the whole table as the program has it, in this format.
 
 #include "started_window_fixture.h"
+#include "support/event_wait.h"
 
 #include "mainwindow/tool_windows.h"
 #include "tools/tool_registration.h"
@@ -374,7 +375,7 @@ TEST_F(ProgramMenus, MenusOfModel101EntryByEntry) {
 // Scanner and Setup share "S", and Alt+S goes from one to the other.
 TEST_F(StartupTest, AltAndTheFirstLetterOpenTheTopLevelMenus) {
     start();
-    QTRY_VERIFY_WITH_TIMEOUT(frm_Splash::current() == nullptr, 5000);
+    EXPECT_TRUE(testing_support::wait_for([&] { return frm_Splash::current() == nullptr; }, 5000));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const struct {
@@ -391,9 +392,9 @@ TEST_F(StartupTest, AltAndTheFirstLetterOpenTheTopLevelMenus) {
         SCOPED_TRACE(c.menu->text().toStdString());
         ASSERT_NE(c.menu->menu(), nullptr);
         QTest::keyClick(form.get(), c.key, Qt::AltModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(c.menu->menu()->isVisible(), 5000);
+        EXPECT_TRUE(testing_support::wait_for([&] { return c.menu->menu()->isVisible(); }, 5000));
         QTest::keyClick(c.menu->menu(), Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!c.menu->menu()->isVisible(), 5000);
+        EXPECT_TRUE(testing_support::wait_for([&] { return !c.menu->menu()->isVisible(); }, 5000));
         form->activateWindow();
         QApplication::processEvents();
     }

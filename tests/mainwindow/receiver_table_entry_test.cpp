@@ -1,4 +1,5 @@
 #include "started_window_fixture.h"
+#include "support/event_wait.h"
 
 #include "support/scripted_dialogs.h"
 
@@ -49,5 +50,5 @@ TEST_F(StartupTest, DoubleClickOnAToolbarStripShowsTheEqualiser) {
     QTest::mouseDClick(form->Picture1[0], Qt::LeftButton);
     EXPECT_EQ(equaliser(), shown) << "the one that is up";
     shown->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return equaliser() == nullptr; }, 5000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return equaliser() == nullptr; }, 5000));
 }

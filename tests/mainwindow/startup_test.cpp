@@ -2,6 +2,7 @@
 // store, the splash window, and the temp-file cleanup.
 
 #include "started_window_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "core/model_state.h"
@@ -38,7 +39,7 @@ TEST_F(StartupTest, FreshStartBuildsTheWindowFoldersAndMenus) {
     EXPECT_EQ(splash->lblCompanyProduct[2]->text(), QStringLiteral("> for AOR AR-DV1/3"));
     EXPECT_EQ(splash->lblVersion->text(), QStringLiteral("> Version: 1.8 build 005"));
     EXPECT_TRUE(splash->windowFlags() & Qt::WindowStaysOnTopHint);
-    QTRY_VERIFY_WITH_TIMEOUT(frm_Splash::current() == nullptr, 5000);
+    EXPECT_TRUE(testing_support::wait_for([&] { return frm_Splash::current() == nullptr; }, 5000));
 
     EXPECT_TRUE(form->isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -2,6 +2,7 @@
 // dispatched on their captions, the icon toolbar's items and hover frame.
 
 #include "mainwindow/main_window_fixture.h"
+#include "support/event_wait.h"
 
 #include "controls/candy_button.h"
 #include "platform/clipboard.h"
@@ -171,7 +172,7 @@ TEST_F(ToolbarTest, HoverFrameGoesOneSecondAfterTheLastMove) {
     const int margin = twips_to_px(60);
     EXPECT_EQ(form->Shape1->geometry(),
               icon->geometry().adjusted(-margin, -margin, margin, margin));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Shape1->isVisible(); }, 10000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return !form->Shape1->isVisible(); }, 10000));
     // A click leaves no frame behind.
     QApplication::sendEvent(icon, &move);
     QTest::mouseClick(icon, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // search-range extender and the direct-command window.
 
 #include "live_link_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "platform/flex_grid.h"
@@ -69,7 +70,7 @@ TEST_F(LiveLinkTest, ExtenderProgramsBank39OneSecondApartAndSkipsEmptyRows) {
     ext->Check1->setChecked(true);
     double_click_row(ext->sgrid, 1);
     EXPECT_EQ(ext->windowTitle(), "Sending data to DV1, please wait");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ext.isNull(); }, 15000)) << "Autoclose";
+    ASSERT_TRUE(testing_support::wait_for([&] { return ext.isNull(); }, 15000)) << "Autoclose";
     const QStringList sent = commands_with_crlf();
     const QStringList expected = {
         "VFZ", "SE39 SL0145.0000 SU0146.0000 ST012.50 MD0F0 TTTwo metre ba", "SS39"};

@@ -1,4 +1,5 @@
 #include "logger_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "directory/directory_settings.h"
@@ -108,7 +109,8 @@ TEST_F(LoggerTest, QuickLogPassesOrResumesASearchAfterAHit) {
             EXPECT_GE(at - seen, platform::scaled_ms(c.delay_ms) / 2);
         }
         quiet();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !panel->display.busy_visible; }, 10000));
+        ASSERT_TRUE(
+            testing_support::wait_for([this] { return !panel->display.busy_visible; }, 10000));
     }
 }
 
@@ -308,7 +310,8 @@ TEST_F(LoggerTest, ShownFromThePanelSortedCopiedAndHandedToTheSearch) {
     }
     EXPECT_EQ(grid->TextMatrix(1, 1), "0145.50000");
     QTest::mouseClick(panel->Command1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 10000));
+    ASSERT_TRUE(
+        testing_support::wait_for([this] { return panel->Command1->Caption() == "Start"; }, 10000));
 
     // Hitcount sorts as numbers, the first sort ascending; empty rows stay below.
     g_sort_dir.clear();
@@ -349,10 +352,11 @@ TEST_F(LoggerTest, ShownFromThePanelSortedCopiedAndHandedToTheSearch) {
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(grid->Row(), 2);
     grid_click(*grid, 2, 1, Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return logger()->popup->isVisible(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([this] { return logger()->popup->isVisible(); }, 5000));
     QTest::keyClick(logger()->popup, Qt::Key_Down);
     QTest::keyClick(logger()->popup, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return platform::clipboard_text() == second_freq; }, 5000));
+    EXPECT_TRUE(
+        testing_support::wait_for([&] { return platform::clipboard_text() == second_freq; }, 5000));
 
     // Fr.Search: nothing without a directory user, else the search for the row.
     QTest::mouseClick(logger()->Command2[2], Qt::LeftButton);
@@ -411,7 +415,7 @@ TEST_F(LoggerTest, SettingsWidthsAndHidingWhileThePanelIsUp) {
     // With the panel gone the close unloads it.
     close_panel();
     w->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return frm_vfo_log::loaded() == nullptr; }, 5000));
+    EXPECT_TRUE(testing_support::wait_for([] { return frm_vfo_log::loaded() == nullptr; }, 5000));
 }
 
 TEST_F(LoggerTest, Screenshot) {

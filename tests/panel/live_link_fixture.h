@@ -3,6 +3,7 @@
 // port), with the receiver's live state.
 
 #include "panel_fixture.h"
+#include "support/event_wait.h"
 #include "support/live_receiver.h"
 #include "support/recorded_messages.h"
 #include "support/scripted_dialogs.h"
@@ -28,13 +29,13 @@ protected:
 
     void start_link() {
         QTest::mouseClick(panel->Command1, Qt::LeftButton);
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return panel->Command1->Caption() == "Stop"; }, 10000));
+        ASSERT_TRUE(testing_support::wait_for(
+            [this] { return panel->Command1->Caption() == "Stop"; }, 10000));
     }
     // Waits until a whole pass of the status cycle has been decoded.
     bool wait_for_queries(int count) {
         const int start = query_count();
-        return QTest::qWaitFor([&] { return query_count() >= start + count; }, 20000);
+        return testing_support::wait_for([&] { return query_count() >= start + count; }, 20000);
     }
     int query_count() const {
         int n = 0;
@@ -49,7 +50,7 @@ protected:
         return static_cast<int>(c.indexOf(text, from));
     }
     bool wait_for_command(const QString& text) {
-        return QTest::qWaitFor([&] { return find(text) >= 0; }, 10000);
+        return testing_support::wait_for([&] { return find(text) >= 0; }, 10000);
     }
     QStringList commands_with_crlf() const {
         QStringList out;

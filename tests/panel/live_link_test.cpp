@@ -1,4 +1,5 @@
 #include "live_link_fixture.h"
+#include "support/event_wait.h"
 
 #include "platform/shell.h"
 
@@ -46,7 +47,8 @@ TEST_F(LiveLinkTest, StartSendsTheBurstThenPollsOneQueryAtATime) {
     EXPECT_EQ(panel->List1->count(), 0) << "no watchdog event";
 
     QTest::mouseClick(panel->Command1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 5000));
+    ASSERT_TRUE(
+        testing_support::wait_for([this] { return panel->Command1->Caption() == "Start"; }, 5000));
     EXPECT_TRUE(wait_for_command("EX"));
     EXPECT_FALSE(panel->port_is_open());
     EXPECT_EQ(rx->commands().count("EX"), 1);
@@ -56,7 +58,7 @@ TEST_F(LiveLinkTest, ClosingWhileRunningSaysExOnce) {
     start_link();
     ASSERT_TRUE(wait_for_queries(3));
     close_panel();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return find("EX") >= 0; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([this] { return find("EX") >= 0; }, 5000));
     QTest::qWait(200);
     EXPECT_EQ(rx->commands().count("EX"), 1);
     EXPECT_EQ(g_vc_panel_open, 0);
@@ -86,7 +88,7 @@ TEST_F(LiveLinkTest, ASplitReplyIsDecodedOnce) {
 TEST_F(LiveLinkTest, AReplyWithoutItsLineFeedTripsTheWatchdogWhichResumesWithLm) {
     rx->add_fault({FaultKind::SplitCrLf, "RX", 1, 3000});
     start_link();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->List1->count() > 0; }, 10000));
+    ASSERT_TRUE(testing_support::wait_for([this] { return panel->List1->count() > 0; }, 10000));
     EXPECT_EQ(panel->List1->item(0)->text(), "tot_timer!1");
     ASSERT_TRUE(wait_for_queries(3));
     const auto log = rx->log();
@@ -102,7 +104,7 @@ TEST_F(LiveLinkTest, AReplyWithoutItsLineFeedTripsTheWatchdogWhichResumesWithLm)
 TEST_F(LiveLinkTest, SilenceTripsTheWatchdogUntilRepliesReturn) {
     rx->add_fault({FaultKind::Silence, "", -1, 0});
     start_link();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->List1->count() >= 2; }, 15000));
+    ASSERT_TRUE(testing_support::wait_for([this] { return panel->List1->count() >= 2; }, 15000));
     for (int i = 0; i < panel->List1->count(); ++i)
         EXPECT_TRUE(panel->List1->item(i)->text().startsWith("tot_timer!"));
     rx->clear_faults();
@@ -115,7 +117,8 @@ TEST_F(LiveLinkTest, APortThatVanishesStopsTheLinkWithAMessage) {
     start_link();
     ASSERT_TRUE(wait_for_queries(5));
     rx->vanish();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 10000));
+    ASSERT_TRUE(
+        testing_support::wait_for([this] { return panel->Command1->Caption() == "Start"; }, 10000));
     EXPECT_EQ(messages.prompts, QStringList({"selected port not available"}));
     EXPECT_FALSE(panel->Timer1->Enabled());
     EXPECT_FALSE(panel->tot_timer->Enabled());
@@ -236,7 +239,7 @@ TEST_F(LiveLinkTest, CommandsGoOutAsOneLineBetweenPolls) {
         SCOPED_TRACE(row.name);
         const int before = static_cast<int>(commands_with_crlf().size());
         row.act();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(testing_support::wait_for(
             [&] { return commands_with_crlf().size() >= before + row.sent.size(); }, 10000));
         QTest::qWait(platform::scaled_ms(150));
         EXPECT_EQ(commands_with_crlf().mid(before), row.sent);
@@ -299,10 +302,10 @@ TEST_F(LiveLinkTest, TetraListFetchStopsThePollsAndWritesTheFile) {
     start_link();
     ASSERT_TRUE(wait_for_queries(5));
     QTest::mouseClick(panel->tetra_click[12], Qt::LeftButton);
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return panel->windowTitle() == "Waiting for data"; }, 5000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
+    EXPECT_TRUE(testing_support::wait_for(
+        [this] { return panel->windowTitle() == "Waiting for data"; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for(
+        [this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
     const auto log = rx->log();
     int fetch = -1;
     for (int i = 0; i < static_cast<int>(log.size()); ++i)
@@ -322,8 +325,8 @@ TEST_F(LiveLinkTest, TetraListFetchStopsThePollsAndWritesTheFile) {
     live->update([](auto& s) { s.bookmark_list.clear(); });
     testing_support::RecordedMessages messages;
     QTest::mouseClick(panel->tetra_click[9], Qt::LeftButton);
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
+    ASSERT_TRUE(testing_support::wait_for(
+        [this] { return panel->windowTitle() == "Velk DV1 PRO VC panel"; }, 10000));
     EXPECT_EQ(messages.prompts.size(), 1);
     EXPECT_FALSE(QFile::exists(g_data_folder + "/gssi_bookmarklist.txt"));
     platform::set_shell_hook(old);
@@ -346,7 +349,7 @@ TEST_F(LiveLinkTest, TetraSweepStepsUpAndWraps) {
     panel->Timer10->setInterval(100);
     QTest::mouseClick(panel->tetra_click[11], Qt::LeftButton);
     EXPECT_EQ(panel->tetra_click[11]->Caption(), "Sweep Stop");
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(testing_support::wait_for(
         [this] { return rx->commands().filter(QRegularExpression("^RF0390")).size() >= 5; },
         15000));
     const QStringList rf = rx->commands().filter(QRegularExpression("^RF0390"));
@@ -381,7 +384,8 @@ TEST_F(LiveLinkTest, StartAndStopEmptyTheHitLogMemories) {
     // Checked at once: the logger's timer, which runs while the panel is
     // open, writes the line again on its next tick.
     EXPECT_TRUE(panel->display.log_line.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 5000));
+    ASSERT_TRUE(
+        testing_support::wait_for([this] { return panel->Command1->Caption() == "Start"; }, 5000));
     EXPECT_EQ(panel->display.last_log_key, "Log,145.50000,Tower,VFO A");
     EXPECT_EQ(panel->display.last_dmode_key, "Dmode,145.50000,Tower,DMR");
 }
@@ -396,7 +400,8 @@ TEST_F(LiveLinkTest, Text5ChangesBecomeTheLastRepliesAndToolTips) {
     EXPECT_EQ(panel->Text5[1]->toolTip(), panel->Text5[1]->text());
 
     QTest::mouseClick(panel->Command1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Command1->Caption() == "Start"; }, 5000));
+    ASSERT_TRUE(
+        testing_support::wait_for([this] { return panel->Command1->Caption() == "Start"; }, 5000));
     QLineEdit* box = panel->Text5[3];
     box->clear();
     QTest::keyClicks(box, QStringLiteral("SQ042"));

@@ -3,6 +3,7 @@
 // the grid mouse helpers its tests use.
 
 #include "live_link_fixture.h"
+#include "support/event_wait.h"
 
 #include "panel/frm_vfo_log.h"
 #include "platform/flex_grid.h"
@@ -25,7 +26,7 @@ protected:
     }
     // Waits until the newest "Log" row shows the frequency with the count.
     bool wait_for_log(const QString& freq, const QString& count) {
-        return QTest::qWaitFor(
+        return testing_support::wait_for(
             [&] {
                 const std::vector<int> rows = log_rows();
                 return !rows.empty() && logger()->loggrid->TextMatrix(rows[0], 1) == freq &&

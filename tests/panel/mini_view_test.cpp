@@ -1,4 +1,5 @@
 #include "panel_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "panel/frm_statoes.h"
@@ -61,9 +62,9 @@ TEST_F(MiniViewTest, AutoHideHidesAtTheFirstTickAndShowsWhileBusy) {
     frm_statoes* m = frm_statoes::instance();
     m->showie();
     EXPECT_TRUE(m->mnu_autohide->isChecked());
-    ASSERT_TRUE(QTest::qWaitFor([m] { return !m->isVisible(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([m] { return !m->isVisible(); }, 5000));
     m->Label2->show();
-    ASSERT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([m] { return m->isVisible(); }, 5000));
     m->mnu_close->trigger();
     EXPECT_FALSE(m->isVisible());
     EXPECT_FALSE(m->mnu_autohide->isChecked());

@@ -10,6 +10,7 @@
 #include "panel/mod_wave.h"
 #include "panel/panel_clock.h"
 #include "platform/timer.h"
+#include "support/event_wait.h"
 #include "support/model101.h"
 
 #include <QComboBox>
@@ -38,7 +39,8 @@ protected:
         // The frequency search window a button opened goes with the test.
         if (frm_rr_search* w = frm_rr_search::instance()) {
             w->close();
-            EXPECT_TRUE(QTest::qWaitFor([] { return frm_rr_search::instance() == nullptr; }, 5000));
+            EXPECT_TRUE(testing_support::wait_for(
+                [] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
         close_panel();
         // The logger outlives the panel; each test starts with none.
@@ -58,13 +60,14 @@ protected:
         panel = new frm_vfo_dv1;
         panel->show();
         // The port list is filled just after the load.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return panel->Combo3->count() == 99; }, 5000));
+        EXPECT_TRUE(
+            testing_support::wait_for([this] { return panel->Combo3->count() == 99; }, 5000));
         return panel;
     }
     void close_panel() {
         if (!panel) return;
         panel->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return panel.isNull(); }, 5000));
+        EXPECT_TRUE(testing_support::wait_for([this] { return panel.isNull(); }, 5000));
     }
 
     testing_support::Model101 model101;

@@ -1,4 +1,5 @@
 #include "panel_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "panel/level_meters.h"
@@ -102,7 +103,7 @@ TEST_F(PanelTest, PositionOffTheScreenIsIgnoredAndMinimisedKeepsThePlace) {
     open_panel();
     EXPECT_EQ(panel->pos(), QPoint(0, 0));
     panel->showMinimized();
-    (void)QTest::qWaitFor([this] { return panel->isMinimized(); }, 2000);
+    (void)testing_support::wait_for([this] { return panel->isMinimized(); }, 2000);
     if (panel->isMinimized()) {
         close_panel();
         EXPECT_EQ(get_setting("vc_state", "", "vc"), "1");

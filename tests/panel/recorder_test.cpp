@@ -1,4 +1,5 @@
 #include "logger_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "panel/mod_wave.h"
@@ -70,9 +71,9 @@ protected:
 TEST_F(RecorderTest, AQuietReceiverRestartsTheCaptureAndWritesNothing) {
     const qint64 clicked = input->sample_now();
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     EXPECT_LT(input->captures()[0].first_sample - clicked, 8 * 2000) << "a capture at once";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 3; }, 20000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 3; }, 20000));
     const qint64 gap = input->captures()[2].first_sample - input->captures()[1].first_sample;
     EXPECT_GE(gap, 8 * 3500 * 9 / 10) << "restarted every 3.5 s";
     EXPECT_GE(input->captures()[1].end_sample, 0) << "the old capture is stopped";
@@ -83,17 +84,18 @@ TEST_F(RecorderTest, AQuietReceiverRestartsTheCaptureAndWritesNothing) {
 TEST_F(RecorderTest, ATransmissionBecomesOneWavFileInItsDayAndHourFolder) {
     start_link();
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     set_clock(9, 4, 3);
     const qint64 opened = input->sample_now();
     busy_on("0145.50000");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "RECORDING"; }, 10000));
+    ASSERT_TRUE(
+        testing_support::wait_for([&] { return logger()->Label14->text() == "RECORDING"; }, 10000));
     QTest::qWait(platform::scaled_ms(5000));
     set_clock(9, 4, 8);
     quiet();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->display.busy_visible; }, 20000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return !panel->display.busy_visible; }, 20000));
     const qint64 closed = input->sample_now();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->List1->count() == 1; }, 10000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return logger()->List1->count() == 1; }, 10000));
     EXPECT_EQ(logger()->Label14->text(), "");
     EXPECT_EQ(logger()->Text7->text(), "");
 
@@ -130,7 +132,7 @@ TEST_F(RecorderTest, ATransmissionBecomesOneWavFileInItsDayAndHourFolder) {
 
 TEST_F(RecorderTest, ABusyDropShorterThanTheEndDelayKeepsOneRecording) {
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     frm_vfo_log* w = logger();
     w->Timer4a->setEnabled(false); // the busy watch is driven tick by tick
     panel_busy(true);
@@ -147,13 +149,13 @@ TEST_F(RecorderTest, ABusyDropShorterThanTheEndDelayKeepsOneRecording) {
     EXPECT_EQ(w->List1->count(), 0);
     panel_busy(false);
     w->Timer4a_Timer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->List1->count() == 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return w->List1->count() == 1; }, 5000));
     EXPECT_EQ(recordings().size(), 1);
 }
 
 TEST_F(RecorderTest, StopWhileIdleWritesTheEndFile) {
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     QTest::mouseClick(logger()->Command12, Qt::LeftButton);
     EXPECT_EQ(logger()->Command12->text(), "Start Recorder");
     const QStringList files = recordings();
@@ -169,7 +171,7 @@ TEST_F(RecorderTest, StopWhileIdleWritesTheEndFile) {
 
 TEST_F(RecorderTest, TheListKeepsTheLastFiftyNewestLastAndPlaysThem) {
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     frm_vfo_log* w = logger();
     for (int i = 0; i < 60; ++i) {
         set_clock(10, i, 0);
@@ -201,8 +203,9 @@ TEST_F(RecorderTest, AutoStartAndTheRecorderSettings) {
     open_panel();
     frm_vfo_log* w = logger();
     EXPECT_TRUE(w->Check9->isChecked());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Command12->text() == "Stop Recorder"; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(
+        testing_support::wait_for([&] { return w->Command12->text() == "Stop Recorder"; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     QTest::mouseClick(w->Command12, Qt::LeftButton); // stop
     frm_vfo_log::show_tab(2);
     QTest::mouseClick(w->Check9, Qt::LeftButton, {}, QPoint(5, 5));
@@ -220,7 +223,8 @@ TEST_F(RecorderTest, NoInputDeviceSaysSoOnceThenShowsNoAudio) {
     ScriptedDialogs dialogs;
     dialogs.expect_message("No recording audio device available, recording disabled");
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
+    ASSERT_TRUE(
+        testing_support::wait_for([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
     QTest::qWait(platform::scaled_ms(4000));
     panel_busy(true);
     QTest::qWait(platform::scaled_ms(500));
@@ -237,13 +241,14 @@ TEST_F(RecorderTest, TheRealDeviceWithoutAnInputIsDisabledToo) {
     ScriptedDialogs dialogs;
     dialogs.expect_message("No recording audio device available, recording disabled");
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
+    ASSERT_TRUE(
+        testing_support::wait_for([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
     EXPECT_EQ(g_rec_disabled, 1);
 }
 
 TEST_F(RecorderTest, AFullDiskKeepsEarlierRecordingsAndFoldersAreMadeAgain) {
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     frm_vfo_log* w = logger();
     w->cmdSave_Click();
     ASSERT_EQ(recordings().size(), 1);

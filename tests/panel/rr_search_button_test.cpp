@@ -3,6 +3,7 @@
 // the window searches at once (here against the fake directory service).
 
 #include "panel_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/service_tags.h"
 #include "directory/directory_settings.h"
@@ -34,7 +35,8 @@ protected:
     void TearDown() override {
         if (frm_rr_search* w = frm_rr_search::instance()) {
             w->close();
-            EXPECT_TRUE(QTest::qWaitFor([] { return frm_rr_search::instance() == nullptr; }, 5000));
+            EXPECT_TRUE(testing_support::wait_for(
+                [] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
         g_directory_import_hooks = DirectoryImportHooks();
         radioref::set_setting(QStringLiteral("rr_base_address"), QString());
@@ -59,8 +61,8 @@ TEST_F(RrSearchButton, SearchesTheShownFrequency) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text1->text(), "0145.50000");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !server->requests_for("searchStateFreq").empty(); },
-                                20000));
+    ASSERT_TRUE(testing_support::wait_for(
+        [this] { return !server->requests_for("searchStateFreq").empty(); }, 20000));
     EXPECT_EQ(server->requests_for("searchStateFreq")[0].params[1].second, "0145.5000");
 }
 
@@ -73,7 +75,7 @@ TEST_F(RrSearchButton, ViewMenuShowsTheWindowWithoutSearching) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->Text1->text().isEmpty());
     // Its own connect runs; no search is asked for.
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->Frame1->isEnabled(); }, 20000));
+    ASSERT_TRUE(testing_support::wait_for([w] { return w->Frame1->isEnabled(); }, 20000));
     QTest::qWait(platform::scaled_ms(300));
     EXPECT_TRUE(server->requests_for("searchStateFreq").empty());
 }

@@ -3,6 +3,7 @@
 #include "platform/scomm.h"
 #include "platform/serial_ports.h"
 #include "platform/timer.h"
+#include "support/event_wait.h"
 #include "support/simulated_receiver.h"
 
 #include <QElapsedTimer>
@@ -72,10 +73,11 @@ TEST_F(SCommTest, ReceiveEventRunsWithThresholdOneAndNotWithZero) {
     EXPECT_EQ(events, 0);
     // Raising the threshold with characters waiting counts as an arrival.
     comm.setRThreshold(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.endsWith(QLatin1Char('\n')); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return got.endsWith(QLatin1Char('\n')); }, 5000));
     EXPECT_EQ(got, QStringLiteral("AOR AR-DV1\r\n"));
     comm.Output(QStringLiteral("VR\r\n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.endsWith(QStringLiteral("VR0100\r\n")); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for(
+        [&] { return got.endsWith(QStringLiteral("VR0100\r\n")); }, 5000));
     EXPECT_GE(events, 2);
 }
 
@@ -132,8 +134,8 @@ TEST_F(SCommTest, AVanishingDeviceClosesThePortAndRaisesTheEvent) {
     comm.setRThreshold(1);
     rx.vanish();
     comm.Output(QStringLiteral("VR\r\n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !comm.PortOpen(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return error_events == 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return !comm.PortOpen(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return error_events == 1; }, 5000));
     comm.setPortOpen(true);
     EXPECT_FALSE(comm.PortOpen());
 }

@@ -2,6 +2,7 @@
 // memory image, reply forms, command log and faults.
 
 #include "platform/scomm.h"
+#include "support/event_wait.h"
 #include "support/simulated_receiver.h"
 
 #include <QElapsedTimer>
@@ -166,10 +167,10 @@ TEST_F(SimulatedReceiverTest, SplitBetweenCrAndLfArrivesInTwoParts) {
 TEST_F(SimulatedReceiverTest, VanishFaultTakesTheDeviceAway) {
     rx.add_fault({FaultKind::Vanish, QStringLiteral("MR"), 1, 0});
     comm.Output(QStringLiteral("MR0000\r\n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rx.vanished(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return rx.vanished(); }, 5000));
     // The program learns of it with its next command.
     comm.Output(QStringLiteral("VR\r\n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !comm.PortOpen(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return !comm.PortOpen(); }, 5000));
     comm.setPortOpen(true);
     EXPECT_FALSE(comm.PortOpen());
 }

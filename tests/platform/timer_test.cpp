@@ -1,4 +1,5 @@
 #include "platform/timer.h"
+#include "support/event_wait.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ TEST(Timer, FiresRepeatedlyUntilDisabled) {
         if (++ticks == 3) timer.setEnabled(false);
     };
     timer.setInterval(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.Enabled(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return !timer.Enabled(); }, 5000));
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(timer.isActive());
     QTest::qWait(20);
@@ -68,7 +69,7 @@ TEST(Timer, ClockFactorScalesTheInterval) {
     timer.on_timer = [&] { ++ticks; };
     timer.setInterval(2000);
     EXPECT_LE(timer.remaining_ms(), 20);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return ticks > 0; }, 5000));
 
     platform::set_clock_factor(0); // ignored
     EXPECT_DOUBLE_EQ(platform::clock_factor(), 0.01);

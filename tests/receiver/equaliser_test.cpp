@@ -1,5 +1,6 @@
 #include "receiver/eq_presets.h"
 #include "receiver/frm_audio.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "mainwindow/frm_editor.h"
@@ -54,16 +55,16 @@ TEST_F(EqualiserTest, SliderMovesChangeTheCodeAndLiveSendsThem) {
     EXPECT_TRUE(sent().isEmpty());
 
     click(window->Check2); // Live
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().contains("VR"); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().contains("VR"); }, 5000));
     band2->setFocus();
     QTest::keyClick(band2, Qt::Key_Down); // one step down: level 6
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() >= 3; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().size() >= 3; }, 5000));
     ASSERT_TRUE(wait_idle());
     EXPECT_EQ(sent(), (QStringList{"VR", "EP1 006000000", "EQ1"}));
     EXPECT_EQ(rx->wire_log()[1], "EP1 006000000\r\n");
     EXPECT_EQ(window->windowTitle(), "EP1 006000000");
     click(window->Check2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() == 4; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().size() == 4; }, 5000));
     EXPECT_EQ(sent().last(), "EX");
     EXPECT_FALSE(window->SComm1->is_open());
     EXPECT_EQ(rx->eq_preset(1), "006000000");

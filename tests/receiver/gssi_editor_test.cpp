@@ -1,5 +1,6 @@
 #include "receiver/frm_gssi_editor.h"
 #include "receiver/gssi_list.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "core/document_state.h"
@@ -213,11 +214,11 @@ TEST_F(GssiEditorTest, TabKeepsAllTextAndNeverLeavesTheGrid) {
     QTest::keyClicks(window->Text1, "ab long text over twelve");
     QTest::keyClick(window->Text1, Qt::Key_Tab);
     EXPECT_EQ(cell(1, 3), "Tab long text over twelve");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid()->hasFocus(); }, 2000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return grid()->hasFocus(); }, 2000));
     QTest::keyClick(grid(), Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid()->hasFocus(); }, 2000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return grid()->hasFocus(); }, 2000));
     QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid()->hasFocus(); }, 2000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return grid()->hasFocus(); }, 2000));
 }
 
 TEST_F(GssiEditorTest, ModulationDoubleClicksToggle) {
@@ -254,7 +255,7 @@ TEST_F(GssiEditorTest, ClearGridAsksAndClosingForgetsTheGrid) {
     EXPECT_EQ(window->Image1[1]->toolTip(), "Cut");
     EXPECT_EQ(window->Image1[5]->toolTip(), "Move Channel Down");
     grid()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_current_grid == grid(); }, 2000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return g_current_grid == grid(); }, 2000));
     close_window();
     EXPECT_EQ(g_current_grid, nullptr);
 }

@@ -2,6 +2,7 @@
 #include "receiver/frm_pri.h"
 #include "receiver/offset_table.h"
 #include "receiver/priority_setting.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "core/dv1_tables.h"
@@ -71,7 +72,7 @@ TEST_F(OffsetEditorTest, TypedOffsetIsSentFormattedAndStoredOnClose) {
     EXPECT_EQ(commands.last(), "EX");
     EXPECT_EQ(window->windowTitle(), "Edit Offset Frequencies:");
     click(window->Command2);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
+    EXPECT_TRUE(testing_support::wait_for([this] { return window.isNull(); }, 5000));
     EXPECT_EQ(basRegistry::get_setting("offset5", "", "offset"), "4.6");
     EXPECT_EQ(basRegistry::get_setting("vccom", "", "vc"), "1");
     EXPECT_EQ(g_offset_presets[5], "4.6");

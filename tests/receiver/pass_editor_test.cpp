@@ -1,5 +1,6 @@
 #include "receiver/frm_pass.h"
 #include "receiver/pass_list.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "platform/text_file.h"
@@ -89,7 +90,7 @@ TEST_F(PassEditorTest, ReadsAllBanksInTurnAndKeepsTheLastBank) {
     for (int b = 0; b < 40; ++b)
         expected << QStringLiteral("PR") + QString::number(b).rightJustified(2, '0');
     expected << "EX";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() == expected.size(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().size() == expected.size(); }, 5000));
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(list_texts(window->List1),
               (QStringList{"Bank: 03  F:0145.50000", "Bank: 03  F:0446.00000",
@@ -161,7 +162,7 @@ TEST_F(PassEditorTest, DoubleClickTunesTheReceiver) {
     const QPoint at = list->visualItemRect(list->item(1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() >= 2; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().size() >= 2; }, 5000));
     ASSERT_TRUE(wait_idle());
     EXPECT_EQ(sent(), (QStringList{"VFZ RF0446.00000", "EX"}));
 }
@@ -206,7 +207,7 @@ TEST_F(PassEditorTest, ClosingMidReadEndsIt) {
     rx->add_fault({testing_support::SimulatedReceiver::FaultKind::Delay, "PR", -1, 200});
     window->Combo1->setCurrentIndex(0);
     click(window->Command3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().contains("PR00"); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().contains("PR00"); }, 5000));
     close_window();
     const int count = static_cast<int>(sent().size());
     QTest::qWait(400);

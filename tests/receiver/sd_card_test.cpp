@@ -1,5 +1,6 @@
 #include "receiver/frm_sdcard.h"
 #include "receiver/sd_card.h"
+#include "support/event_wait.h"
 
 #include "core/bas_registry.h"
 #include "platform/text_file.h"
@@ -85,7 +86,7 @@ TEST_F(SdCardTest, PlayStopAndDoubleClickOnlyOnWav) {
     QTest::qWait(50);
     EXPECT_TRUE(sent().isEmpty());
     double_click(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() == 2; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().size() == 2; }, 5000));
     ASSERT_TRUE(wait_idle());
     EXPECT_EQ(window->windowTitle(), "Playing: REC00001.WAV");
     rx->clear_log();

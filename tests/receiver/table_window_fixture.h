@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "receiver/table_link.h"
 #include "receiver/table_window.h"
+#include "support/event_wait.h"
 #include "support/scripted_dialogs.h"
 #include "support/simulated_receiver.h"
 
@@ -38,18 +39,19 @@ protected:
         window = new Window;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return window->Combo4->count() == 99; }, 10000));
+        EXPECT_TRUE(
+            testing_support::wait_for([this] { return window->Combo4->count() == 99; }, 10000));
         return window;
     }
     void close_window() {
         if (!window) return;
         window->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 10000));
+        EXPECT_TRUE(testing_support::wait_for([this] { return window.isNull(); }, 10000));
     }
     // Waits until the window's running command has ended.
     bool wait_idle() {
         QTest::qWait(1);
-        return QTest::qWaitFor([this] { return !window->SComm1->busy(); }, 30000);
+        return testing_support::wait_for([this] { return !window->SComm1->busy(); }, 30000);
     }
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // The commands received since the last clear, without line ends.

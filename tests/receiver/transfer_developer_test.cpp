@@ -3,6 +3,7 @@
 // of model codes it does not speak to.
 
 #include "receiver/transfer_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/tone_tables.h"
 #include "platform/scomm.h"
@@ -24,7 +25,7 @@ protected:
     frm_com_aor* open_window() {
         w = std::make_unique<frm_com_aor>(form.get());
         w->show();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return w->Command3->isEnabled(); }, 10000));
+        EXPECT_TRUE(testing_support::wait_for([this] { return w->Command3->isEnabled(); }, 10000));
         return w.get();
     }
     void TearDown() override {
@@ -32,7 +33,7 @@ protected:
         TransferTest::TearDown();
     }
     bool wait_for_wire(const QString& line, int timeout_ms = 20000) {
-        return QTest::qWaitFor([&] { return rx.wire_log().contains(line); }, timeout_ms);
+        return testing_support::wait_for([&] { return rx.wire_log().contains(line); }, timeout_ms);
     }
 
     std::unique_ptr<frm_com_aor> w;
@@ -68,7 +69,7 @@ TEST_F(TransferDeveloperTest, Command15SendsItsLineARecallAndEnds) {
     ASSERT_TRUE(wait_for_wire(QStringLiteral("EX\r\n")));
     EXPECT_EQ(rx.wire_log(), QStringList({"MX0102 RF0145.5000 ST012.50 MD0F0 TTprobe\r\n",
                                           "MR0001\r\n", "MM\r\n", "EX\r\n"}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->SComm1->PortOpen(); }, 10000));
+    EXPECT_TRUE(testing_support::wait_for([this] { return !w->SComm1->PortOpen(); }, 10000));
 }
 
 TEST_F(TransferDeveloperTest, ReadSizerAsksMwTwiceWithCrAndShowsTheReplies) {
@@ -79,7 +80,7 @@ TEST_F(TransferDeveloperTest, ReadSizerAsksMwTwiceWithCrAndShowsTheReplies) {
     ASSERT_TRUE(w->SComm1->PortOpen());
     testing_support::RecordedMessages messages;
     w->read_sizer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.prompts.isEmpty(); }, 10000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return !messages.prompts.isEmpty(); }, 10000));
     EXPECT_EQ(rx.wire_log(), QStringList({"MW\r", "MW\r"}));
     EXPECT_FALSE(messages.prompts.first().isEmpty()) << "what the receiver answered";
 }
@@ -97,7 +98,8 @@ TEST_F(TransferDeveloperTest, QuickSendTestSendsTheTickedLinesOfTheTestCopy) {
     for (int i = 0; i < 40; ++i)
         w->Check1[i]->setChecked(i == 0 || i == 1);
     w->Command7->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 60000)) << "closes itself";
+    ASSERT_TRUE(testing_support::wait_for([&] { return !w->isVisible(); }, 60000))
+        << "closes itself";
     const QStringList wire = rx.wire_log();
     const qsizetype first =
         wire.indexOf(QStringLiteral("MX0001 RF0144.0000 ST005.00 MD080 TTone\r\n"));
@@ -117,7 +119,7 @@ TEST_F(TransferDeveloperTest, QuickSendTestWithoutTheTestCopySaysSo) {
     w->Command7->click();
     ASSERT_EQ(messages.prompts.size(), 1);
     EXPECT_TRUE(messages.prompts.first().contains(QStringLiteral("sendtest.txt")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 10000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return !w->isVisible(); }, 10000));
     EXPECT_TRUE(rx.commands().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/timer.h"
 #include "receiver/frm_com_aor.h"
+#include "support/event_wait.h"
 #include "support/scripted_dialogs.h"
 #include "support/simulated_receiver.h"
 #include "support/test_app.h"
@@ -61,7 +62,7 @@ protected:
         if (!w) return 0;
         window = w;
         w->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Command3->isEnabled(); }, 10000));
+        EXPECT_TRUE(testing_support::wait_for([&] { return w->Command3->isEnabled(); }, 10000));
         w->Check3[1]->setChecked(choice.banks);
         w->Check3[2]->setChecked(choice.search);
         w->Check7->setChecked(choice.delete_bank);
@@ -71,11 +72,12 @@ protected:
         for (int i : choice.ticked)
             w->Check1[i]->setChecked(true);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
-        if (until)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return until(w); }, 90000));
-        else
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 90000))
-                << w->Label2->text().toStdString();
+        // A question nobody expected has failed the test already: the
+        // transfer is not waited out after it.
+        const auto done = [&] { return until ? until(w) : !w->isVisible(); };
+        EXPECT_TRUE(
+            testing_support::wait_for([&] { return done() || dialogs.unexpected() > 0; }, 90000))
+            << w->Label2->text().toStdString();
         return 0;
     }
 

@@ -2,6 +2,7 @@
 // receiver: the wire sequence, the grids it fills, and what goes wrong.
 
 #include "receiver/transfer_fixture.h"
+#include "support/event_wait.h"
 
 #include "receiver/dv1_codec_state.h"
 
@@ -160,7 +161,7 @@ TEST_F(TransferTest, StopLeavesTheDataUnparsed) {
         drive(w, choice,
               [&](frm_com_aor*) { return rx.commands().contains(QStringLiteral("MR0010")); });
         QTest::mouseClick(window->command2, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(testing_support::wait_for(
             [&] { return window->Command3->isEnabled() && !window->running(); }, 20000));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->Label2->text(), QStringLiteral("End Communication, bye now."));
@@ -178,10 +179,12 @@ TEST_F(TransferTest, RepliesSplitLateOrNoisyStillFillTheGrid) {
                     {{"CN", "5"}, {"CI", "1"}});
     rx.seed_channel(0, 1, QStringLiteral("RF0146.50000 MP0 MD0F1 ST012.50 SH000.00 TTTwo"),
                     {{"IF", "1"}});
-    rx.add_fault({FaultKind::SplitCrLf, QStringLiteral("MR0000"), 1, 60});
-    rx.add_fault({FaultKind::Split, QStringLiteral("MA0000"), 1, 30});
+    // The pauses run on the test clock, as the link's own limits do: 60, 30
+    // and 200 ms of a real line, the last well under the 3 s collector.
+    rx.add_fault({FaultKind::SplitCrLf, QStringLiteral("MR0000"), 1, platform::scaled_ms(60)});
+    rx.add_fault({FaultKind::Split, QStringLiteral("MA0000"), 1, platform::scaled_ms(30)});
     rx.add_fault({FaultKind::Garbage, QStringLiteral("CN"), 1, 0});
-    rx.add_fault({FaultKind::Delay, QStringLiteral("MR0001"), 1, 200}); // under the 3 s collector
+    rx.add_fault({FaultKind::Delay, QStringLiteral("MR0001"), 1, platform::scaled_ms(200)});
     rx.add_fault({FaultKind::WrongLength, QStringLiteral("MA0002"), 1, 0}); // an empty channel's
     read(Choice{});
     EXPECT_EQ(col_text(bank(0), 1, "#1"), QStringLiteral("0145.50000"));

@@ -2,6 +2,7 @@
 // and the main window's refusals before it opens.
 
 #include "receiver/transfer_fixture.h"
+#include "support/event_wait.h"
 
 #include "mainwindow/main_state.h"
 #include "panel/frm_vfo_dv1.h"
@@ -20,7 +21,7 @@ void with_read_window(TransferTest* t, testing_support::ScriptedDialogs& dialogs
     dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
         auto* win = qobject_cast<frm_com_aor*>(w);
         win->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return win->Command3->isEnabled(); }, 10000));
+        EXPECT_TRUE(testing_support::wait_for([&] { return win->Command3->isEnabled(); }, 10000));
         body(win);
         win->close();
         return 0;
@@ -69,16 +70,16 @@ TEST_F(TransferTest, NoAnswerToTheStartWarnsAndAModelNameAloneStarts) {
         dialogs.expect_message(
             QStringLiteral("Warning, no communication, verify cables and baudrate settings."));
         QTest::mouseClick(w->Command3, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Command3->isEnabled(); }, 20000));
+        EXPECT_TRUE(testing_support::wait_for([&] { return w->Command3->isEnabled(); }, 20000));
         EXPECT_FALSE(w->SComm1->PortOpen());
         EXPECT_FALSE(rx.commands().contains(QStringLiteral("MW00")));
 
         rx.set_model_name(QStringLiteral("AOR AR-DV3"));
         QTest::mouseClick(w->Command3, Qt::LeftButton);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return rx.commands().contains(QStringLiteral("MW00")); }, 20000));
+        EXPECT_TRUE(testing_support::wait_for(
+            [&] { return rx.commands().contains(QStringLiteral("MW00")); }, 20000));
         QTest::mouseClick(w->command2, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->running(); }, 20000));
+        EXPECT_TRUE(testing_support::wait_for([&] { return !w->running(); }, 20000));
     });
     dialogs.verify();
     EXPECT_EQ(g_sub_model, 1);

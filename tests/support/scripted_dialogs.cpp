@@ -94,12 +94,14 @@ void ScriptedDialogs::verify() {
 platform::DialogAnswer ScriptedDialogs::answer(const platform::DialogQuestion& q) {
     asked_.push_back(q);
     if (expected_.empty()) {
+        ++unexpected_;
         ADD_FAILURE() << "unexpected " << describe(q.kind, q.prompt) << " (title \""
                       << q.title.toStdString() << "\"): no more questions were expected";
         return cancelled();
     }
     const Expected& next = expected_.front();
     if (next.kind != q.kind || !q.prompt.contains(next.prompt_part)) {
+        ++unexpected_;
         ADD_FAILURE() << "unexpected " << describe(q.kind, q.prompt) << " (title \""
                       << q.title.toStdString() << "\"): expected "
                       << describe(next.kind, next.prompt_part);

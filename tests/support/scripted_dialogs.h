@@ -67,6 +67,9 @@ public:
 
     // Every question asked so far, expected or not.
     const std::vector<platform::DialogQuestion>& asked() const { return asked_; }
+    // Questions that came unexpected (each has failed the test): a test that
+    // waits for a window to finish can stop waiting once one came.
+    int unexpected() const { return unexpected_; }
     // Expected questions not asked yet.
     int remaining() const { return static_cast<int>(expected_.size()); }
     // Fails the test for each expected question not asked yet, and forgets them.
@@ -83,6 +86,7 @@ private:
 
     std::deque<Expected> expected_;
     std::vector<platform::DialogQuestion> asked_;
+    int unexpected_ = 0;
     platform::DialogResponder previous_;
 };
 

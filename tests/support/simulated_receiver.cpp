@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -88,7 +89,15 @@ void SimulatedReceiver::close_device() {
 
 void SimulatedReceiver::vanish() {
     vanished_ = true;
-    close_device();
+    // Only the master end goes: the device node disappears, as an unplugged
+    // receiver's does, while our slave end keeps the pseudo-terminal's number
+    // taken, so another simulator cannot get it and a reopen of the vanished
+    // port fails instead of reaching a different receiver.
+    {
+        std::lock_guard lock(mutex_);
+        if (master_fd_ >= 0) ::close(master_fd_);
+        master_fd_ = -1;
+    }
     const quint64 one = 1;
     [[maybe_unused]] auto n = ::write(wake_fd_, &one, sizeof one);
 }
@@ -169,7 +178,25 @@ void SimulatedReceiver::clear_faults() {
     faults_.clear();
 }
 
+void SimulatedReceiver::wait_line_drained() const {
+    // What the program has written may still sit in the pseudo-terminal or
+    // in the serving thread's hands: wait (boundedly) until every byte that
+    // came is read and its commands are logged, so that a test looking at
+    // the log right after the program wrote sees all of it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        int waiting = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (master_fd_ >= 0) ioctl(master_fd_, FIONREAD, &waiting);
+        }
+        if (waiting == 0 && !reading_) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 std::vector<SimulatedReceiver::LoggedCommand> SimulatedReceiver::log() const {
+    wait_line_drained();
     std::lock_guard lock(mutex_);
     return log_;
 }
@@ -234,16 +261,27 @@ void SimulatedReceiver::serve() {
             [[maybe_unused]] auto n = ::read(wake_fd_, &count, sizeof count);
         }
         if (nfds == 2 && (fds[1].revents & POLLIN)) {
+            reading_ = true; // before the read: see wait_line_drained
             char chunk[4096];
             const ssize_t n = ::read(master, chunk, sizeof chunk);
             if (n > 0) buffer.append(chunk, static_cast<int>(n));
         }
         process_buffer(buffer, ready > 0);
+        reading_ = buffer.contains('\r') || buffer.contains('\n');
     }
 }
 
 void SimulatedReceiver::process_buffer(QByteArray& buffer, bool more_may_come) {
     for (;;) {
+        if (lone_cr_ && !buffer.isEmpty()) {
+            lone_cr_ = false;
+            if (buffer.startsWith('\n')) {
+                buffer.remove(0, 1);
+                std::lock_guard lock(mutex_);
+                if (!log_.empty()) log_.back().line_end = QStringLiteral("\r\n");
+                continue;
+            }
+        }
         const int cr = buffer.indexOf('\r');
         const int lf = buffer.indexOf('\n');
         if (cr < 0 && lf < 0) return;
@@ -259,6 +297,7 @@ void SimulatedReceiver::process_buffer(QByteArray& buffer, bool more_may_come) {
             } else {
                 line_end = QStringLiteral("\r");
                 end = cr + 1;
+                lone_cr_ = true;
             }
             const QString command = platform::from_ansi(buffer.left(cr));
             buffer.remove(0, end);

@@ -139,8 +139,10 @@ public:
     // The last "DTyyMMddhhmm" the program sent ("" when none).
     QString clock_set() const;
     void set_bank_delete_delay_ms(int ms);
-    // How long a CR at the end of what came waits for its LF (30 ms); 0 takes
-    // a CR at once as a line end of its own, as a fast receiver would.
+    // How long a CR at the end of what came waits for its LF before the
+    // command is answered (0, the default: at once, as a fast receiver
+    // would). Either way an LF that comes right after a command ended by a
+    // lone CR completes that line end; it is not a bare line end of its own.
     void set_lf_wait_ms(int ms) { lf_wait_ms_ = ms; }
 
     // Faults, applied to the replies in the order they were added.
@@ -150,7 +152,9 @@ public:
     void vanish();
     bool vanished() const { return vanished_; }
 
-    // Commands received, in order.
+    // Commands received, in order: everything the program has written so
+    // far (these wait, up to 2 s, until the simulator has read and logged
+    // every byte on the line).
     std::vector<LoggedCommand> log() const;
     // Each command followed by its line end ("MR0000\r\n").
     QStringList wire_log() const;
@@ -232,7 +236,10 @@ private:
     QDateTime clock_;
     QString clock_set_;
     int bank_delete_delay_ms_ = 20;
-    std::atomic<int> lf_wait_ms_{30};
+    std::atomic<int> lf_wait_ms_{0};
+    std::atomic<bool> reading_{false}; // bytes taken off the line, not yet all logged
+    void wait_line_drained() const;
+    bool lone_cr_ = false; // the last command ended in a CR alone (serving thread only)
     std::vector<Fault> faults_;
     std::vector<LoggedCommand> log_;
     std::map<QString, Handler> commands_;

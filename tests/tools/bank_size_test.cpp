@@ -1,5 +1,6 @@
 // The bank-size window against the simulated receiver on a pseudo-terminal.
 
+#include "support/event_wait.h"
 #include "tools_fixture.h"
 
 #include "platform/scomm.h"
@@ -63,7 +64,9 @@ TEST_F(BankSizeTest, SendsTheSplitAndTakesAReplyEndingInLineFeed) {
     EXPECT_EQ(w->Label4->text(), "Resizing... Please wait..");
     ASSERT_TRUE(rx.wait_for_commands(1, 10000));
     EXPECT_EQ(rx.commands().first(), "MWA90");
-    QTRY_COMPARE_WITH_TIMEOUT(w->Label4->text(), QStringLiteral("Resize OK!"), 10000);
+    testing_support::wait_for([&] { return w->Label4->text() == QStringLiteral("Resize OK!"); },
+                              10000);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("Resize OK!"));
     EXPECT_EQ(w->Label5->text(), "0");
     EXPECT_EQ(g_bank_size[1], 90);
     EXPECT_EQ(g_bank_size[11], 10);
@@ -94,7 +97,9 @@ TEST_F(BankSizeTest, SilenceRunsTheCountdownToFailure) {
         .expect_message(
             QStringLiteral("Resize failed after 660 seconds. Please check connection."));
     QTest::mouseClick(w->Command3[4], Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(w->Label4->text(), QStringLiteral("Resize Failed !"), 20000);
+    testing_support::wait_for(
+        [&] { return w->Label4->text() == QStringLiteral("Resize Failed !"); }, 20000);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("Resize Failed !"));
     EXPECT_EQ(w->Label5->text(), "0");
     dialogs.verify();
     EXPECT_EQ(rx.commands().value(0), "MWE50");

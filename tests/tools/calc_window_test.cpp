@@ -1,6 +1,7 @@
 // The DEC HEX converter: both conversions as a table, its buttons, keys and
 // double-clicks on the real controls, and the Tools menu entry that opens it.
 
+#include "support/event_wait.h"
 #include "tools/frm_calc.h"
 
 #include "core/document_state.h"
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override {
         if (w) w->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 5000));
+        EXPECT_TRUE(testing_support::wait_for([this] { return w.isNull(); }, 5000));
         g_doc_modified = 0;
     }
     void type(QLineEdit* box, const QString& text) {
@@ -115,7 +116,7 @@ TEST_F(CalcWindow, EmptyInputsCopyNothing) {
 
 TEST_F(CalcWindow, CloseUnloads) {
     QTest::mouseClick(w->Command4, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 5000));
+    EXPECT_TRUE(testing_support::wait_for([this] { return w.isNull(); }, 5000));
 }
 
 // Registered before the main window is made, the converter is on the Tools
@@ -128,7 +129,7 @@ protected:
     }
     void TearDown() override {
         if (frm_calc* w = frm_calc::loaded()) w->close();
-        EXPECT_TRUE(QTest::qWaitFor([] { return frm_calc::loaded() == nullptr; }, 5000));
+        EXPECT_TRUE(testing_support::wait_for([] { return frm_calc::loaded() == nullptr; }, 5000));
         MainWindowTest::TearDown();
         g_tool_windows = ToolWindows{};
     }

@@ -1,6 +1,7 @@
 // Easy fill and bulk edit: the channel arithmetic as tables, and each window
 // once as a user works it.
 
+#include "support/event_wait.h"
 #include "tools_fixture.h"
 
 #include "core/bas_registry.h"
@@ -274,7 +275,7 @@ TEST_F(ToolsTest, BulkEditWindowWritesItsScopes) {
     click(w->Command9[0]);
     click(w->Check1[7]);
     click(w->Command3);
-    QTRY_VERIFY_WITH_TIMEOUT(frm_bedit::loaded() == nullptr, 5000);
+    EXPECT_TRUE(testing_support::wait_for([&] { return frm_bedit::loaded() == nullptr; }, 5000));
     frm_bedit::show_window();
     w = frm_bedit::loaded();
     EXPECT_TRUE(w->Check1[7]->isChecked());

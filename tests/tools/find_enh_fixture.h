@@ -4,6 +4,7 @@
 // rows, and clears it away afterwards. The clock runs fast so the window's
 // 200 ms start comes at once.
 
+#include "support/event_wait.h"
 #include "tools_fixture.h"
 
 #include "core/document_state.h"
@@ -44,7 +45,7 @@ protected:
         frm_find_enh* w = frm_find_enh::loaded();
         EXPECT_NE(w, nullptr);
         if (!w) return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Timer1->Enabled(); }, 10000));
+        EXPECT_TRUE(testing_support::wait_for([w] { return !w->Timer1->Enabled(); }, 10000));
         return w;
     }
 

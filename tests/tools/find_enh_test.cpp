@@ -3,6 +3,7 @@
 // Copy To Clipboard.
 
 #include "find_enh_fixture.h"
+#include "support/event_wait.h"
 
 #include "platform/clipboard.h"
 #include "platform/sound.h"
@@ -303,11 +304,11 @@ TEST_F(FindEnhTest, UserFindsAndRemovesDuplicatesWithTheMouse) {
     ASSERT_NE(options, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options).center());
     QMenu* menu = options->menu();
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([menu] { return menu->isVisible(); }, 5000));
     QAction* remove = form->menu_entry(QStringLiteral("Options > Remove Duplicates"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
     QMenu* sub = remove->menu();
-    ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([sub] { return sub->isVisible(); }, 5000));
     QAction* all = form->menu_entry(QStringLiteral("Options > Remove Duplicates > In All Banks"));
     QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(all).center());
     frm_find_enh* w = wait_for_search();

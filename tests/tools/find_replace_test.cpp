@@ -2,6 +2,7 @@
 // the Edit menu and the grid pop-up, texts typed, scope chosen and buttons
 // clicked on the shown window; the marks checked cell by cell.
 
+#include "support/event_wait.h"
 #include "tools/frm_find.h"
 
 #include "core/document_state.h"
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         if (frm_find* w = frm_find::loaded()) w->close();
-        EXPECT_TRUE(QTest::qWaitFor([] { return frm_find::loaded() == nullptr; }, 5000));
+        EXPECT_TRUE(testing_support::wait_for([] { return frm_find::loaded() == nullptr; }, 5000));
         MainWindowTest::TearDown();
         g_tool_windows = ToolWindows{};
     }
@@ -131,7 +132,8 @@ TEST_F(FindReplace, FindMarksTheMatchingCellsOfTheCurrentBankAsATable) {
         EXPECT_EQ(marked_rows(bank(0), 1, 4), c.freq_rows) << c.column << " '" << c.text << "'";
     }
     EXPECT_EQ(g_doc_modified, 0) << "Find edits nothing";
-    EXPECT_TRUE(w->isActiveWindow() || QTest::qWaitFor([w] { return w->isActiveWindow(); }, 5000))
+    EXPECT_TRUE(w->isActiveWindow() ||
+                testing_support::wait_for([w] { return w->isActiveWindow(); }, 5000))
         << "the focus comes back to the window";
 }
 
@@ -231,7 +233,7 @@ TEST_F(FindReplace, AllBanksPassesOverEmptyBanksAndClosingTakesEveryMarkAway) {
     EXPECT_TRUE(marked(bank(3), 2, 2));
     QPointer<frm_find> gone(w);
     w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return gone.isNull(); }, 5000));
     for (int b : {0, 3, 40})
         EXPECT_TRUE(marked_rows(bank(b), 2).isEmpty()) << "bank " << b;
     for (int b = 1; b <= g_bank_count; ++b)
@@ -259,7 +261,7 @@ TEST_F(FindReplace, EveryEntryShowsTheOneWindowAndNoGridMeansNothing) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return frm_find::loaded() != nullptr; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([] { return frm_find::loaded() != nullptr; }, 5000));
     frm_find* w = frm_find::loaded();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     type(w->Text1, QStringLiteral("kept"));
@@ -323,7 +325,7 @@ protected:
     }
     void TearDown() override {
         if (frm_find* w = frm_find::loaded()) w->close();
-        EXPECT_TRUE(QTest::qWaitFor([] { return frm_find::loaded() == nullptr; }, 5000));
+        EXPECT_TRUE(testing_support::wait_for([] { return frm_find::loaded() == nullptr; }, 5000));
         OtherMemberTest::TearDown();
         g_tool_windows = ToolWindows{};
     }
@@ -380,7 +382,7 @@ TEST_F(FindOnTrunkingModel, AllBanksFindSearchesTheTalkgroupGridOnViewAndReplace
     // Closing clears the talkgroup grid on view too.
     QPointer<frm_find> gone(w);
     w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return gone.isNull(); }, 5000));
     EXPECT_FALSE(marked(talkgroups, 1, 2));
     EXPECT_FALSE(marked(channels, 1, 2));
 

@@ -3,6 +3,7 @@
 // keeps none), and the text searches.
 
 #include "find_enh_fixture.h"
+#include "support/event_wait.h"
 
 #include "core/tree_editor_tables.h"
 #include "mainwindow/tree_store_host.h"
@@ -170,7 +171,7 @@ TEST_F(FindTreeTest, DoneStopsTheSearchAtTheNextNode) {
         // The user's press, taken by the search's event pump.
         QTimer::singleShot(0, w, [w] { w->Command4->click(); });
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->Timer1->Enabled(); }, 10000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return !w || !w->Timer1->Enabled(); }, 10000));
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(g_find_cancelled);
     if (w) {
