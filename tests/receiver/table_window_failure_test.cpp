@@ -119,19 +119,20 @@ TEST_F(TableWindowFailureTest, WritesToASilentReceiverSayTheyFailed) {
 // A port that goes away in the middle of a command gives the window back its
 // normal pointer along with the message.
 TEST_F(TableWindowFailureTest, LostPortGivesBackThePointer) {
-    const auto went_away_after = [](const QString& command) {
-        return QStringLiteral("The receiver's port usb/com2 went away after \"") + command;
-    };
+    // The loss is seen when the port reports it, which may be after the
+    // window's next line went out into nothing; only a write that waits for
+    // its answer knows the command for sure.
+    const QString went_away = QStringLiteral("The receiver's port usb/com2 went away");
     const FailingCommand cases[] = {
-        {"priority, Read", make<frm_pri>(), press(&frm_pri::Command1, 0), "PP",
-         went_away_after("PP"), {"PO", "PP"}, true},
+        {"priority, Read", make<frm_pri>(), press(&frm_pri::Command1, 0), "PP", went_away,
+         {"PO", "PP"}, true},
         {"GSSI, Read", make<frm_gssi_editor>(), press(&frm_gssi_editor::rebent, 0), "TK GSA",
-         went_away_after("TK GSA"), {"TK GSA"}, true},
+         went_away, {"TK GSA"}, true},
         {"bank links, Write All", make<frm_link>(), press(&frm_link::Command2, 1), "MG1",
-         went_away_after("MG1 DL020"), {"VFZ", "MG0 DL020 FR00 BK99", "MG1 DL020 FR00 BK99"},
-         true},
-        {"equaliser, Send", make<frm_audio>(), press(&frm_audio::Command2, 6), "EP1",
-         went_away_after("EP1 "), {"EP0 000000000", "EP1 000000000"}, true},
+         went_away + QStringLiteral(" after \"MG1 DL020 FR00 BK99\""),
+         {"VFZ", "MG0 DL020 FR00 BK99", "MG1 DL020 FR00 BK99"}, true},
+        {"equaliser, Send", make<frm_audio>(), press(&frm_audio::Command2, 6), "EP1", went_away,
+         {"EP0 000000000", "EP1 000000000"}, true},
     };
     for (const FailingCommand& c : cases)
         run(c, {SimulatedReceiver::FaultKind::Vanish, c.fault_prefix, 1});
