@@ -76,7 +76,7 @@ protected:
                 EXPECT_TRUE(QTest::qWaitFor(
                     [this] { return window->cursor().shape() == Qt::WaitCursor; }, 10000));
             ASSERT_TRUE(wait_idle());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.remaining() == 0; }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.remaining() == 0; }, 30000));
         }
         EXPECT_EQ(sent(), c.wire);
         EXPECT_FALSE(window->SComm1->is_open());
