@@ -257,7 +257,7 @@ void frm_audio::apply_codes(const std::array<std::optional<QString>, eq_presets:
 void frm_audio::read_presets() {
     if (!open_port()) return;
     SComm1->take_input();
-    setCursor(Qt::WaitCursor);
+    show_wait_pointer();
     for (int p = 0; p < eq_presets::kPresets; ++p)
         SComm1->send_step(QStringLiteral("EP") + QString::number(p), 100);
     SComm1->then(
@@ -274,14 +274,13 @@ void frm_audio::read_presets() {
             // What was read is shown, not sent back: the port closes first.
             SComm1->close();
             apply_codes(codes);
-            unsetCursor();
         },
         100);
 }
 
 void frm_audio::send_presets() {
     if (!open_port()) return;
-    setCursor(Qt::WaitCursor);
+    show_wait_pointer();
     for (int p = 0; p < eq_presets::kPresets; ++p)
         SComm1->then(
             [this, p] {
@@ -291,7 +290,6 @@ void frm_audio::send_presets() {
             100);
     SComm1->send_step(QStringLiteral("EX"), 100).then([this] {
         platform::beep();
-        unsetCursor();
         SComm1->close();
     });
 }

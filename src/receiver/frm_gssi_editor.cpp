@@ -183,11 +183,10 @@ void frm_gssi_editor::rebent_Click(int index) {
 void frm_gssi_editor::read_list(bool favourites) {
     fill_monitors();
     if (!open_comm()) return;
-    setCursor(Qt::WaitCursor);
+    show_wait_pointer();
     const QString head = favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA");
     SComm1->send_step(head, 5000).send_step(QStringLiteral("EX")).then([this, head, favourites] {
         const QString reply = SComm1->take_input();
-        unsetCursor();
         SComm1->close();
         if (!reply.contains(head)) {
             // No records came back: the grid keeps what it holds.
@@ -211,7 +210,7 @@ void frm_gssi_editor::send_gssi() {
                          platform::vbYesNo) != platform::vbYes)
         return;
     if (!open_comm()) return;
-    setCursor(Qt::WaitCursor);
+    show_wait_pointer();
     SComm1->send_step(QStringLiteral("TK GSQ%"), 1000);
     for (int r = 1; r <= gssi_list::kRows; ++r) {
         if (!in_use(r)) continue;
@@ -223,7 +222,6 @@ void frm_gssi_editor::send_gssi() {
         SComm1->send_step(gssi_list::gssi_line(grid1->TextMatrix(r, kIdCol), monitor), 100);
     }
     SComm1->then([this] {
-        unsetCursor();
         SComm1->send(QStringLiteral("EX"));
         SComm1->close();
         platform::beep();
@@ -237,7 +235,7 @@ void frm_gssi_editor::send_favourites() {
                          platform::vbYesNo) != platform::vbYes)
         return;
     if (!open_comm()) return;
-    setCursor(Qt::WaitCursor);
+    show_wait_pointer();
     SComm1->send_step(QStringLiteral("TK FAQ%"), 1000);
     for (int r = 1; r <= gssi_list::kFavouriteRows; ++r) {
         if (!in_use(r)) continue;
@@ -250,13 +248,7 @@ void frm_gssi_editor::send_favourites() {
         SComm1->send_step(gssi_list::favourite_line(id, monitor, grid1->TextMatrix(r, kNameCol)),
                           100);
     }
-    SComm1
-        ->then(
-            [this] {
-                unsetCursor();
-                SComm1->send(QStringLiteral("EX"));
-            },
-            500)
+    SComm1->send_step(QStringLiteral("EX"), 500)
         .then([this] {
             SComm1->close();
             platform::beep();

@@ -251,15 +251,13 @@ void frm_link::read_groups() {
 void frm_link::write_all() {
     store(shown_group);
     if (!open_port()) return;
-    SComm1->send_step(QStringLiteral("VFZ"), 1000).then([this] { setCursor(Qt::WaitCursor); });
+    SComm1->send_step(QStringLiteral("VFZ"), 1000).then([this] { show_wait_pointer(); });
+    // A group line that nothing answers did not reach the receiver: the
+    // write ends there with a message.
     const auto group_line = [this](int g) {
-        SComm1->then(
-            [this, g] {
-                ProgressBar1->setValue(g);
-                SComm1->send(
-                    bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]));
-            },
-            4000);
+        SComm1->then([this, g] { ProgressBar1->setValue(g); })
+            .send_answered(
+                bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]), 4000);
     };
     for (int g = 0; g < 10; ++g)
         group_line(g);
@@ -267,7 +265,6 @@ void frm_link::write_all() {
     for (int g = 10; g < 20; ++g)
         group_line(g);
     SComm1->send_step(QStringLiteral("SS00"), 2000).then([this] {
-        unsetCursor();
         SComm1->close();
         ProgressBar1->setValue(0);
     });
@@ -279,11 +276,11 @@ void frm_link::write_group() {
     const int g = shown_group;
     const bool scan = g < 10;
     SComm1->send_step(QStringLiteral("VFZ"), 1000)
-        .then([this] { setCursor(Qt::WaitCursor); })
-        .send_step(bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]), 4000)
+        .then([this] { show_wait_pointer(); })
+        .send_answered(bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]),
+                       4000)
         .send_step(scan ? QStringLiteral("MS00") : QStringLiteral("SS00"), 2000)
         .then([this] {
-            unsetCursor();
             SComm1->close();
             ProgressBar1->setValue(0);
         });

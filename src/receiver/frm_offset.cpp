@@ -136,13 +136,16 @@ void frm_offset::verwerk_data() {
 
 void frm_offset::send_offsets() {
     if (!open_port()) return;
+    show_wait_pointer();
+    // Each offset must be answered within its pause: a receiver that stays
+    // silent ends the send with a message instead of nineteen lines into
+    // nothing.
     for (int i = 1; i <= offset_table::kOffsets; ++i)
-        SComm1->then(
-            [this, i] {
-                SComm1->send(offset_table::write_command(i, Text1[i]->text()));
+        SComm1
+            ->then([this, i] {
                 setWindowTitle(QStringLiteral("Sending Offset: ") + QString::number(i));
-            },
-            500);
+            })
+            .send_answered(offset_table::write_command(i, Text1[i]->text()), 500);
     SComm1->then([this] {
         platform::beep();
         setWindowTitle(QStringLiteral("Finished sending OFFSET."));

@@ -88,15 +88,12 @@ void frm_pri::Form_Load() {
 void frm_pri::Command1_Click(int index) {
     if (SComm1->busy()) return;
     if (!open_port()) return;
-    setCursor(Qt::WaitCursor);
+    show_wait_pointer();
     if (index == 0)
         read_setting();
     else
         write_setting();
-    SComm1->send_step(QStringLiteral("EX"), 100).then([this] {
-        unsetCursor();
-        SComm1->close();
-    });
+    SComm1->send_step(QStringLiteral("EX"), 100).then([this] { SComm1->close(); });
 }
 
 void frm_pri::read_setting() {
@@ -125,8 +122,10 @@ void frm_pri::apply_reply(const QString& reply) {
 void frm_pri::write_setting() {
     const QStringList commands = priority_setting::write_commands(
         Check2->isChecked(), Combo1->currentIndex(), Combo2->currentIndex(), Combo3->currentText());
+    // The replies are not read, but a write that nothing answers did not
+    // reach the receiver: it ends with a message.
     for (const QString& command : commands)
-        SComm1->send_step(command, 200);
+        SComm1->send_answered(command, 200);
 }
 
 void frm_pri::Command2_Click() {

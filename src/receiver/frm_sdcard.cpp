@@ -117,7 +117,7 @@ void frm_sdcard::Command2_Click() {
     if (!open_port()) return;
     SComm1->take_input();
     sd_rx_buffer.clear();
-    setCursor(Qt::WaitCursor);
+    show_wait_pointer();
     SComm1->send_step(QStringLiteral("SD INF"), 1000)
         .then([this] {
             QString info = SComm1->take_input();
@@ -126,7 +126,6 @@ void frm_sdcard::Command2_Click() {
             SComm1->clear_received();
         })
         .send_step(QStringLiteral("SD PST"), 1000)
-        .then([this] { unsetCursor(); })
         .send_step(QStringLiteral("SD RSQ"), 1000)
         .send_step(QStringLiteral("SD DIR"), 500)
         .await_reply(
@@ -159,7 +158,6 @@ void frm_sdcard::verwerk_data() {
                                          QString::number(sd_card::count_with(
                                              entries, QString::fromLatin1(extensions[i]))));
             platform::beep();
-            unsetCursor();
         },
         200);
 }
@@ -204,7 +202,9 @@ void frm_sdcard::Command7_Click(int index) {
                          platform::vbYesNo) != platform::vbYes)
         return;
     if (!open_port()) return;
-    SComm1->send_step(sd_card::backup_command(index), 5000).then([this] {
+    // The receiver goes on with the backup or restore by itself; a command
+    // that nothing answers within the pause never reached it.
+    SComm1->send_answered(sd_card::backup_command(index), 5000).then([this] {
         SComm1->take_input();
         SComm1->close();
     });

@@ -4,15 +4,35 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace gssi_list {
+
+namespace {
+
+bool all_digits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool has_control(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace
 
 std::vector<Entry> parse_reply(const QString& reply, bool favourites) {
     const QString head = favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA");
     const int width = favourites ? 40 : 27;
+    static const QRegularExpression line_end(QStringLiteral("[\\r\\n]"));
     std::vector<Entry> entries;
     for (int p = 0; p < reply.size(); ++p) {
         if (!QStringView(reply).mid(p).startsWith(head)) continue;
-        const QString window = reply.mid(p, width);
+        // A record ends at its line end: the window never runs on into the
+        // next record, whose text would otherwise be read as this one's.
+        QString window = reply.mid(p, width);
+        if (const qsizetype end = window.indexOf(line_end); end >= 0) window.truncate(end);
         if (window.contains(QStringLiteral("---"))) continue;
         bool ok = false;
         const int n = window.mid(6, 3).toInt(&ok);
@@ -20,22 +40,29 @@ std::vector<Entry> parse_reply(const QString& reply, bool favourites) {
         Entry e;
         e.row = n + 1;
         if (const int id = static_cast<int>(window.indexOf(QStringLiteral(" ID"))); id >= 0) {
-            e.id = window.mid(id + 3, 10);
+            // The identity is digits, up to the next field: a record whose
+            // identity is anything else is unreadable and skipped.
+            QString digits = window.mid(id + 3, 10);
+            if (const qsizetype blank = digits.indexOf(QLatin1Char(' ')); blank >= 0)
+                digits.truncate(blank);
+            if (!all_digits(digits)) continue;
+            e.id = digits;
             e.has_id = true;
         }
         if (const int li = static_cast<int>(window.indexOf(QStringLiteral(" LI"))); li >= 0) {
-            e.monitor = window.mid(li + 3, 1);
-            e.has_monitor = true;
+            const QString monitor = window.mid(li + 3, 1);
+            if (all_digits(monitor)) {
+                e.monitor = monitor;
+                e.has_monitor = true;
+            }
         }
         if (favourites) {
             if (const int tt = static_cast<int>(window.indexOf(QStringLiteral(" TT"))); tt >= 0) {
-                QString name = window.mid(tt + 3);
-                // The window may run on into the next record: the name ends
-                // at its line end.
-                const int end = static_cast<int>(name.indexOf(QRegularExpression("[\r\n]")));
-                if (end >= 0) name.truncate(end);
-                e.name = name;
-                e.has_name = true;
+                const QString name = window.mid(tt + 3);
+                if (!has_control(name)) {
+                    e.name = name;
+                    e.has_name = true;
+                }
             }
         }
         entries.push_back(e);

@@ -23,9 +23,11 @@ struct Entry {
 };
 
 // The entries of a reply: every position where a window of 27 (GSSI) or 40
-// (favourites) characters begins with the head and holds no "---". A
-// favourites name ends at the window's end or at a line end, whichever
-// comes first.
+// (favourites) characters, cut at its record's line end, begins with the
+// head and holds no "---". The identity is the digits after " ID" (up to 10,
+// ending at a blank); a record whose identity is anything else is skipped.
+// A monitor flag that is not a digit and a name holding a control character
+// are left unset.
 std::vector<Entry> parse_reply(const QString& reply, bool favourites);
 
 // The identity as ten digits; a text that is not a number stays as it is.

@@ -2,6 +2,8 @@
 
 #include "core/fixed_digits.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace offset_table {
@@ -14,8 +16,13 @@ std::optional<QString> reported_value(const QString& received, int number) {
     const QString tag = key(number) + QStringLiteral(" RF");
     const int at = static_cast<int>(received.indexOf(tag));
     if (at < 0) return std::nullopt;
-    const QString value = received.mid(at + 7, 9);
-    if (value.isEmpty()) return std::nullopt;
+    // The value ends at its record's line end; what follows belongs to the
+    // next record. Only a number is a value: anything else is unreadable.
+    QString value = received.mid(at + 7, 9);
+    const qsizetype end = value.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (end >= 0) value.truncate(end);
+    static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
+    if (!form.match(value).hasMatch()) return std::nullopt;
     return value;
 }
 

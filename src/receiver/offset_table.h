@@ -12,7 +12,8 @@ constexpr int kOffsets = 19;
 // "OL" + the number as two digits.
 QString key(int number);
 // The value the received text reports for offset `number`: the 9
-// characters after the first "OLnn RF"; none when absent or empty.
+// characters after the first "OLnn RF", cut at their line end; none when
+// absent, empty or not a number (digits, a point, digits).
 std::optional<QString> reported_value(const QString& received, int number);
 // The write line: "OLnn RF" + the text as four integer and five decimal digits.
 QString write_command(int number, const QString& text);

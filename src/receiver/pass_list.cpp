@@ -1,5 +1,7 @@
 #include "receiver/pass_list.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace pass_list {
@@ -8,7 +10,20 @@ namespace {
 QString two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
+
+// The text from `at` to its record's line end, at most `width` characters.
+QString field_to_line_end(const QString& text, qsizetype at, int width) {
+    QString field = text.mid(at, width);
+    const qsizetype end = field.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (end >= 0) field.truncate(end);
+    return field;
+}
 } // namespace
+
+bool is_frequency(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    return form.match(text).hasMatch();
+}
 
 std::vector<PassLine> parse_replies(const QString& received) {
     std::vector<PassLine> lines;
@@ -18,8 +33,11 @@ std::vector<PassLine> parse_replies(const QString& received) {
         for (int index = 0; index <= 49; ++index) {
             const int at = static_cast<int>(received.indexOf(bank_key + two(index)));
             if (at < 0) continue;
-            const QString frequency = received.mid(at + 7, 10);
-            if (frequency.isEmpty() || frequency.contains(QLatin1Char('-'))) continue;
+            // The value ends at its record's line end: the next record is
+            // not part of it. Only a frequency is a value; anything else
+            // (dashes for an empty entry, a broken record) gets no line.
+            const QString frequency = field_to_line_end(received, at + 7, 10);
+            if (!is_frequency(frequency)) continue;
             lines.push_back(
                 {QStringLiteral("Bank: ") + two(bank) + QStringLiteral("  F:") + frequency,
                  10000 + 100 * bank + index});

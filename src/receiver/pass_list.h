@@ -15,8 +15,14 @@ struct PassLine {
 };
 
 // The pass lines of everything received, one per entry found for banks
-// 0..49 and indexes 0..49; an entry holding "-" gets none. Sorted by text.
+// 0..49 and indexes 0..49. An entry's frequency is the text after its key
+// and one separator, up to 10 characters and never past its line end; an
+// entry whose text is not a frequency (dashes, anything unreadable) gets
+// none. Sorted by text.
 std::vector<PassLine> parse_replies(const QString& received);
+
+// Digits, optionally a point and more digits ("0145.50000").
+bool is_frequency(const QString& text);
 
 // The bank of `bank_text` ("03") is complete in the text received since its
 // "PR" went out: the text ends in LF and holds "---" or the bank's last entry.

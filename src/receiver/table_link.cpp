@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace table_ports {
 
 void fill_port_list(QComboBox* combo) {
@@ -38,7 +40,7 @@ TableLink::TableLink(const QString& line_end, QObject* parent)
     reply_timer_->setSingleShot(true);
     connect(pause_timer_, &QTimer::timeout, this, [this] { run_next(); });
     connect(reply_timer_, &QTimer::timeout, this, [this] {
-        if (waiting_) fail(QStringLiteral("no reply"));
+        if (waiting_) fail(Failure::NoReply, last_sent_);
     });
     comm_->OnComm = [this] { on_comm(); };
 }
@@ -69,8 +71,20 @@ bool TableLink::is_open() const {
     return comm_->PortOpen();
 }
 
-void TableLink::send(const QString& command) {
+bool TableLink::send(const QString& command) {
+    // The receiver ends a command at CR or LF and acts on what follows as
+    // the next one: text that came from a reply or a file must never get
+    // there with a control character in it.
+    const bool unsafe = std::any_of(command.begin(), command.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
+    if (unsafe) {
+        fail(Failure::UnsafeCommand, command);
+        return false;
+    }
+    last_sent_ = command;
     if (comm_->PortOpen()) comm_->Output(command + line_end_);
+    return true;
 }
 
 QString TableLink::take_input() {
@@ -83,7 +97,7 @@ void TableLink::set_listening(bool on) {
 
 void TableLink::on_comm() {
     if (comm_->CommEvent() == platform::SComm::comEvError) {
-        if (running_) fail(QStringLiteral("port lost"));
+        if (running_) fail(Failure::PortLost, last_sent_);
         return;
     }
     if (comm_->CommEvent() != platform::SComm::comEvReceive) return;
@@ -117,6 +131,34 @@ TableLink& TableLink::await_reply(const QString& command,
     return *this;
 }
 
+TableLink& TableLink::send_answered(const QString& command, int pause_ms) {
+    auto mark = std::make_shared<qsizetype>(0);
+    then(
+        [this, command, mark] {
+            gather(); // what came before belongs to earlier commands
+            *mark = received_.size();
+            send(command);
+        },
+        pause_ms);
+    // An answer that came during the pause lets the next step run at once;
+    // a slow one is waited for as long as any reply.
+    return await_reply(
+        QString(), [this, mark](const QString&) { return received_.size() > *mark; },
+        kReplyTimeoutMs);
+}
+
+void TableLink::hold_until_done(std::shared_ptr<void> guard) {
+    held_.push_back(std::move(guard));
+    if (!running_) {
+        running_ = true;
+        pause_timer_->start(0);
+    }
+}
+
+void TableLink::gather() {
+    if (comm_->PortOpen()) received_ += comm_->Input();
+}
+
 bool TableLink::busy() const {
     return running_;
 }
@@ -127,12 +169,20 @@ void TableLink::cancel() {
     reply_timer_->stop();
     waiting_ = false;
     waiting_complete_ = nullptr;
+    end_script();
+}
+
+void TableLink::end_script() {
     running_ = false;
+    // The guards go last, once the link is idle: what they restore may look
+    // at busy().
+    const std::vector<std::shared_ptr<void>> held = std::move(held_);
+    held_.clear();
 }
 
 void TableLink::run_next() {
     if (steps_.empty()) {
-        running_ = false;
+        end_script();
         return;
     }
     Step step = std::move(steps_.front());
@@ -140,7 +190,7 @@ void TableLink::run_next() {
     if (step.complete) {
         set_listening(true);
         // Whatever waits already belongs to what came before.
-        received_ += comm_->PortOpen() ? comm_->Input() : QString();
+        gather();
         reply_mark_ = static_cast<int>(received_.size());
         waiting_complete_ = std::move(step.complete);
         waiting_pause_ms_ = step.pause_ms;
@@ -170,8 +220,8 @@ void TableLink::check_reply() {
     after_step(waiting_pause_ms_);
 }
 
-void TableLink::fail(const QString& why) {
+void TableLink::fail(Failure why, const QString& command) {
     cancel();
     close();
-    if (const auto failed = on_failed) failed(why);
+    if (const auto failed = on_failed) failed(why, command);
 }

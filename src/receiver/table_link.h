@@ -15,6 +15,8 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 class QTimer;
@@ -45,7 +47,10 @@ public:
     void close();
     bool is_open() const;
     // Writes the command and the line end; nothing when the port is closed.
-    void send(const QString& command);
+    // A command holding a line end or another control character is never
+    // written (the receiver would take what follows it as a command of its
+    // own): the running script ends and on_failed runs. False when refused.
+    bool send(const QString& command);
     // Everything waiting at the port, taken away.
     QString take_input();
 
@@ -67,13 +72,29 @@ public:
     // the script: the steps not run are dropped and on_failed runs.
     TableLink& await_reply(const QString& command, std::function<bool(const QString&)> complete,
                            int timeout_ms, int pause_ms = 0);
+    // Sends `command` and pauses; then, unless something came back from the
+    // receiver since the send, waits for anything to come as a reply step
+    // does (a time-out ends the script). For writes, whose replies are not
+    // read but whose silence means nothing reached the receiver.
+    TableLink& send_answered(const QString& command, int pause_ms);
+    // Keeps `guard` alive until the running script ends, however it ends (its
+    // last step, a failure, cancel, the link going). Starts an empty script
+    // when none runs, so the guard never outlives the command it serves.
+    void hold_until_done(std::shared_ptr<void> guard);
     // True while a script runs.
     bool busy() const;
     // Drops the steps not run yet (no call-backs).
     void cancel();
 
-    // A script ended early: "no reply" (time-out) or "port lost".
-    std::function<void(const QString& why)> on_failed;
+    // Why a script ended early.
+    enum class Failure {
+        NoReply,       // nothing came back within the time-out
+        PortLost,      // the device went away
+        UnsafeCommand, // a command held a control character and was not sent
+    };
+    // A script ended early; `command` is the one it ended on (the last sent,
+    // or the refused one).
+    std::function<void(Failure why, const QString& command)> on_failed;
 
     // How long a read waits for one reply before it gives up.
     static constexpr int kReplyTimeoutMs = 20000;
@@ -92,7 +113,10 @@ private:
     void after_step(int pause_ms);
     void on_comm();
     void check_reply();
-    void fail(const QString& why);
+    void fail(Failure why, const QString& command);
+    void end_script();
+    // Appends what waits at the port to the received text.
+    void gather();
 
     platform::SComm* comm_;
     QString line_end_;
@@ -106,4 +130,6 @@ private:
     int reply_mark_ = 0;
     int waiting_pause_ms_ = 0;
     std::function<bool(const QString&)> waiting_complete_;
+    QString last_sent_;
+    std::vector<std::shared_ptr<void>> held_;
 };

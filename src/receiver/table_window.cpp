@@ -1,25 +1,65 @@
 #include "receiver/table_window.h"
 
 #include "platform/common_dialog.h"
+#include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "receiver/pass_list.h"
 #include "receiver/table_link.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTimer>
+
+namespace {
+
+// The wait pointer over one window for as long as the guard lives.
+class WaitPointer {
+public:
+    explicit WaitPointer(QWidget* window) : window_(window) {
+        window_->setCursor(Qt::WaitCursor);
+    }
+    ~WaitPointer() {
+        if (window_) window_->unsetCursor();
+    }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// A command as the user may read it: control characters shown by their code.
+QString readable(const QString& command) {
+    QString out;
+    for (const QChar c : command) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
 
 TableWindow::TableWindow(int port_list_ms, const QString& line_end, QWidget* parent)
     : QDialog(parent) {
     Combo4 = new QComboBox(this);
     Combo4->setObjectName(QStringLiteral("Combo4"));
     SComm1 = new TableLink(line_end, this);
-    SComm1->on_failed = [this](const QString& why) { report_failure(why); };
+    SComm1->on_failed = [this](TableLink::Failure why, const QString& command) {
+        report_failure(why, command);
+    };
     QTimer::singleShot(platform::scaled_ms(port_list_ms), this,
                        [this] { table_ports::fill_port_list(Combo4); });
 }
 
-TableWindow::~TableWindow() = default;
+TableWindow::~TableWindow() {
+    // Ends a running command while the window is still whole, so that what
+    // the command holds (the wait pointer) is given back to it.
+    SComm1->cancel();
+}
 
 void TableWindow::done(int result) {
     if (!unloaded_) {
@@ -37,10 +77,41 @@ bool TableWindow::open_port() {
     return false;
 }
 
-void TableWindow::report_failure(const QString& why) {
-    setWindowTitle(why == QLatin1String("port lost")
-                       ? QStringLiteral("The receiver's port went away; the command ended.")
-                       : QStringLiteral("No reply from the receiver; the command ended."));
+void TableWindow::show_wait_pointer() {
+    SComm1->hold_until_done(std::make_shared<WaitPointer>(this));
+}
+
+void TableWindow::report_failure(TableLink::Failure why, const QString& command) {
+    const QString port = Combo4->currentText();
+    const QString quoted = QStringLiteral("\"") + readable(command) + QStringLiteral("\"");
+    QString caption;
+    QString message;
+    switch (why) {
+    case TableLink::Failure::NoReply:
+        caption = QStringLiteral("No reply from the receiver; the command ended.");
+        message = QStringLiteral("No reply from the receiver on ") + port +
+                  (command.isEmpty() ? QString() : QStringLiteral(" to ") + quoted) +
+                  QStringLiteral(".\nThe command ended and nothing more was sent. Check that "
+                                 "the receiver is on and that ") +
+                  port + QStringLiteral(" is its port.");
+        break;
+    case TableLink::Failure::PortLost:
+        caption = QStringLiteral("The receiver's port went away; the command ended.");
+        message = QStringLiteral("The receiver's port ") + port +
+                  QStringLiteral(" went away") +
+                  (command.isEmpty() ? QString() : QStringLiteral(" after ") + quoted) +
+                  QStringLiteral(".\nThe command ended and nothing more was sent.");
+        break;
+    case TableLink::Failure::UnsafeCommand:
+        caption = QStringLiteral("A command was not sent; the command ended.");
+        message = QStringLiteral("Not sent to the receiver: ") + quoted +
+                  QStringLiteral(" holds a line end or another control character, which the "
+                                 "receiver would read as a command of its own.\nThe command "
+                                 "ended and nothing more was sent.");
+        break;
+    }
+    setWindowTitle(caption);
+    platform::msgbox(message, platform::vbExclamation);
 }
 
 QString TableWindow::ask_csv_save_name() {

@@ -3,10 +3,11 @@
 // one-shot timer after the window loads), its own serial link, and one
 // unload step that runs however the window closes.
 
+#include "receiver/table_link.h"
+
 #include <QDialog>
 
 class QComboBox;
-class TableLink;
 
 class TableWindow : public QDialog {
     Q_OBJECT
@@ -32,9 +33,15 @@ protected:
     // Opens the link on the chosen port; a port that will not open beeps
     // and gives false.
     bool open_port();
-    // The link went quiet or away while a command waited for a reply: the
-    // caption says so (the command changed nothing).
-    void report_failure(const QString& why);
+    // Shows the wait pointer over the window until the command queued on
+    // SComm1 ends, on whatever path it ends: its last step, a time-out, a
+    // lost port, the window closing.
+    void show_wait_pointer();
+    // A command ended early (no reply, the port went away, a command that
+    // could not be sent): a message box says so in full, naming the command
+    // and the port, and the caption keeps a short form. What the window
+    // shows stays as it was.
+    void report_failure(TableLink::Failure why, const QString& command);
 
 private:
     bool unloaded_ = false;

@@ -100,6 +100,26 @@ TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
     EXPECT_TRUE(window->windowTitle().contains("No reply"));
 }
 
+// A listing record that carries a line end inside its identity: the
+// identity ends there, and the GSSI send puts only that on the wire.
+TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
+    rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
+    rx->seed_gssi(0, {"1\rMB00", "1", ""});
+    rx->seed_gssi(1, {"\x1b" "MB00", "1", ""});
+    open_window();
+    run(0);
+    EXPECT_EQ(cell(1, 1), "00001");
+    EXPECT_EQ(cell(2, 1), "") << "an identity that is not digits is not read";
+    rx->clear_log();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("upload the GSSI LIST", platform::vbYes);
+        run(1);
+    }
+    EXPECT_EQ(sent(), (QStringList{"TK GSQ%", "TK GSX001 ID0000000001 LT1", "EX"}));
+    EXPECT_FALSE(rx->channel(0, 0).empty());
+}
+
 TEST_F(GssiEditorTest, SendsGssiAndFavouriteLists) {
     open_window();
     put(1, "1234", "5");

@@ -50,11 +50,39 @@ TEST_F(OffsetEditorTest, SilentReceiverEndsTheReadWithoutChanges) {
     rx->seed_offset(3, "0001.6000");
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "OL02", -1});
     open_window();
-    click(window->Command3[0]);
-    ASSERT_TRUE(wait_idle());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("No reply from the receiver on usb/com2 to \"OL02\"");
+        click(window->Command3[0]);
+        ASSERT_TRUE(wait_idle());
+    }
     EXPECT_TRUE(window->windowTitle().contains("No reply"));
     EXPECT_EQ(window->Text1[3]->text(), "000.000");
     EXPECT_FALSE(window->SComm1->is_open());
+}
+
+// A reply record that carries a line end and more text inside its value:
+// the box takes the value up to the line end, and Send puts only that on
+// the wire.
+TEST_F(OffsetEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
+    rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
+    rx->seed_offset(1, "1\rMB00");
+    rx->seed_offset(2, "\x1b" "MB00");
+    basRegistry::save_setting("offset2", "0.6", "offset");
+    open_window();
+    click(window->Command3[0]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(window->Text1[1]->text(), "1");
+    EXPECT_EQ(window->Text1[2]->text(), "0.6"); // unreadable: the box keeps its text
+    rx->clear_log();
+    click(window->Command3[1]);
+    ASSERT_TRUE(wait_idle());
+    const QStringList commands = sent();
+    ASSERT_EQ(commands.size(), 20);
+    EXPECT_EQ(commands[0], "OL01 RF0001.00000");
+    EXPECT_EQ(commands[1], "OL02 RF0000.60000");
+    EXPECT_FALSE(commands.contains("MB00"));
+    EXPECT_FALSE(rx->channel(0, 0).empty());
 }
 
 TEST_F(OffsetEditorTest, TypedOffsetIsSentFormattedAndStoredOnClose) {

@@ -103,18 +103,57 @@ TEST_F(PassEditorTest, SilentReceiverEndsTheReadAndKeepsTheList) {
     read(4);
     ASSERT_EQ(window->List1->count(), 2);
     rx->add_fault({testing_support::SimulatedReceiver::FaultKind::Silence, "PR", -1});
-    read(4);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("No reply from the receiver on usb/com2 to \"PR03\"");
+        read(4);
+    }
     EXPECT_TRUE(window->windowTitle().contains("No reply"));
-    EXPECT_EQ(window->List1->count(), 2);
+    EXPECT_EQ(list_texts(window->List1),
+              (QStringList{"Bank: 03  F:0145.50000", "Bank: 03  F:0446.00000"}));
     EXPECT_FALSE(window->SComm1->is_open());
 }
 
-TEST_F(PassEditorTest, VanishingPortEndsTheRead) {
+TEST_F(PassEditorTest, VanishingPortEndsTheReadAndKeepsTheList) {
     open_window();
-    rx->add_fault({testing_support::SimulatedReceiver::FaultKind::Vanish, "PR", 1});
     read(4);
+    QListWidget* list = window->List1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    rx->add_fault({testing_support::SimulatedReceiver::FaultKind::Vanish, "PR", 1});
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The receiver's port usb/com2 went away after \"PR03\"");
+        read(4);
+    }
     EXPECT_TRUE(window->windowTitle().contains("went away"));
-    EXPECT_EQ(window->List1->count(), 0);
+    // The lines read before are still there to work with.
+    EXPECT_EQ(list_texts(list),
+              (QStringList{"Bank: 03  F:0145.50000", "Bank: 03  F:0446.00000"}));
+    EXPECT_EQ(list->currentItem()->text(), "Bank: 03  F:0446.00000");
+    EXPECT_FALSE(window->SComm1->is_open());
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
+}
+
+// A reply record that carries a line end and more text inside its value:
+// what follows the line end is not part of the frequency, and a tune sends
+// only what was read.
+TEST_F(PassEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
+    rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
+    rx->seed_pass_list(3, {"1\rMB00", "\x1b" "MB00"});
+    open_window();
+    read(4);
+    QListWidget* list = window->List1;
+    // The second record is not a frequency: it gets no line.
+    ASSERT_EQ(list_texts(list), (QStringList{"Bank: 03  F:1"}));
+    rx->clear_log();
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() >= 2; }, 5000));
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"VFZ RF1", "EX"}));
+    EXPECT_FALSE(rx->channel(0, 0).empty());
 }
 
 TEST_F(PassEditorTest, DeletesAfterTheirQuestions) {

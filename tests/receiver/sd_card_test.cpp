@@ -131,13 +131,49 @@ TEST_F(SdCardTest, SavesCsvAndNothingForAnEmptyList) {
     EXPECT_TRUE(lines[1].startsWith("REC00001.WAV"));
 }
 
-TEST_F(SdCardTest, ListingThatNeverEndsTimesOut) {
-    rx->add_fault({SimulatedReceiver::FaultKind::Silence, "SD DIR", -1});
+TEST_F(SdCardTest, ListingThatNeverEndsTimesOutAndKeepsTheList) {
     open_window();
     read();
+    ASSERT_EQ(window->List1->count(), 5);
+    rx->add_fault({SimulatedReceiver::FaultKind::Silence, "SD DIR", -1});
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("No reply from the receiver on usb/com2 to \"SD DIR\"");
+        read();
+    }
     EXPECT_TRUE(window->windowTitle().contains("No reply"));
-    EXPECT_EQ(window->List1->count(), 0);
+    // What the last good read showed is still there.
+    EXPECT_EQ(window->List1->count(), 5);
+    EXPECT_EQ(window->List1->item(0)->text(), "0001: REC00001.WAV  12345");
+    EXPECT_EQ(window->count_labels[0]->text(), "WAV: 2");
+    EXPECT_EQ(window->Label3->text(), "Playing audio file.");
     EXPECT_FALSE(window->SComm1->is_open());
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
     close_window();
     EXPECT_EQ(basRegistry::get_setting("vccom", "", "vc"), "1");
+}
+
+// A file name read from the card that holds a control character is never
+// sent: the receiver would take what follows it as a command of its own.
+TEST_F(SdCardTest, FileNameWithAControlCharacterIsNotSent) {
+    const QString names[] = {QStringLiteral("REC\x1b" "0001.WAV"),
+                             QStringLiteral("REC") + QChar(0) + QStringLiteral("0002.WAV")};
+    rx->seed_sd_card("7.4GB free", 0, 0, {names[0], names[1]});
+    open_window();
+    read();
+    ASSERT_EQ(window->List1->count(), 3);
+    const char* shown[] = {"\"SD PLYREC<1B>0001.WAV\"", "\"SD PLYREC<00>0002.WAV\""};
+    QListWidget* list = window->List1;
+    for (int row = 0; row < 2; ++row) {
+        rx->clear_log();
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("Not sent to the receiver: ") + shown[row]);
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.remaining() == 0; }, 5000)) << row;
+        ASSERT_TRUE(wait_idle());
+        EXPECT_TRUE(sent().isEmpty()) << row;
+        EXPECT_FALSE(window->SComm1->is_open());
+    }
 }
