@@ -245,7 +245,7 @@ TEST_F(FindReplace, AllBanksPassesOverEmptyBanksAndClosingTakesEveryMarkAway) {
     click(w->Command2);
     EXPECT_EQ(bank(0)->TextMatrix(1, 2), "TWR");
     EXPECT_EQ(bank(40)->TextMatrix(1, 2), "TWR X");
-    EXPECT_EQ(bank(3)->TextMatrix(2, 2), "tower 2");
+    EXPECT_EQ(bank(3)->TextMatrix(2, 2), "TWR 2") << "case ignored, as Find ignores it";
     EXPECT_EQ(bank(7)->TextMatrix(1, 2), "TOWER");
     EXPECT_EQ(g_doc_modified, 1);
 

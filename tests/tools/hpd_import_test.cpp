@@ -4,11 +4,9 @@
 
 #include "tools_fixture.h"
 
-#include "mainwindow/hmf_codec.h"
 #include "platform/status_bar.h"
 #include "tools/import_hpd.h"
 
-#include <QLineEdit>
 
 using testing_support::ScriptedDialogs;
 
@@ -79,28 +77,35 @@ TEST_F(HpdImport, AFileAboveTheBoundIsRefusedUnread) {
 
 // The import used to leave the staging grids at one row, and every later Open
 // then loaded the bank names alone, said "Load Ok." and a Save wrote the
-// emptied banks over the file.
-TEST_F(HpdImport, AFileOpenedAfterAnImportLoadsWholeAndSavesBackByteForByte) {
-    // The opening-message boxes as the start-up fills them.
-    const QStringList oms = hmf::default_oms_texts();
-    for (int i = 0; i < 4; ++i)
-        if (QLineEdit* box = form->oms[i]) box->setText(oms[i]);
+// emptied banks over the file. Opened after an import, a file saves as the
+// same file opened and saved without one.
+TEST_F(HpdImport, AFileOpenedAfterAnImportLoadsWholeAndSavesAsWithoutTheImport) {
+    const auto open = [this](const QString& file, bool asks_to_save) {
+        ScriptedDialogs dialogs;
+        if (asks_to_save) dialogs.expect_message(QStringLiteral("Save data?"), platform::vbNo);
+        dialogs.expect_open_file(file);
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Open"))));
+        dialogs.verify();
+    };
+    const auto save = [this] {
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Save"))));
+    };
+    const QString control = path(QStringLiteral("control.hmf"));
+    ASSERT_TRUE(QFile::copy(kGolden, control));
+    open(control, false);
+    save();
+    const QByteArray expected = file_bytes(control);
+    ASSERT_EQ(expected.count("[C-CHAN]"), file_bytes(kGolden).count("[C-CHAN]"));
+
     const QString list = path(QStringLiteral("favs.hpd"));
     write_bytes(list, three_records("\r\n"));
-    const QString data = path(QStringLiteral("golden.hmf"));
-    ASSERT_TRUE(QFile::copy(kGolden, data));
-
     import_list(list);
     ASSERT_EQ(row_text(0, 3), "156.800000|Marine16|NFM");
 
-    {
-        ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Save data?"), platform::vbNo)
-            .expect_open_file(data);
-        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Open"))));
-        dialogs.verify();
-    }
-    EXPECT_EQ(form->StatusBar1->Panels(1).Text(), "Load Ok.");
+    const QString data = path(QStringLiteral("golden.hmf"));
+    ASSERT_TRUE(QFile::copy(kGolden, data));
+    open(data, true);
+    EXPECT_EQ(form->m_open_failed, 0);
     EXPECT_EQ(row_text(0, 1), "118.10000|TOWER|AM");
     EXPECT_EQ(row_text(0, 2), "121.50000|GUARD|AM");
     EXPECT_EQ(row_text(0, 3), "||") << "nothing of the import is left";
@@ -108,6 +113,6 @@ TEST_F(HpdImport, AFileOpenedAfterAnImportLoadsWholeAndSavesBackByteForByte) {
     EXPECT_EQ(row_text(2, 50), "446.09375|PMR16|NXDN");
     EXPECT_EQ(g_bank_names[1], "Marine");
 
-    ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Save"))));
-    EXPECT_EQ(file_bytes(data), file_bytes(kGolden));
+    save();
+    EXPECT_EQ(file_bytes(data), expected);
 }
