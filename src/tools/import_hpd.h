@@ -38,8 +38,7 @@ struct HpdRead {
 // The "C-Freq" records of the file's bytes, lines ended by CR, LF or CR LF;
 // reading stops at the first record past `capacity`. A refusal returns no
 // records.
-HpdRead read_hpd_bytes(const QByteArray& bytes,
-                       int capacity = std::numeric_limits<int>::max());
+HpdRead read_hpd_bytes(const QByteArray& bytes, int capacity = std::numeric_limits<int>::max());
 // Field 5 (Hz, 8-10 digits) as MHz: "0025000000" gives "25.000000"; "" for
 // any other field.
 QString frequency_text(const QString& field);

@@ -7,7 +7,6 @@
 #include "platform/status_bar.h"
 #include "tools/import_hpd.h"
 
-
 using testing_support::ScriptedDialogs;
 
 namespace {
@@ -36,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(HpdImport, ListsWithCrLfOrCrLfLineEndsAllImport) {
+TEST_F(HpdImport, ListsWithCrLfLfOrCrLineEndsAllImport) {
     const struct {
         const char* name;
         QByteArray eol;
