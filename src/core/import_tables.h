@@ -1,12 +1,12 @@
 #pragma once
 // Tables of the family's other models that the directory import reads; this
-// product fills neither.
+// product fills none of them. The quick-key use counts its free-key search
+// reads are the tallies' (quick_key_tallies.h).
+
+#include "core/quick_key_tallies.h"
 
 #include <QString>
 #include <array>
-
-// Use count of each quick key 0..99 ("" counts as 0).
-inline std::array<QString, 100> g_quick_key_counts{};
 
 // Scan lists 0..40, fields 0..8 (field 1: the scan list's name).
 inline std::array<std::array<QString, 9>, 41> g_scan_list_table{};

@@ -62,7 +62,8 @@ struct Tally {
 
     TallyError commit() {
         if (error) return error;
-        g_quick_key_counts = counts;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            g_quick_key_counts[i] = QString::number(counts[i]);
         for (const SystemEntry& s : systems) {
             g_system_table[1][static_cast<std::size_t>(s.system)] = s.name;
             g_system_table[2][static_cast<std::size_t>(s.system)] = s.quick_key;

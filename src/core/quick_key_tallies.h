@@ -4,8 +4,14 @@
 // name and quick key in g_system_table.
 
 #include <QString>
+#include <array>
 
 class QTreeWidget;
+
+// Systems or sites using each quick key 0..99, as the number's text; "" (never
+// tallied) counts as 0. The directory import's free quick-key search reads
+// it, so there is this one definition of it.
+inline std::array<QString, 100> g_quick_key_counts{};
 
 namespace algmeen {
 

@@ -48,8 +48,5 @@ inline Table2<QString, kTreeListFields, kTreeLists> g_tree_list_table{};
 // is sorted.
 inline std::array<QString, kTreeSystems> g_system_keep_order{};
 
-// Systems or sites using each quick key 0..99 (the tallies count them).
-inline std::array<int, 100> g_quick_key_counts{};
-
 // Group controls loaded on the tree-based editor's window.
 inline int g_group_controls_loaded = 0;

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include <functional>
+
 namespace {
 
 // The window's pointer shows the hourglass while a file is written or read.
@@ -94,6 +96,28 @@ void stage(FlexGrid* staging, const hmf::GridLoad& load) {
                 staging->setTextMatrix(row.row, c + 1, row.cells[c]);
         if (row.row >= 0 && row.row < staging->Rows()) written[row.row] = true;
     }
+}
+
+// Where the first record of `loads` has no place: its target grid is
+// missing, or its row is outside the target or the staging grid, or it has
+// more cells than the staging grid has slots. "" when every record fits.
+// A load that would drop such a record must not go ahead: the bank would come
+// back short, and the next Save would write it over the file short.
+QString first_unplaced(const std::vector<hmf::GridLoad>& loads, const FlexGrid* staging,
+                       const std::function<FlexGrid*(int)>& target, const QString& bank_kind) {
+    for (const hmf::GridLoad& load : loads) {
+        const FlexGrid* grid = target(load.index);
+        for (const hmf::GridRow& row : load.rows) {
+            const bool fits = grid && staging && row.row >= 1 && row.row < grid->Rows() &&
+                              row.row < staging->Rows() && row.cells.size() < staging->Cols();
+            if (!fits)
+                return QStringLiteral("%1 %2, row %3")
+                    .arg(bank_kind)
+                    .arg(load.index + g_bank_number_base)
+                    .arg(row.row);
+        }
+    }
+    return QString();
 }
 
 // The longest cell of a grid row, as "column "<caption>"" (the grid's own
@@ -233,8 +257,14 @@ bool frm_editor::open_file(const QString& path) {
     m_open_failed = 0;
     hmf::Content content;
     hmf::ReadError error;
+    QString unplaced;
     {
         BusyPointer busy(this);
+        // The staging grids take every record a file can hold; whatever used
+        // them last (the favourites import leaves them at one row) must not
+        // decide how much of the file arrives.
+        scanners::setup_channel_file_grid(g_channels_per_bank, opengrid);
+        scanners::setup_talkgroup_file_grid(g_trunk_bank_count * g_talkgroups_per_bank, topengrid);
         hmf::ReadContext context = hmf::ReadContext::current();
         if (opengrid) context.channel_slots = opengrid->Cols();
         if (topengrid) {
@@ -246,7 +276,18 @@ bool frm_editor::open_file(const QString& path) {
         context.search_cols = search ? search->Cols() : 0;
         if (!search) context.has_search_banks = false;
 
-        if (hmf::read_file(path, context, content, error)) {
+        bool read = hmf::read_file(path, context, content, error);
+        if (read) {
+            unplaced = first_unplaced(
+                content.channel_loads, opengrid, [this](int i) { return convgrid[i]; },
+                QStringLiteral("bank"));
+            if (unplaced.isEmpty())
+                unplaced = first_unplaced(
+                    content.talkgroup_loads, topengrid, [this](int i) { return trunkgrid[i]; },
+                    QStringLiteral("talkgroup bank"));
+            read = unplaced.isEmpty();
+        }
+        if (read) {
             for (FlexGrid* staging : {opengrid, topengrid}) {
                 if (!staging) continue;
                 staging->Clear();
@@ -293,6 +334,13 @@ bool frm_editor::open_file(const QString& path) {
     // at it: a Save would then overwrite the file the user could not load.
     m_open_failed = -1;
     g_file_name.clear();
-    platform::msgbox(error.message(), platform::vbOKOnly);
+    if (!unplaced.isEmpty())
+        platform::msgbox(QStringLiteral("The data file ") + path +
+                             QStringLiteral(" was not loaded: ") + unplaced +
+                             QStringLiteral(" has no place in the grids. Nothing of the file was "
+                                            "loaded."),
+                         platform::vbOKOnly | platform::vbExclamation);
+    else
+        platform::msgbox(error.message(), platform::vbOKOnly);
     return false;
 }

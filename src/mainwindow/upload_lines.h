@@ -3,13 +3,15 @@
 // line per channel and (model 160) one per talkgroup, built from the bank and
 // talkgroup grids before an upload. The transfer window sends them.
 
-#include <QString>
-#include <vector>
+// The two line buffers, g_upload_lines (line n: channel r of bank b, n = b x
+// g_channels_per_bank + r - 1) and g_talkgroup_upload_lines (line n:
+// talkgroup row (n mod 100) + 1 of talkgroup grid n div 100), are the
+// transfer window's, which sends them; they are defined once, with its other
+// buffers.
 
-// Line n: channel r of bank b, n = b x g_channels_per_bank + r - 1.
-inline std::vector<QString> g_upload_lines;
-// Line n: talkgroup row (n mod 100) + 1 of talkgroup grid n div 100.
-inline std::vector<QString> g_talkgroup_upload_lines;
+#include "receiver/dv1_codec_state.h"
+
+#include <QString>
 
 namespace uni_models {
 

@@ -1,6 +1,9 @@
 #pragma once
 // The DV1 codec's buffers between the transfer window and the grids: the raw
-// replies of a read, and the lines an upload sends.
+// replies of a read, and the lines an upload sends. The upload line builders
+// of the family members that take their memory as text lines
+// (mainwindow/upload_lines.h) fill the same two line buffers, each with the
+// size its builder gives it.
 
 #include <QString>
 #include <array>
@@ -18,5 +21,6 @@ inline std::vector<std::array<QString, 21>> g_upload_settings(4001);
 inline std::vector<QString> g_search_upload_lines(41);
 // [row][slot 0..3]: slot 0 the IF command, slot 1 the attenuator command.
 inline std::vector<std::array<QString, 4>> g_search_upload_settings(41);
-// The talkgroup upload lines of the trunked family members.
+// The talkgroup upload lines of the trunked family members (two blank lines
+// after a read).
 inline std::vector<QString> g_talkgroup_upload_lines(2);

@@ -34,6 +34,55 @@ QString clean_cell(const QString& field) {
     return cell;
 }
 
+// The fields of a line that holds a double quote. A field that begins with
+// one runs to its closing quote, commas and line ends included, and a
+// doubled quote inside it is one quote; what follows the closing quote up to
+// the next comma is added as an unquoted field's text is. The unquoted
+// fields are cleaned and unified as whole lines are (see unify_words).
+QStringList quoted_fields(const QString& line) {
+    QStringList fields;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (true) {
+        QString field;
+        bool quoted = false;
+        if (i < n && line[i] == u'"') {
+            quoted = true;
+            ++i;
+            while (i < n) {
+                const QChar ch = line[i++];
+                if (ch != u'"') {
+                    if (ch == u'\r' || ch == u'\n' || ch.unicode() > 31) field += ch;
+                } else if (i < n && line[i] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    break;
+                }
+            }
+        }
+        const qsizetype comma = line.indexOf(u',', i);
+        const qsizetype end = comma < 0 ? n : comma;
+        field += clean_cell(line.mid(i, end - i));
+        if (!quoted && !fields.isEmpty()) {
+            // The unified words, each as the whole-line rule meets it: after
+            // a comma, and for the modes before one.
+            const bool before_comma = comma >= 0;
+            if (before_comma && (field == QLatin1String("fm") || field == QLatin1String("am") ||
+                                 field == QLatin1String("wfm")))
+                field = field.toUpper();
+            else if (field.startsWith(QLatin1String("OFF")))
+                field.replace(0, 3, QStringLiteral("Off"));
+            else if (field.startsWith(QLatin1String("ON")))
+                field.replace(0, 2, QStringLiteral("On"));
+        }
+        fields << field;
+        if (comma < 0) break;
+        i = comma + 1;
+    }
+    return fields;
+}
+
 bool has_digit_run(const QString& text, int length) {
     int run = 0;
     for (QChar ch : text) {
@@ -124,6 +173,18 @@ FileLoad read_file_bytes(const QByteArray& bytes, const LineFilters& filters) {
     QString current;
     bool after_line_end = false; // before the first byte: as after a kept one
     bool limit_reached = false;
+    // Where the current line stands among its fields, so that a line end
+    // between double quotes stays in its field instead of ending the line.
+    bool field_start = true;
+    bool in_quotes = false;
+    bool after_close = false; // just after a closing quote: one more reopens
+    auto too_long = [&] {
+        if (current.size() < kMaxLineChars) return false;
+        load.outcome = Outcome::LineTooLong;
+        load.bad_line = static_cast<int>(lines.size()) + 1;
+        load.dropped_high = 0;
+        return true;
+    };
     auto store = [&] {
         lines << current;
         current.clear();
@@ -138,18 +199,33 @@ FileLoad read_file_bytes(const QByteArray& bytes, const LineFilters& filters) {
             ++load.dropped_high;
             break;
         case ByteKind::Keep:
-            if (current.size() >= kMaxLineChars) {
-                load.outcome = Outcome::LineTooLong;
-                load.bad_line = static_cast<int>(lines.size()) + 1;
-                load.dropped_high = 0;
-                return load;
-            }
+            if (too_long()) return load;
             current += QChar(c);
             after_line_end = false;
+            if (c == '"') {
+                if (in_quotes) {
+                    in_quotes = false;
+                    after_close = true;
+                } else if (field_start || after_close) {
+                    in_quotes = true;
+                    after_close = false;
+                }
+            } else {
+                after_close = false;
+            }
+            field_start = c == ',' && !in_quotes;
             break;
         case ByteKind::LineEnd:
+            if (in_quotes) {
+                if (too_long()) return load;
+                current += QChar(c);
+                after_line_end = false;
+                break;
+            }
             if (!after_line_end) store();
             after_line_end = true;
+            field_start = true;
+            after_close = false;
             break;
         }
         if (limit_reached) break;
@@ -167,8 +243,14 @@ FileLoad read_file_bytes(const QByteArray& bytes, const LineFilters& filters) {
             load.rows.emplace_back();
             continue;
         }
-        unify_words(line);
-        const QStringList fields = line.split(u',');
+        QStringList fields;
+        const bool quotes = line.contains(u'"');
+        if (quotes) {
+            fields = quoted_fields(line);
+        } else {
+            unify_words(line);
+            fields = line.split(u',');
+        }
         if (fields.size() > kMaxFields) {
             load = FileLoad{};
             load.outcome = Outcome::TooManyFields;
@@ -178,7 +260,7 @@ FileLoad read_file_bytes(const QByteArray& bytes, const LineFilters& filters) {
         QStringList cells;
         cells.reserve(fields.size());
         for (const QString& field : fields)
-            cells << clean_cell(field);
+            cells << (quotes ? field : clean_cell(field));
         load.fields = std::max(load.fields, static_cast<int>(cells.size()));
         load.rows.push_back(std::move(cells));
     }

@@ -3,10 +3,12 @@
 // line filters into rows of cells, the column target guess, the clipboard
 // text into lines and cells, and the line operations over a list of lines.
 //
-// The mapper does not read RFC 4180 CSV: it splits at every comma, quoted or
-// not, and keeps bytes by its own rules (codes 30-127, 11 and 12; CR and LF
-// end lines; everything else drops out), so UTF-8, UTF-16 and binary files
-// load as their ASCII bytes.
+// The mapper splits a line at its commas and keeps bytes by its own rules
+// (codes 30-127, 11 and 12; CR and LF end lines; everything else drops out),
+// so UTF-8, UTF-16 and binary files load as their ASCII bytes. A field that
+// begins with a double quote is read as CSV writers mean it: to its closing
+// quote, commas and line ends inside included, a doubled quote being one
+// quote; the CSV export's own quoted cells come back whole that way.
 
 #include <QByteArray>
 #include <QString>

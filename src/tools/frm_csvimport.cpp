@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -44,6 +45,39 @@ namespace {
 
 QPointer<frm_csvimport> g_mapper;
 const QString kSection = QStringLiteral("csv");
+
+// The readers take fields longer than a grid cell holds; such a field is cut
+// where it lands, and the user hears of it once, with the first cell cut.
+class CellCuts {
+public:
+    // Writes the text into the cell, noting it when the cell cannot hold it.
+    void put(FlexGrid* grid, int row, int col, const QString& text) {
+        grid->setTextMatrix(row, col, text);
+        if (text.size() <= FlexGrid::kMaxCellChars) return;
+        if (count_++ > 0) return;
+        row_ = row;
+        col_ = col;
+        length_ = text.size();
+    }
+    void report() const {
+        if (count_ == 0) return;
+        QString text = QStringLiteral("The text for row %1, column %2 has %3 characters; a cell "
+                                      "holds %4, so it was cut there.")
+                           .arg(row_)
+                           .arg(col_)
+                           .arg(QLocale(QLocale::English).toString(length_))
+                           .arg(QLocale(QLocale::English).toString(FlexGrid::kMaxCellChars));
+        if (count_ > 1)
+            text += QStringLiteral(" %1 more cells were cut the same way.").arg(count_ - 1);
+        platform::msgbox(text, platform::vbExclamation);
+    }
+
+private:
+    int count_ = 0;
+    int row_ = 0;
+    int col_ = 0;
+    qsizetype length_ = 0;
+};
 
 } // namespace
 
@@ -440,10 +474,11 @@ void frm_csvimport::load_file(const QString& path) {
     accepted_ = n;
     if (n > 0) trunkgrid->setRows(10 + n);
     trunkgrid->setCols(std::max(trunkgrid->Cols(), load.fields + 1));
+    CellCuts cuts;
     for (int i = 0; i < n; ++i) {
         const QStringList& cells = load.rows[static_cast<std::size_t>(i)];
         for (int k = 0; k < cells.size(); ++k)
-            trunkgrid->setTextMatrix(i + 2, k + 1, cells[k]);
+            cuts.put(trunkgrid, i + 2, k + 1, cells[k]);
     }
     vul_eerstecol();
     trunkgrid->setRedraw(true);
@@ -454,6 +489,7 @@ void frm_csvimport::load_file(const QString& path) {
         load.dropped_high > 0
             ? QStringLiteral("Dropped characters above 127: %1").arg(load.dropped_high)
             : QString());
+    cuts.report();
 }
 
 void frm_csvimport::auto_filter() {
@@ -508,15 +544,17 @@ void frm_csvimport::Command6_Click() {
     List3->addItems(load.lines);
     const int rows = std::min(static_cast<int>(load.lines.size()), csv_mapper::kClipboardRows);
     trunkgrid->setRedraw(false);
+    CellCuts cuts;
     for (int k = 0; k < rows; ++k) {
         const QStringList fields = load.lines[k].split(u',');
         const int cols = std::min(static_cast<int>(fields.size()), csv_mapper::kClipboardFields);
         for (int j = 0; j < cols; ++j)
-            trunkgrid->setTextMatrix(k + 1, j + 1, fields[j]);
+            cuts.put(trunkgrid, k + 1, j + 1, fields[j]);
     }
     trunkgrid->setRedraw(true);
     const QString note = csv_mapper::message(load);
     if (!note.isEmpty()) platform::msgbox(note);
+    cuts.report();
 }
 
 void frm_csvimport::split_text_line(const QString& text) {

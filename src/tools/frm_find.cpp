@@ -3,10 +3,13 @@
 #include "core/document_state.h"
 #include "core/model_state.h"
 #include "core/pacing.h"
+#include "core/text_helpers.h"
 #include "grid/column_commands.h"
+#include "grid/edit_mark.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
+#include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -48,6 +51,30 @@ void keeping_view(FlexGrid* grid, const std::function<void()>& step) {
     const bool hidden = grid->isHidden();
     step();
     if (hidden) grid->hide();
+}
+
+// Replace works on the cells Find marks - those whose trimmed text holds the
+// search text, case ignored - and replaces every occurrence in them, case
+// ignored too: what the user saw found is what gets replaced. The number of
+// cells that held the text.
+int replace_found(FlexGrid* grid, const QString& caption, const QString& find,
+                  const QString& replacement) {
+    const int col = gridedit::g_get_colnum(grid, caption);
+    // An empty find text would insert the replacement between every character.
+    if (col < 1 || find.isEmpty()) return 0;
+    gridedit::DataChangeMark mark(grid);
+    grid->setRedraw(false);
+    int found = 0;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        QString cell = grid->TextMatrix(r, col);
+        if (!algmeen::trim_blanks(cell).toUpper().contains(find.toUpper())) continue;
+        if (!cell.contains(find, Qt::CaseInsensitive)) continue;
+        ++found;
+        cell.replace(find, replacement, Qt::CaseInsensitive);
+        grid->setTextMatrix(r, col, cell);
+    }
+    grid->setRedraw(true);
+    return found;
 }
 
 // Takes the marks of an earlier search off the grid.
@@ -192,10 +219,11 @@ void frm_find::Command1_Click() {
 }
 
 void frm_find::Command2_Click() {
-    const auto replace = [this](FlexGrid* grid) {
+    int found = 0;
+    const auto replace = [this, &found](FlexGrid* grid) {
         if (!grid) return;
         restyle(grid);
-        gridedit::replace_in_column(grid, Combo1->currentText(), Text1->text(), Text2->text());
+        found += replace_found(grid, Combo1->currentText(), Text1->text(), Text2->text());
     };
     if (all_banks()) {
         // The talkgroup grid on view is not part of this scope.
@@ -204,9 +232,17 @@ void frm_find::Command2_Click() {
             if (grid && !gridedit::grid_is_empty(grid)) replace(grid);
         }
     } else {
+        // No grid current: nothing to replace in, and nothing to say.
+        if (g_current_conv_grid < 0 && g_current_trunk_grid < 0) return;
         replace(channel_grid(g_current_conv_grid));
         replace(talkgroup_grid(g_current_trunk_grid));
     }
+    // A Replace that changed nothing must not look like one that did.
+    if (found == 0)
+        platform::msgbox(QStringLiteral("No cell of column \"%1\" holds \"%2\"; nothing was "
+                                        "replaced.")
+                             .arg(Combo1->currentText(), Text1->text()),
+                         platform::vbOKOnly | platform::vbInformation);
 }
 
 void frm_find::Form_QueryUnload() {

@@ -46,7 +46,19 @@ QString name_text(const QString& field) {
     return name.left(16);
 }
 
-HpdRead read_hpd_bytes(const QByteArray& bytes) {
+namespace {
+
+// Where the line starting at `start` ends: at its CR, its LF or the end of
+// the bytes.
+qsizetype line_end(const QByteArray& bytes, qsizetype start) {
+    for (qsizetype i = start; i < bytes.size(); ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n') return i;
+    return bytes.size();
+}
+
+} // namespace
+
+HpdRead read_hpd_bytes(const QByteArray& bytes, int capacity) {
     HpdRead read;
     if (bytes.size() > kMaxFileBytes) {
         read.outcome = Outcome::TooBig;
@@ -59,8 +71,7 @@ HpdRead read_hpd_bytes(const QByteArray& bytes) {
     qsizetype start = 0;
     int number = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) end = bytes.size();
+        const qsizetype end = line_end(bytes, start);
         ++number;
         if (end - start > kMaxLineBytes) {
             read = HpdRead{};
@@ -69,6 +80,12 @@ HpdRead read_hpd_bytes(const QByteArray& bytes) {
             return read;
         }
         if (bytes.mid(start, 6) == "C-Freq") {
+            // Records past what the banks take would only be read to be
+            // dropped: stop at the first of them.
+            if (static_cast<qsizetype>(read.records.size()) >= capacity) {
+                read.more = true;
+                break;
+            }
             QString line = platform::from_ansi(bytes.mid(start, end - start));
             line.replace(u',', u';');
             line.replace(u'\t', u',');
@@ -79,7 +96,11 @@ HpdRead read_hpd_bytes(const QByteArray& bytes) {
             r.mode = algmeen::csv_field_unquoted(line, 6);
             read.records.push_back(std::move(r));
         }
+        // CR LF ends one line, as CR alone and LF alone do.
         start = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() &&
+            bytes[start] == '\n')
+            ++start;
     }
     if (read.records.empty()) read.outcome = Outcome::NoRecords;
     return read;
@@ -94,7 +115,8 @@ QString message(const HpdRead& read) {
     case Outcome::Binary:
         return QStringLiteral("This is not a favourites-list text file; nothing was imported.");
     case Outcome::TooBig:
-        return QStringLiteral("The file is larger than 100 MB; nothing was imported.");
+        return QStringLiteral("The file is larger than %1 MB; nothing was imported.")
+            .arg(kMaxFileBytes / (1024 * 1024));
     case Outcome::LineTooLong:
         return QStringLiteral("Line %1 is longer than 1 MB; nothing was imported.")
             .arg(number_text(read.bad_line));
@@ -107,6 +129,9 @@ QString message(const HpdRead& read) {
 
 void import_hpd_file(const QString& path, frm_editor* host) {
     if (!host) return;
+    const int per_bank = std::max(1, g_channels_per_bank);
+    // Every bank and the grid after the last one take records (see below).
+    const int capacity = (std::max(0, g_bank_count) + 1) * per_bank;
     HpdRead read;
     {
         BusyPointer busy(host);
@@ -116,7 +141,7 @@ void import_hpd_file(const QString& path, frm_editor* host) {
         else if (!file.open(QIODevice::ReadOnly))
             read.outcome = Outcome::Unreadable;
         else
-            read = read_hpd_bytes(file.readAll());
+            read = read_hpd_bytes(file.read(kMaxFileBytes + 1), capacity);
     }
     if (read.outcome != Outcome::Loaded) {
         platform::msgbox(message(read), platform::vbExclamation);
@@ -130,7 +155,6 @@ void import_hpd_file(const QString& path, frm_editor* host) {
         staging->setRedraw(false);
     }
     g_grid_redraw = false;
-    const int per_bank = std::max(1, g_channels_per_bank);
     int bank = 0;
     int row = 0;
     int placed = 0;
@@ -156,7 +180,11 @@ void import_hpd_file(const QString& path, frm_editor* host) {
     QStringList notes;
     const int in_banks = g_bank_count * per_bank;
     const int records = static_cast<int>(read.records.size());
-    if (records > in_banks)
+    if (read.more)
+        notes << QStringLiteral("More than %1 records past channel %2 did not fit into the "
+                                "banks; the rest of the file was not read.")
+                     .arg(number_text(std::max(0, records - in_banks)), number_text(in_banks));
+    else if (records > in_banks)
         notes << QStringLiteral("%1 records past channel %2 did not fit into the banks.")
                      .arg(number_text(records - in_banks), number_text(in_banks));
     if (read.bad_frequencies > 0)

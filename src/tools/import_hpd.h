@@ -7,13 +7,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 class frm_editor;
 
 namespace import_hpd {
 
-constexpr qint64 kMaxFileBytes = 100LL * 1024 * 1024;
+// A favourites list of every bank full is well under a megabyte; the bound is
+// the CSV mapper's, so a wrong file is refused before it is read.
+constexpr qint64 kMaxFileBytes = 32LL * 1024 * 1024;
 constexpr int kMaxLineBytes = 1024 * 1024;
 
 struct Record {
@@ -29,10 +32,13 @@ struct HpdRead {
     std::vector<Record> records;
     int bad_frequencies = 0; // records whose field 5 is not 8-10 digits
     int bad_line = 0;        // 1-based, for LineTooLong
+    bool more = false;       // reading stopped at a record past `capacity`
 };
 
-// The "C-Freq" records of the file's bytes. A refusal returns no records.
-HpdRead read_hpd_bytes(const QByteArray& bytes);
+// The "C-Freq" records of the file's bytes, lines ended by CR, LF or CR LF;
+// reading stops at the first record past `capacity`. A refusal returns no
+// records.
+HpdRead read_hpd_bytes(const QByteArray& bytes, int capacity = std::numeric_limits<int>::max());
 // Field 5 (Hz, 8-10 digits) as MHz: "0025000000" gives "25.000000"; "" for
 // any other field.
 QString frequency_text(const QString& field);

@@ -29,14 +29,14 @@ class TallyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tree = std::make_unique<QTreeWidget>();
-        g_quick_key_counts.fill(7);
+        g_quick_key_counts.fill(QStringLiteral("7"));
         for (int s : {1, 2, 3, 4}) {
             g_system_table[1][s] = "old";
             g_system_table[2][s] = "old";
         }
     }
     void TearDown() override {
-        g_quick_key_counts.fill(0);
+        g_quick_key_counts.fill(QString());
         for (auto& field : g_system_table)
             field.fill(QString());
     }
@@ -46,8 +46,8 @@ protected:
 TEST_F(TallyTest, WithoutSystemsEveryCountIsZero) {
     add_node(tree.get(), "", "GRP-001-01", record("GIN", {{10, "5"}}));
     EXPECT_FALSE(algmeen::tally_quick_keys(tree.get()));
-    for (int c : g_quick_key_counts)
-        EXPECT_EQ(c, 0);
+    for (const QString& c : g_quick_key_counts)
+        EXPECT_EQ(c, "0");
 }
 
 TEST_F(TallyTest, SystemsCountTheirQuickKeysAndRecordNames) {
@@ -56,9 +56,9 @@ TEST_F(TallyTest, SystemsCountTheirQuickKeysAndRecordNames) {
     add_node(tree.get(), "", "SYS-003", record("SIN", {{4, "State"}, {13, "Off"}}));
     add_node(tree.get(), "", "SYS-004", record("SIN", {{4, "Rail"}, {13, "12"}}));
     EXPECT_FALSE(algmeen::tally_quick_keys(tree.get()));
-    EXPECT_EQ(g_quick_key_counts[5], 2);
-    EXPECT_EQ(g_quick_key_counts[12], 1);
-    EXPECT_EQ(g_quick_key_counts[0], 0);
+    EXPECT_EQ(g_quick_key_counts[5], "2");
+    EXPECT_EQ(g_quick_key_counts[12], "1");
+    EXPECT_EQ(g_quick_key_counts[0], "0");
     EXPECT_EQ(g_system_table[1][1], "Metro");
     EXPECT_EQ(g_system_table[2][1], "5");
     EXPECT_EQ(g_system_table[1][3], "State");
@@ -73,7 +73,7 @@ TEST_F(TallyTest, SitesOfTrunkedSystemsAreCountedNotRecorded) {
     add_node(tree.get(), "SYS-002", "SIT-002-002", "SIF,x,y,.");
     add_node(tree.get(), "SYS-002", "GRP-002-01", "GIN,x,y,3");
     EXPECT_FALSE(algmeen::tally_quick_keys_sites(tree.get()));
-    EXPECT_EQ(g_quick_key_counts[3], 2);
+    EXPECT_EQ(g_quick_key_counts[3], "2");
     EXPECT_EQ(g_system_table[1][1], "Fire");
     EXPECT_EQ(g_system_table[2][1], "3");
     EXPECT_EQ(g_system_table[1][2], "Metro");
@@ -88,7 +88,7 @@ TEST_F(TallyTest, AQuickKeyOutsideTheTableWritesNothing) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error.key, "SYS-002");
     EXPECT_EQ(error.quick_key, "100");
-    EXPECT_EQ(g_quick_key_counts[5], 7);
+    EXPECT_EQ(g_quick_key_counts[5], "7");
     EXPECT_EQ(g_system_table[1][1], "old");
 
     tree->clear();
@@ -98,7 +98,7 @@ TEST_F(TallyTest, AQuickKeyOutsideTheTableWritesNothing) {
     tree->clear();
     add_node(tree.get(), "", "SYS--05", record("SIN", {{13, "5"}}));
     EXPECT_TRUE(algmeen::tally_quick_keys(tree.get())); // system -5: no row for it
-    EXPECT_EQ(g_quick_key_counts[5], 7);
+    EXPECT_EQ(g_quick_key_counts[5], "7");
 }
 
 TEST(TableResetsTest, EveryEntryIsEmptied) {

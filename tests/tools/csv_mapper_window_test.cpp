@@ -87,8 +87,8 @@ TEST_F(CsvMapperTest, LoadsAFileGuessesTargetsAndSavesItBack) {
     EXPECT_EQ(g->TextMatrix(1, 1), "") << "row 1 stays empty";
     EXPECT_EQ(g->TextMatrix(2, 2), "Frequency");
     EXPECT_EQ(g->TextMatrix(3, 4), "fm") << "no comma after it: not one of the unified words";
-    EXPECT_EQ(g->TextMatrix(4, 2), "Fire");
-    EXPECT_EQ(g->TextMatrix(4, 3), " North");
+    EXPECT_EQ(g->TextMatrix(4, 2), "Fire, North") << "one field between double quotes";
+    EXPECT_EQ(g->TextMatrix(4, 3), "x");
     EXPECT_EQ(g->Rows(), 13) << "ten rows more than the three accepted lines";
     EXPECT_EQ(g->TextMatrix(12, 0), "12");
     EXPECT_EQ(g->TextMatrix(0, 2), "Frequency (MHz)");
@@ -122,6 +122,78 @@ TEST_F(CsvMapperTest, LoadsAFileGuessesTargetsAndSavesItBack) {
     EXPECT_EQ(lines[0], "Skeinfold,data,Tarvik,Ziv Avuzeravizo\r");
     EXPECT_EQ(lines[1], "1,,,,,,,,,,\r");
     EXPECT_EQ(lines[2], "2,Ch,Frequency,Name,Mode,,,,,,\r");
+}
+
+// The program's own CSV export comes back through the mapper field for
+// field, and hand-written CSV reads as CSV users expect.
+TEST_F(CsvMapperTest, FieldsBetweenDoubleQuotesReadAsOneField) {
+    put(0, 1, "145.5000", "Ops,main");
+    bank(0)->setTextMatrix(1, 3, "NFM");
+    const QString exported = path("bank0.csv");
+    {
+        ScriptedDialogs dialogs;
+        dialogs
+            .expect_modal(QStringLiteral("Export To Csv:"),
+                          [](QWidget* w) {
+                              w->show();
+                              EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+                              click(w->findChild<QPushButton*>(QStringLiteral("Command1")));
+                              return 0;
+                          })
+            .expect_save_file(exported);
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Export CSV"))));
+    }
+    ASSERT_TRUE(file_bytes(exported).contains("\"Ops,main\""));
+
+    const QString hand = path("hand.csv");
+    write_bytes(hand, "plain,145.500,Police,fm,ONE\r\n"
+                      "\"Ops,main\",146.000,\"say \"\"hi\"\"\",fm,ON\r\n"
+                      "\"two\r\nlines\",147.000,\"\",last\r\n");
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    FlexGrid* g = w->trunkgrid;
+    struct Case {
+        const char* file;
+        int row;
+        QStringList cells; // columns 1 on
+    };
+    const Case cases[] = {
+        {"bank0.csv", 3, {"0", "0", "145.5000", "Ops,main", "NFM"}},
+        // An unquoted line reads as before: split at every comma, the
+        // unified words unified.
+        {"hand.csv", 2, {"plain", "145.500", "Police", "FM", "OnE"}},
+        {"hand.csv", 3, {"Ops,main", "146.000", "say \"hi\"", "FM", "On"}},
+        {"hand.csv", 4, {"two\r\nlines", "147.000", "", "last"}},
+    };
+    for (const Case& c : cases) {
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expect_open_file(path(QLatin1String(c.file)));
+            trigger(w, "File > Open");
+        }
+        for (int k = 0; k < c.cells.size(); ++k)
+            EXPECT_EQ(g->TextMatrix(c.row, k + 1), c.cells[k])
+                << c.file << " row " << c.row << " column " << k + 1;
+    }
+    EXPECT_EQ(g->TextMatrix(5, 1), "") << "the line end inside the quotes ended no line";
+}
+
+// A field longer than a cell holds is cut with one message naming where.
+TEST_F(CsvMapperTest, AFieldLongerThanACellIsReportedOnce) {
+    const QString csv = path("long.csv");
+    const QByteArray longest(33000, 'a');
+    write_bytes(csv, "x,short\r\ny," + longest + "," + QByteArray(2000, 'b') + "\r\n");
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(csv).expect_message(
+            QStringLiteral("The text for row 3, column 2 has 33,000 characters; a cell holds "
+                           "1,024, so it was cut there. 1 more cells were cut the same way."));
+        trigger(w, "File > Open");
+    }
+    EXPECT_EQ(w->trunkgrid->TextMatrix(3, 2), QString(1024, u'a'));
+    EXPECT_EQ(w->trunkgrid->TextMatrix(2, 2), "short");
 }
 
 TEST_F(CsvMapperTest, SavesByteForByteAndAppendsCsvOnlyWithoutAPoint) {

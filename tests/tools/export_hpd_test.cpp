@@ -153,8 +153,8 @@ TEST_F(ToolsTest, HpdImportFillsTheBanksFromBankZero) {
 
     ScriptedDialogs dialogs;
     dialogs.expect_open_file(file).expect_message(
-        QStringLiteral("52 records past channel 2,000 did not fit into the banks.\n1 records had "
-                       "no readable frequency"));
+        QStringLiteral("More than 50 records past channel 2,000 did not fit into the banks; the "
+                       "rest of the file was not read.\n1 records had no readable frequency"));
     ASSERT_TRUE(
         form->click_menu(form->menu_entry(QStringLiteral("File > Import Freqs from HPD file"))));
     dialogs.verify();

@@ -218,13 +218,33 @@ TEST_F(FindEnhTest, DeleteLeavesChannelsEditedSinceTheSearchAndSaysHowMany) {
     EXPECT_EQ(row_text(0, 4), QStringLiteral("118.0|NEW|"));
 }
 
+// Delete blanks the row a key names and nothing else: every row a malformed
+// key could be misread as (a row or bank cut, clamped or wrapped into the
+// grids, another kind taken for a channel, the caption row) holds the
+// checked data, so a misreading would blank it.
 TEST_F(FindEnhTest, KeysOutsideTheGridsAreSkipped) {
     frm_find_enh* w = open(0);
     ASSERT_NE(w, nullptr);
-    put(0, 50, QStringLiteral("145.5"));
-    const QStringList keys = {"c00099-*000", "c00001-*077", "t00001-*000",
-                              "x00050-*000", "c0005a-*000", "",
-                              "c00050-*000"};
+    const struct {
+        int bank, row;
+    } held[] = {{0, 1}, {0, 5}, {0, 9}, {0, 49}, {0, 50}, {37, 1}, {39, 1}, {40, 1}, {0, 2}};
+    for (const auto& h : held)
+        put(h.bank, h.row, QStringLiteral("145.5"));
+    const QString caption = bank(0)->TextMatrix(0, 1);
+    const QStringList keys = {
+        "c00099-*000",  // row past the grid (49 when wrapped, 50 when clamped)
+        "c00051-*000",  // the row just past the last
+        "c00000-*000",  // the caption row
+        "c00001-*077",  // bank past the grids (37 when wrapped, 40 when clamped)
+        "c00001-*-01",  // a negative bank
+        "t00001-*000",  // a talkgroup grid this model does not have
+        "x00001-*000",  // no kind of grid
+        "c0005a-*000",  // row 5 when read up to the letter
+        "c0000 9-*000", // row 9 when blanks are skipped
+        "c00001",       // no bank
+        "",
+        "c00002-*000", // the one that names a row
+    };
     for (const QString& key : keys)
         listviewmod::add_item(w->ListView1, key, {QString(), QStringLiteral("145.5")});
     click(w->Command9); // Select All, though hidden outside the review
@@ -233,8 +253,12 @@ TEST_F(FindEnhTest, KeysOutsideTheGridsAreSkipped) {
         dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes);
         click(w->Command3);
     }
-    // Only the one key that names a row in the grids blanked it.
-    EXPECT_EQ(freq(0, 50), QString());
+    for (const auto& h : held) {
+        const bool named = h.bank == 0 && h.row == 2;
+        EXPECT_EQ(freq(h.bank, h.row), named ? QString() : QStringLiteral("145.5"))
+            << "bank " << h.bank << " row " << h.row;
+    }
+    EXPECT_EQ(bank(0)->TextMatrix(0, 1), caption) << "the caption row stays";
     EXPECT_EQ(find::decode_key(QStringLiteral("c00012-*003"))->bank, 3);
     EXPECT_EQ(find::decode_key(QStringLiteral("c00012-*003"))->row, 12);
 }

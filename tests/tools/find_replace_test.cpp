@@ -10,6 +10,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/other_member_fixture.h"
 #include "mainwindow/tool_windows.h"
+#include "support/scripted_dialogs.h"
 #include "tools/tool_registration.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 namespace {
 
 using gridedit::kSearchMarkColor;
+using testing_support::ScriptedDialogs;
 
 class FindReplace : public MainWindowTest {
 protected:
@@ -137,9 +139,13 @@ TEST_F(FindReplace, FindMarksTheMatchingCellsOfTheCurrentBankAsATable) {
         << "the focus comes back to the window";
 }
 
-TEST_F(FindReplace, ReplaceIsCaseSensitiveMarksNothingAndMarksTheDataModified) {
+// Replace changes the cells Find marks, with the same case rule, marks none
+// of them, and says so when it found nothing to replace.
+TEST_F(FindReplace, ReplaceChangesWhatFindMarksAndSaysWhenNothingWasReplaced) {
     put(0, 1, "145.5000", "FIRE DEPT");
     put(0, 2, "146.0000", "fire dept");
+    put(0, 3, "147.0000", "POLICE");
+    put(0, 4, "148.0000", "  FIRE  ");
     frm_find* w = open("Edit > Replace");
     ASSERT_NE(w, nullptr);
     choose_column(w, QStringLiteral("Alpha Tag"));
@@ -147,23 +153,39 @@ TEST_F(FindReplace, ReplaceIsCaseSensitiveMarksNothingAndMarksTheDataModified) {
     struct Case {
         const char* find;
         const char* by;
-        const char* row1;
-        const char* row2;
+        QList<int> marked; // what Find marks for the same text
+        const char* rows[4];
         int modified;
+        bool says_nothing_replaced;
     };
     const Case cases[] = {
-        {"", "X", "FIRE DEPT", "fire dept", 0},        // an empty text changes nothing
-        {"FIRE", "FIRE", "FIRE DEPT", "fire dept", 0}, // the same text: no change
-        {"fire", "Fire", "FIRE DEPT", "Fire dept", 1}, // case counts
-        {"DEPT", "", "FIRE ", "Fire dept", 1},         // the untrimmed text stays
+        // An empty text replaces nothing (Find would mark every cell).
+        {"", "X", {1, 2, 3, 4}, {"FIRE DEPT", "fire dept", "POLICE", "  FIRE  "}, 0, true},
+        {"ambulance", "X", {}, {"FIRE DEPT", "fire dept", "POLICE", "  FIRE  "}, 0, true},
+        // "  FIRE  " trims to "FIRE": Find does not mark it, Replace leaves it.
+        {"FIRE ", "Fire ", {1, 2}, {"Fire DEPT", "Fire dept", "POLICE", "  FIRE  "}, 1, false},
+        {"fire", "Fire", {1, 2, 4}, {"Fire DEPT", "Fire dept", "POLICE", "  Fire  "}, 1, false},
+        // Found and replaced by the same text: no change, nothing to say.
+        {"FIRE", "Fire", {1, 2, 4}, {"Fire DEPT", "Fire dept", "POLICE", "  Fire  "}, 0, false},
+        // The untrimmed text stays.
+        {"dept", "", {1, 2}, {"Fire ", "Fire ", "POLICE", "  Fire  "}, 1, false},
     };
     for (const Case& c : cases) {
-        g_doc_modified = 0;
         type(w->Text1, QLatin1String(c.find));
+        click(w->Command1);
+        EXPECT_EQ(marked_rows(bank(0), 2, 4), c.marked) << c.find;
+
+        g_doc_modified = 0;
         type(w->Text2, QLatin1String(c.by));
-        click(w->Command2);
-        EXPECT_EQ(bank(0)->TextMatrix(1, 2), QLatin1String(c.row1)) << c.find;
-        EXPECT_EQ(bank(0)->TextMatrix(2, 2), QLatin1String(c.row2)) << c.find;
+        {
+            ScriptedDialogs dialogs;
+            if (c.says_nothing_replaced)
+                dialogs.expect_message(QStringLiteral("nothing was replaced"));
+            click(w->Command2);
+        }
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(bank(0)->TextMatrix(row, 2), QLatin1String(c.rows[row - 1]))
+                << c.find << " row " << row;
         EXPECT_EQ(g_doc_modified, c.modified) << c.find;
         EXPECT_TRUE(marked_rows(bank(0), 2).isEmpty()) << "replaced cells are not marked";
     }
@@ -225,7 +247,7 @@ TEST_F(FindReplace, AllBanksPassesOverEmptyBanksAndClosingTakesEveryMarkAway) {
     click(w->Command2);
     EXPECT_EQ(bank(0)->TextMatrix(1, 2), "TWR");
     EXPECT_EQ(bank(40)->TextMatrix(1, 2), "TWR X");
-    EXPECT_EQ(bank(3)->TextMatrix(2, 2), "tower 2");
+    EXPECT_EQ(bank(3)->TextMatrix(2, 2), "TWR 2") << "case ignored, as Find ignores it";
     EXPECT_EQ(bank(7)->TextMatrix(1, 2), "TOWER");
     EXPECT_EQ(g_doc_modified, 1);
 
