@@ -160,8 +160,8 @@ public:
     bool running() const { return running_; }
     // The end routine is under way.
     bool ending() const { return ending_; }
-    // A read brought something from the receiver (a channel, a search bank
-    // or a bank name) since the window opened.
+    // A read handed what it brought from the receiver to the grids since the
+    // window opened.
     bool data_received() const { return data_received_; }
     // The message of the last transfer that failed ("" when none did).
     QString failure() const { return failure_; }
@@ -264,6 +264,10 @@ private:
     int generation_ = 0;
     int retries_ = 0;
     int retry_unit_ = -1;
+    // The step being tried again had a garbled reply (not only silence).
+    bool garbled_unit_ = false;
+    // A garbled write reply whose retry timer has yet to count it.
+    bool garbled_reply_ = false;
     int search_text_start_ = 0;
     bool model_named_ = false;
     std::vector<bool> had_data_;

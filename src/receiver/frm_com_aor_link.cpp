@@ -271,6 +271,12 @@ void frm_com_aor::dispatch(const QString& latest) {
     // once for a read), a few times at most.
     if (is_noise(latest) || !reply_has_form(latest)) {
         trace(QStringLiteral("noise: ") + QString::number(id));
+        // A write step is sent again by its retry timer, which counts the try.
+        if (phase_ == Phase::SearchWrite || phase_ == Phase::Write) {
+            garbled_reply_ = true;
+            (phase_ == Phase::SearchWrite ? Timer11 : Timer8)->setEnabled(true);
+            return;
+        }
         if (!count_retry(true)) return;
         if (phase_ == Phase::SearchRead) {
             receive_text.truncate(search_text_start_);
@@ -350,18 +356,22 @@ bool frm_com_aor::count_retry(bool noise) {
     if (unit != retry_unit_) {
         retry_unit_ = unit;
         retries_ = 0;
+        garbled_unit_ = false;
     }
+    if (noise || garbled_reply_) garbled_unit_ = true;
+    garbled_reply_ = false;
     if (++retries_ <= kMaxRetries) return true;
     retries_ = 0;
     retry_unit_ = -1;
-    // A read unit that only ever came back garbled is left out and named at
-    // the end; the receiver does answer, so the read goes on. Silence, and a
-    // write that cannot get through, end the transfer.
-    if (noise && (phase_ == Phase::Read || phase_ == Phase::SearchRead)) {
+    // A read unit that came back garbled is left out and named at the end:
+    // the receiver does answer, so the read goes on. Silence, and a write
+    // that cannot get through, end the transfer, with the message that says
+    // which of the two it was.
+    if (garbled_unit_ && (phase_ == Phase::Read || phase_ == Phase::SearchRead)) {
         skip_missing_unit();
         return false;
     }
-    fail_transfer(noise ? kGarbled : kNoData);
+    fail_transfer(garbled_unit_ ? kGarbled : kNoData);
     return false;
 }
 
@@ -531,6 +541,8 @@ void frm_com_aor::Command3_Click() {
     running_ = true;
     retries_ = 0;
     retry_unit_ = -1;
+    garbled_reply_ = false;
+    garbled_unit_ = false;
     failure_.clear();
     missing_channels_.clear();
     missing_search_banks_.clear();

@@ -127,12 +127,10 @@ void frm_com_aor::Timer7_Timer() {
                     (*again)();
                     return;
                 }
-                if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size())) {
+                if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size()))
                     g_bank_names[static_cast<size_t>(read_bank)] = name;
-                    data_received_ = true;
-                } else if (!found) {
+                else if (!found)
                     missing_bank_names_ << QString::number(read_bank);
-                }
                 first_channel();
             });
         };
