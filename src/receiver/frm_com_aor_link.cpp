@@ -410,7 +410,12 @@ void frm_com_aor::Timer3_Timer() {
 void frm_com_aor::command2_Click() {
     // With no transfer under way there is nothing to end: no port is opened
     // and nothing is sent.
-    if (ending_ || !running_) return;
+    if (ending_) {
+        // A Read/Send waiting for this end routine is called off as well.
+        start_after_end_ = false;
+        return;
+    }
+    if (!running_) return;
     end_transfer();
 }
 
@@ -490,6 +495,8 @@ void frm_com_aor::scanports() {
 }
 
 void frm_com_aor::Command14_Click() {
+    // The port belongs to the transfer (or its end routine) while one runs.
+    if (running_ || ending_) return;
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmm"));
     running_ = true;
     open_comms(
