@@ -26,8 +26,9 @@
 
 namespace {
 
-// The transfer window, shown modally and gone when it closes.
-void run_transfer_window(frm_editor* owner, const QString& caption, bool write) {
+// The transfer window, shown modally and gone when it closes. True when it
+// brought anything from the receiver.
+bool run_transfer_window(frm_editor* owner, const QString& caption, bool write) {
     std::unique_ptr<frm_com_aor> window(new frm_com_aor(owner));
     window->setWindowTitle(caption);
     if (write) {
@@ -39,6 +40,7 @@ void run_transfer_window(frm_editor* owner, const QString& caption, bool write) 
     }
     platform::show_modal(window.get());
     if (window->isVisible()) window->close();
+    return window->data_received();
 }
 
 QString setting(const QString& name, const QString& fallback) {
@@ -59,13 +61,16 @@ void frm_editor::mnu_scan_down_Click() {
         return;
     }
     view_ververs();
-    run_transfer_window(this, QStringLiteral("Download from Scanner"), false);
+    const bool read_something =
+        run_transfer_window(this, QStringLiteral("Download from Scanner"), false);
     grids_101();
     apply_bnames();
     g_upload_lines.assign(2, QString());
     g_talkgroup_upload_lines.assign(2, QString());
     g_grid_redraw = true;
-    g_doc_modified = 1;
+    // The editor was emptied by New; a read that brought nothing leaves it
+    // as New left it, with nothing to save.
+    g_doc_modified = read_something ? 1 : 0;
     if (bank_tab && bank_tab->count() > 0) bank_tab->setCurrentIndex(0);
     select_tab(1);
     if (sett_tab && sett_tab->count() > 0) sett_tab->setCurrentIndex(0);

@@ -1,10 +1,16 @@
 #include "platform/timer.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -26,6 +32,123 @@ int scaled_ms(int ms) {
     if (scaled < 1) return 1;
     if (scaled > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     return static_cast<int>(scaled);
+}
+
+// A one-shot or repeating clock on the system's timer file: the event loop
+// wakes the moment it expires, so its ticks keep the microseconds they were
+// set to instead of rounding to the loop's millisecond waits. Where no such
+// timer can be made, a precise QTimer stands in.
+class PreciseClock : public QObject {
+public:
+    PreciseClock(QObject* parent, std::function<void()> fired)
+        : QObject(parent), fired_(std::move(fired)) {
+        fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd_ >= 0) {
+            notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+            connect(notifier_, &QSocketNotifier::activated, this, [this] { expired(); });
+        } else {
+            fallback_ = new QTimer(this);
+            fallback_->setTimerType(Qt::PreciseTimer);
+            connect(fallback_, &QTimer::timeout, this, [this] { expired(); });
+        }
+    }
+    ~PreciseClock() override {
+        if (fd_ >= 0) {
+            delete notifier_;
+            ::close(fd_);
+        }
+    }
+    PreciseClock(const PreciseClock&) = delete;
+    PreciseClock& operator=(const PreciseClock&) = delete;
+
+    // Starts (or restarts) the clock: the first tick after `us` microseconds,
+    // then every `us` when `repeat`.
+    void start(std::int64_t us, bool repeat) {
+        if (us < 1) us = 1;
+        repeat_ = repeat;
+        active_ = true;
+        if (fd_ < 0) {
+            fallback_->setSingleShot(!repeat);
+            fallback_->start(static_cast<int>(std::max<std::int64_t>(1, (us + 500) / 1000)));
+            return;
+        }
+        itimerspec spec{};
+        spec.it_value.tv_sec = static_cast<time_t>(us / 1000000);
+        spec.it_value.tv_nsec = static_cast<long>((us % 1000000) * 1000);
+        if (repeat) spec.it_interval = spec.it_value;
+        ::timerfd_settime(fd_, 0, &spec, nullptr);
+    }
+    void stop() {
+        active_ = false;
+        if (fd_ < 0) {
+            fallback_->stop();
+            return;
+        }
+        itimerspec spec{};
+        ::timerfd_settime(fd_, 0, &spec, nullptr);
+    }
+    void set_handler(std::function<void()> fired) { fired_ = std::move(fired); }
+    bool active() const { return active_; }
+    int remaining_ms() const {
+        if (!active_) return -1;
+        if (fd_ < 0) return fallback_->remainingTime();
+        itimerspec spec{};
+        ::timerfd_gettime(fd_, &spec);
+        return static_cast<int>(spec.it_value.tv_sec * 1000 + spec.it_value.tv_nsec / 1000000);
+    }
+
+private:
+    void expired() {
+        if (fd_ >= 0) {
+            std::uint64_t count = 0;
+            // A clock stopped or restarted after the loop saw it expire has
+            // nothing to read: that wake-up is stale.
+            if (::read(fd_, &count, sizeof count) != sizeof count || count == 0) return;
+        }
+        if (!active_) return;
+        // The handler may destroy this clock: it runs from the stack. A
+        // one-shot clock gives its handler up, so what the handler holds is
+        // released when it has run.
+        std::function<void()> handler;
+        if (repeat_) {
+            handler = fired_;
+        } else {
+            active_ = false;
+            handler = std::move(fired_);
+            fired_ = nullptr;
+        }
+        if (handler) handler();
+    }
+
+    int fd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer* fallback_ = nullptr;
+    std::function<void()> fired_;
+    bool active_ = false;
+    bool repeat_ = false;
+};
+
+namespace {
+
+std::int64_t scaled_us(int ms) {
+    if (ms <= 0) return 1;
+    const double us = std::round(ms * 1000.0 * g_clock_factor);
+    if (us < 1) return 1;
+    return static_cast<std::int64_t>(us);
+}
+
+} // namespace
+
+void single_shot(int ms, QObject* context, std::function<void()> fn) {
+    // The clock is the context's child, so it goes (with `fn` and what `fn`
+    // holds) when the context does. After its tick it is released, and `fn`
+    // runs from the stack.
+    auto* clock = new PreciseClock(context, {});
+    clock->set_handler([clock, fn = std::move(fn)] {
+        clock->deleteLater();
+        fn();
+    });
+    clock->start(scaled_us(ms), false);
 }
 
 void do_events() {
@@ -53,14 +176,31 @@ void Timer::setInterval(int ms) {
 }
 
 bool Timer::isActive() const {
-    return timer_->isActive();
+    return precise_ ? precise_->active() : timer_->isActive();
 }
 
 int Timer::remaining_ms() const {
-    return timer_->remainingTime();
+    return precise_ ? precise_->remaining_ms() : timer_->remainingTime();
+}
+
+void Timer::setPrecise(bool on) {
+    if (on == (precise_ != nullptr)) return;
+    timer_->stop();
+    if (on) {
+        precise_ = new PreciseClock(this, [this] { tick(); });
+    } else {
+        delete precise_;
+        precise_ = nullptr;
+    }
+    restart();
 }
 
 void Timer::restart() {
+    if (precise_) {
+        precise_->stop();
+        if (enabled_ && interval_ > 0) precise_->start(scaled_us(interval_), true);
+        return;
+    }
     timer_->stop();
     if (enabled_ && interval_ > 0) timer_->start(scaled_ms(interval_));
 }

@@ -34,6 +34,16 @@ int scaled_ms(int ms);
 // Processes the pending window events once, like DoEvents.
 void do_events();
 
+class PreciseClock;
+
+// Runs `fn` once after `ms` (scaled by the clock factor), timed to the
+// microsecond on the system's own clock rather than on the event loop's
+// millisecond ticks: the receiver link's paced steps add up over thousands of
+// commands, and a tick's rounding on each would stretch a transfer by several
+// per cent. When `context` goes first, `fn` is dropped unrun (and destroyed,
+// with what it holds).
+void single_shot(int ms, QObject* context, std::function<void()> fn);
+
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +58,9 @@ public:
     bool isActive() const;
     // Milliseconds to the next tick (after scaling); -1 when not active.
     int remaining_ms() const;
+    // Ticks timed to the microsecond (as single_shot) instead of on the event
+    // loop's millisecond ticks; for the paced steps of the receiver link.
+    void setPrecise(bool on);
 
     // The Timer event: the owning window's handler.
     std::function<void()> on_timer;
@@ -57,6 +70,7 @@ private:
     void tick();
 
     QTimer* timer_;
+    PreciseClock* precise_ = nullptr;
     bool enabled_ = true;
     int interval_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "receiver/frm_com_aor.h"
 
 #include "core/bas_registry.h"
+#include "core/document_state.h"
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/frm_editor.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +35,9 @@ namespace {
 platform::Timer* one_shot(QObject* owner, int ms, std::function<void()> handler) {
     auto* timer = new platform::Timer(owner);
     timer->setEnabled(false);
+    // The link's steps and pauses keep their designed length: thousands of
+    // them make up a transfer.
+    timer->setPrecise(true);
     timer->setInterval(ms);
     timer->on_timer = [timer, handler = std::move(handler)] {
         timer->setEnabled(false);
@@ -50,6 +55,11 @@ QPushButton* button(const QString& caption, QWidget* parent) {
 // Stored "1"/"0" with the store's marker; any non-zero number ticks.
 bool stored_flag(const QString& name, const QString& section = QStringLiteral("com")) {
     return platform::val(basRegistry::get_setting(name, QStringLiteral("1x"), section)) != 0;
+}
+
+int stored_number(const QString& name, const QString& fallback) {
+    return static_cast<int>(platform::val(
+        basRegistry::get_setting(name, fallback + QStringLiteral("x"), QStringLiteral("com"))));
 }
 
 } // namespace
@@ -106,6 +116,9 @@ void frm_com_aor::build_design() {
     Label1.set(1, new QLabel(QStringLiteral("Com/USB port:"), frame_commands));
     Combo1 = new QComboBox(frame_commands);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    // Wide enough for the longest entry, "usb/com99", with its number.
+    Combo1->setMinimumContentsLength(9);
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo2 = new QComboBox(frame_commands);
     Check4 = new QCheckBox(QStringLiteral("DTR"), frame_commands);
     Check5 = new QCheckBox(QStringLiteral("RTS"), frame_commands);
@@ -181,7 +194,10 @@ void frm_com_aor::build_design() {
         label->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(label, &QWidget::customContextMenuRequested, this,
                 [this] { Check2->setVisible(true); });
+        label->installEventFilter(this);
     }
+    frame_commands->installEventFilter(this);
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) { debug_toggled(on); });
 
     Timer2 = one_shot(this, 1000, [this] { Timer2_Timer(); });
     Timer3 = one_shot(this, 10000, [this] { Timer3_Timer(); });
@@ -256,6 +272,13 @@ void frm_com_aor::Form_Load() {
 }
 
 void frm_com_aor::load_settings() {
+    // Kept as they are stored, within their ranges, and written back.
+    comport_ = stored_number(QStringLiteral("comport"), QStringLiteral("1"));
+    if (comport_ < 1 || comport_ > 99) comport_ = 1;
+    delay1_ = stored_number(QStringLiteral("delay1"), QStringLiteral("200"));
+    if (delay1_ < 25) delay1_ = 15;
+    if (delay1_ > 1000) delay1_ = 1000;
+    stopbit_ = stored_number(QStringLiteral("stopbit"), QStringLiteral("2"));
     Check4->setChecked(stored_flag(QStringLiteral("dtr_setting")));
     Check5->setChecked(stored_flag(QStringLiteral("rts_setting")));
     Check8->setChecked(stored_flag(QStringLiteral("quickload")));
@@ -291,6 +314,9 @@ void frm_com_aor::save_settings() {
     basRegistry::save_setting(QStringLiteral("usbport2"), QString::number(chosen_port()), com);
     basRegistry::save_setting(QStringLiteral("usbporttext"), Combo1->currentText(), com);
     basRegistry::save_setting(QStringLiteral("autodetect"), flag(Check6), com);
+    basRegistry::save_setting(QStringLiteral("comport"), QString::number(comport_), com);
+    basRegistry::save_setting(QStringLiteral("delay1"), QString::number(delay1_), com);
+    basRegistry::save_setting(QStringLiteral("stopbit"), QString::number(stopbit_), com);
 }
 
 void frm_com_aor::Timer15_Timer() {
@@ -344,6 +370,28 @@ void frm_com_aor::Timer2_Timer() {
 
 void frm_com_aor::mouseDoubleClickEvent(QMouseEvent*) {
     receiver::open_device_manager();
+}
+
+bool frm_com_aor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonDblClick) return QDialog::eventFilter(watched, event);
+    // The labels "Status:" and "Com/USB port:" open the device manager, as
+    // the window does; the frame "Commands:" shows the "debug" box.
+    if (watched == Label1[0] || watched == Label1[1]) {
+        receiver::open_device_manager();
+        return true;
+    }
+    if (watched == frame_commands) {
+        Check2->setVisible(true);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_com_aor::debug_toggled(bool on) {
+    // The trace files of the next transfer need their folders.
+    if (!on) return;
+    QDir().mkpath(debug_folder);
+    if (!g_settings_folder.isEmpty()) QDir().mkpath(g_settings_folder + QStringLiteral("/debug"));
 }
 
 void frm_com_aor::done(int result) {

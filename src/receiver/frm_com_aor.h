@@ -11,7 +11,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -156,6 +158,13 @@ public:
     QString debug_folder;
     // A transfer is running (between the Read/Send button and the end).
     bool running() const { return running_; }
+    // The end routine is under way.
+    bool ending() const { return ending_; }
+    // A read handed what it brought from the receiver to the grids since the
+    // window opened.
+    bool data_received() const { return data_received_; }
+    // The message of the last transfer that failed ("" when none did).
+    QString failure() const { return failure_; }
 
     platform::Timer* Timer2 = nullptr;
     platform::Timer* Timer3 = nullptr;
@@ -176,9 +185,21 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Phase { Idle, Start, Read, SearchRead, SearchWrite, Write, Ending };
+
+    // The application's wait pointer while one of these lives: held by the
+    // steps of a waiting chain, so that it goes back whichever way the chain
+    // ends (its last step, a dropped step, the window closing).
+    class WaitPointer {
+    public:
+        WaitPointer();
+        ~WaitPointer();
+        WaitPointer(const WaitPointer&) = delete;
+        WaitPointer& operator=(const WaitPointer&) = delete;
+    };
 
     void build_design();
     void build_developer_controls();
@@ -203,11 +224,31 @@ private:
     // Closes and reopens the port; false (after ending the transfer with a
     // message) when it will not reopen.
     bool reopen_port();
-    // Counts a retry of the current step; false (after ending the transfer
-    // with a message) when the step has had its tries.
-    bool count_retry();
+    // Counts a retry of the current step (`noise`: it was asked again for a
+    // garbled reply, else for silence); false when the step has had its
+    // tries: a garbled read unit is then left out, anything else ends the
+    // transfer with a message.
+    bool count_retry(bool noise = false);
+    // Runs the steps with their pauses, then `done`. A droppable sequence
+    // belongs to the transfer and stops when it ends; the end routine's own
+    // sequence always runs to its end.
     void run_sequence(std::vector<std::pair<std::function<void()>, int>> steps,
-                      std::function<void()> done, size_t at = 0);
+                      std::function<void()> done, size_t at = 0, bool droppable = true);
+    // Ends the running transfer with one message (the first failure of a
+    // transfer is the one told; later ones and those after "Stop" are not).
+    void fail_transfer(const QString& message);
+    // The serial layer lost the device: the transfer ends, naming the port.
+    void port_lost();
+    // A reply that has the form of what was asked: the key, the length and
+    // the fields of its command. Anything else is line noise.
+    bool reply_has_form(const QString& reply) const;
+    // A read step that had its tries: the unit (a channel, a search bank) is
+    // noted as missing and the read goes on with the next one.
+    void skip_missing_unit();
+    // Ends a completed read: with the message naming what is missing when
+    // something is, else as a success.
+    void finish_read();
+    void debug_toggled(bool on);
     void lamps();
     bool banks_ticked() const;
     bool search_ticked() const;
@@ -223,7 +264,29 @@ private:
     int generation_ = 0;
     int retries_ = 0;
     int retry_unit_ = -1;
+    // The step being tried again had a garbled reply (not only silence).
+    bool garbled_unit_ = false;
+    // A garbled write reply whose retry timer has yet to count it.
+    bool garbled_reply_ = false;
     int search_text_start_ = 0;
     bool model_named_ = false;
     std::vector<bool> had_data_;
+    // Read/Send was clicked during the end routine: the new transfer starts
+    // when the end routine is done.
+    bool start_after_end_ = false;
+    bool data_received_ = false;
+    QString failure_;
+    // Read units that had their tries without a reply of the right form.
+    QStringList missing_channels_;
+    QStringList missing_search_banks_;
+    QStringList missing_bank_names_;
+    // Where the current channel's replies begin in its bank's reply text.
+    int channel_text_start_ = 0;
+    // The bank-name poll's tries for the current bank.
+    int name_tries_ = 0;
+    // Stored link values kept for the settings ("comport", "delay1",
+    // "stopbit").
+    int comport_ = 1;
+    int delay1_ = 200;
+    int stopbit_ = 2;
 };

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -34,6 +35,11 @@ const QString kNoData = QStringLiteral(
     "to correct Baudrate.");
 const QString kNoLink =
     QStringLiteral("Warning, no communication, verify cables and baudrate settings.");
+// Replies came, but garbled, whatever was asked again.
+const QString kGarbled = QStringLiteral(
+    "Error, the receiver's replies arrived garbled (line noise), also when asked again. Check "
+    "the cable and its connections, then try again.");
+const QString kNoPort = QStringLiteral("Select com/usb port.");
 
 // Line noise: characters no receiver line carries.
 bool is_noise(const QString& reply) {
@@ -44,6 +50,13 @@ bool is_noise(const QString& reply) {
     return false;
 }
 } // namespace
+
+frm_com_aor::WaitPointer::WaitPointer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+frm_com_aor::WaitPointer::~WaitPointer() {
+    QApplication::restoreOverrideCursor();
+}
 
 void frm_com_aor::trace(const QString& line) {
     List3->addItem(line);
@@ -92,28 +105,40 @@ void frm_com_aor::read_data(const QString& command) {
 
 void frm_com_aor::after(int ms, std::function<void()> next) {
     const int generation = generation_;
-    QTimer::singleShot(platform::scaled_ms(ms), this, [this, generation, next = std::move(next)] {
+    platform::single_shot(ms, this, [this, generation, next = std::move(next)] {
         if (generation == generation_) next();
     });
 }
 
 void frm_com_aor::run_sequence(std::vector<std::pair<std::function<void()>, int>> steps,
-                               std::function<void()> done, size_t at) {
+                               std::function<void()> done, size_t at, bool droppable) {
     if (at >= steps.size()) {
         done();
         return;
     }
     steps[at].first();
     const int pause = steps[at].second;
-    after(pause, [this, steps = std::move(steps), done = std::move(done), at]() mutable {
-        run_sequence(std::move(steps), std::move(done), at + 1);
-    });
+    auto next = [this, steps = std::move(steps), done = std::move(done), at, droppable]() mutable {
+        run_sequence(std::move(steps), std::move(done), at + 1, droppable);
+    };
+    if (droppable)
+        after(pause, std::move(next));
+    else
+        platform::single_shot(pause, this, std::move(next));
 }
 
 void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> failed) {
     // The window speaks to three receivers only; for any other model code
     // the transfer does not begin.
     if (g_model_code != 101 && g_model_code != 5001 && g_model_code != 8200) {
+        failed();
+        return;
+    }
+    // The list's "select" entry (and an empty list) names no port: say so
+    // rather than try a port that is not there.
+    if (chosen_port() < 1) {
+        status(QStringLiteral("No port chosen."));
+        platform::msgbox(kNoPort);
         failed();
         return;
     }
@@ -169,8 +194,10 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
         const QString check = take_input();
         if (!check.contains(QStringLiteral("VR")) && !model_named_) {
             port_opened = 0;
-            platform::msgbox(kNoLink);
             SComm1->setPortOpen(false);
+            // The port's status line would otherwise still say it is opening.
+            status(kNoLink);
+            platform::msgbox(kNoLink);
             failed();
             return;
         }
@@ -183,6 +210,12 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
 void frm_com_aor::SComm1_OnComm() {
     if (Check2->isChecked() && SComm1->CommEvent() > 1000)
         setWindowTitle(QString::number(SComm1->CommEvent()));
+    // The serial layer tells at once when the device goes away; waiting for
+    // the no-reply timer would blame the cable settings instead.
+    if (SComm1->CommEvent() == platform::SComm::comEvError) {
+        port_lost();
+        return;
+    }
     if (SComm1->CommEvent() != platform::SComm::comEvReceive) return;
     trace(QStringLiteral("oncomm: ") + QString::number(awaited_id));
     const int reply_start = static_cast<int>(receive_text.size());
@@ -204,7 +237,10 @@ void frm_com_aor::SComm1_OnComm() {
         }
         const qint64 left = limit - clock.elapsed();
         if (left <= 0 || !SComm1->wait_for_more(static_cast<int>(left))) {
-            if (!SComm1->PortOpen()) return;
+            if (!SComm1->PortOpen()) {
+                port_lost();
+                return;
+            }
             List2->addItem(QStringLiteral("tot"));
             platform::beep();
             break;
@@ -230,11 +266,18 @@ void frm_com_aor::arm_read_timeout() {
 
 void frm_com_aor::dispatch(const QString& latest) {
     const int id = awaited_id;
-    // Line noise is no reply: the step is asked again (by its retry, or at
+    // Line noise is no reply, and neither is a reply that does not have the
+    // form of what was asked: the step is asked again (by its retry, or at
     // once for a read), a few times at most.
-    if (is_noise(latest)) {
+    if (is_noise(latest) || !reply_has_form(latest)) {
         trace(QStringLiteral("noise: ") + QString::number(id));
-        if (!count_retry()) return;
+        // A write step is sent again by its retry timer, which counts the try.
+        if (phase_ == Phase::SearchWrite || phase_ == Phase::Write) {
+            garbled_reply_ = true;
+            (phase_ == Phase::SearchWrite ? Timer11 : Timer8)->setEnabled(true);
+            return;
+        }
+        if (!count_retry(true)) return;
         if (phase_ == Phase::SearchRead) {
             receive_text.truncate(search_text_start_);
             --search_counter;
@@ -294,7 +337,7 @@ void frm_com_aor::dispatch(const QString& latest) {
     }
 }
 
-bool frm_com_aor::count_retry() {
+bool frm_com_aor::count_retry(bool noise) {
     // The unit that is tried again: a channel of the write, a search bank,
     // a request of the read.
     int unit = 0;
@@ -313,40 +356,76 @@ bool frm_com_aor::count_retry() {
     if (unit != retry_unit_) {
         retry_unit_ = unit;
         retries_ = 0;
+        garbled_unit_ = false;
     }
+    if (noise || garbled_reply_) garbled_unit_ = true;
+    garbled_reply_ = false;
     if (++retries_ <= kMaxRetries) return true;
     retries_ = 0;
     retry_unit_ = -1;
-    platform::msgbox(kNoData);
-    end_transfer();
+    // A read unit that came back garbled is left out and named at the end:
+    // the receiver does answer, so the read goes on. Silence, and a write
+    // that cannot get through, end the transfer, with the message that says
+    // which of the two it was.
+    if (garbled_unit_ && (phase_ == Phase::Read || phase_ == Phase::SearchRead)) {
+        skip_missing_unit();
+        return false;
+    }
+    fail_transfer(garbled_unit_ ? kGarbled : kNoData);
     return false;
+}
+
+void frm_com_aor::fail_transfer(const QString& message) {
+    if (!running_ || ending_ || !failure_.isEmpty()) return;
+    failure_ = message;
+    // The end routine first: it stops every timer, so that no other time-out
+    // stacks a second box on this one while it is open.
+    end_transfer();
+    platform::msgbox(message);
+}
+
+void frm_com_aor::port_lost() {
+    if (!running_ || ending_) return;
+    QString message = QStringLiteral("Error, the port usb/com") +
+                      QString::number(SComm1->CommPort()) +
+                      QStringLiteral(" has gone: the receiver was disconnected or switched off.");
+    if (!SComm1->last_error().isEmpty())
+        message += QStringLiteral(" (") + SComm1->last_error() + QStringLiteral(")");
+    fail_transfer(message);
 }
 
 bool frm_com_aor::reopen_port() {
     SComm1->setPortOpen(false);
     SComm1->setPortOpen(true);
     if (SComm1->PortOpen()) return true;
-    platform::msgbox(kNoLink);
-    end_transfer();
+    port_lost();
     return false;
 }
 
 void frm_com_aor::Timer3_Timer() {
     if (!running_ || stop_flag) return;
-    platform::msgbox(kNoData);
-    end_transfer();
+    fail_transfer(kNoData);
 }
 
 void frm_com_aor::command2_Click() {
-    if (ending_) return;
+    // With no transfer under way there is nothing to end: no port is opened
+    // and nothing is sent.
+    if (ending_) {
+        // A Read/Send waiting for this end routine is called off as well.
+        start_after_end_ = false;
+        return;
+    }
+    if (!running_) return;
     end_transfer();
 }
 
 void frm_com_aor::end_transfer(std::function<void()> then) {
     if (ending_) return;
     ending_ = true;
-    ++generation_; // drops every pending step of the chain
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++generation_; // drops every pending step of the transfer
+    // Held by the end routine's steps: the pointer goes back when they are
+    // done, and also when the window goes before them.
+    auto busy = std::make_shared<WaitPointer>();
     SComm1->setRThreshold(0);
     stop_flag = 1;
     Command3->setEnabled(true);
@@ -362,7 +441,7 @@ void frm_com_aor::end_transfer(std::function<void()> then) {
         Timer12[k]->setEnabled(false);
     }
     phase_ = Phase::Ending;
-    if (!SComm1->PortOpen()) SComm1->setPortOpen(true);
+    if (!SComm1->PortOpen() && !unloaded_) SComm1->setPortOpen(true);
     take_input();
     std::vector<std::pair<std::function<void()>, int>> steps;
     if (g_model_code == 101) {
@@ -370,19 +449,29 @@ void frm_com_aor::end_transfer(std::function<void()> then) {
         steps.push_back({[this] { write_line(QStringLiteral("AG5")); }, 200});
     }
     steps.push_back({[this] { write_line(QStringLiteral("EX")); }, 300});
-    run_sequence(std::move(steps), [this, then = std::move(then)] {
-        SComm1->setPortOpen(false);
-        upload_index = 0;
-        ProgressBar->setValue(0);
-        status(QStringLiteral("End Communication, bye now."));
-        Command3->setEnabled(true);
-        Command4->setEnabled(true);
-        QApplication::restoreOverrideCursor();
-        ending_ = false;
-        running_ = false;
-        phase_ = Phase::Idle;
-        if (then) then();
-    });
+    // The end routine is not dropped by a new transfer: a Read/Send clicked
+    // meanwhile waits for it (start_after_end_).
+    run_sequence(
+        std::move(steps),
+        [this, busy, then = std::move(then)] {
+            SComm1->setPortOpen(false);
+            upload_index = 0;
+            ProgressBar->setValue(0);
+            status(failure_.isEmpty() ? QStringLiteral("End Communication, bye now.") : failure_);
+            Command3->setEnabled(true);
+            Command4->setEnabled(true);
+            ending_ = false;
+            running_ = false;
+            phase_ = Phase::Idle;
+            if (unloaded_) return;
+            if (start_after_end_) {
+                start_after_end_ = false;
+                Command3_Click();
+                return;
+            }
+            if (then) then();
+        },
+        0, false);
 }
 
 void frm_com_aor::scanports() {
@@ -406,6 +495,8 @@ void frm_com_aor::scanports() {
 }
 
 void frm_com_aor::Command14_Click() {
+    // The port belongs to the transfer (or its end routine) while one runs.
+    if (running_ || ending_) return;
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmm"));
     running_ = true;
     open_comms(
@@ -425,6 +516,14 @@ void frm_com_aor::Command14_Click() {
 }
 
 void frm_com_aor::Command3_Click() {
+    // During the end routine of the last transfer the new one waits for it:
+    // the port is still in use and the end's commands are still going out.
+    if (ending_) {
+        start_after_end_ = true;
+        Command3->setEnabled(false);
+        return;
+    }
+    if (running_) return;
     stop_flag = 0;
     if (!banks_ticked() && !search_ticked()) {
         platform::msgbox(QStringLiteral("Nothing selected."));
@@ -444,9 +543,17 @@ void frm_com_aor::Command3_Click() {
         }
     }
     Command3->setEnabled(false);
+    // The window would close under the new transfer.
+    Timer2->setEnabled(false);
     running_ = true;
     retries_ = 0;
     retry_unit_ = -1;
+    garbled_reply_ = false;
+    garbled_unit_ = false;
+    failure_.clear();
+    missing_channels_.clear();
+    missing_search_banks_.clear();
+    missing_bank_names_.clear();
     generation_++;
     Timer13->setEnabled(true);
     if (Command3->text() == QLatin1String("Read from Scanner"))

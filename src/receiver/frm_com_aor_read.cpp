@@ -23,8 +23,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
+
+// Tries of a bank-name poll whose reply is no name.
+constexpr int kNameTries = 4;
 
 QString two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
@@ -78,12 +82,13 @@ void frm_com_aor::Timer7_Timer() {
             else
                 mod_scanner_specific::parse_memory_replies(banks_ticked(), search_ticked(),
                                                            Check2->isChecked());
+            data_received_ = true;
             search_counter = 0;
             if (search_ticked()) {
                 Command11_Click();
                 return;
             }
-            end_transfer([this] { Timer2->setEnabled(true); });
+            finish_read();
             return;
         }
         phase_ = Phase::Read;
@@ -92,6 +97,7 @@ void frm_com_aor::Timer7_Timer() {
         const auto first_channel = [this] {
             awaited_id = 1;
             read_channel = 0;
+            channel_text_start_ = static_cast<int>(bank_text(read_bank).size());
             Text4->setText(QStringLiteral("00"));
             status(QStringLiteral("Reading channels: 00"));
             write_line(QStringLiteral("MR") + bank_key(read_bank) + QStringLiteral("00"));
@@ -103,16 +109,32 @@ void frm_com_aor::Timer7_Timer() {
             first_channel();
             return;
         }
-        // The bank's name, polled.
+        // The bank's name, polled; a reply that is not this bank's name is
+        // asked again a few times, then the name is noted as missing.
         SComm1->setRThreshold(0);
-        write_line(QStringLiteral("MW") + two(read_bank));
-        after(500, [this, first_channel] {
-            bool found = false;
-            const QString name = mod_scanner_specific::bank_name_from_reply(take_input(), &found);
-            if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size()))
-                g_bank_names[static_cast<size_t>(read_bank)] = name;
-            first_channel();
-        });
+        name_tries_ = 0;
+        auto ask_name = std::make_shared<std::function<void()>>();
+        *ask_name = [this, first_channel, weak = std::weak_ptr<std::function<void()>>(ask_name)] {
+            ++name_tries_;
+            write_line(QStringLiteral("MW") + two(read_bank));
+            after(500, [this, first_channel, again = weak.lock()] {
+                const QString reply = take_input();
+                bool found = false;
+                const QString name = mod_scanner_specific::bank_name_from_reply(reply, &found);
+                found = found && reply.startsWith(QStringLiteral("MW") + two(read_bank)) &&
+                        !reply.contains(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f\\x7f]")));
+                if (!found && name_tries_ < kNameTries && again) {
+                    (*again)();
+                    return;
+                }
+                if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size()))
+                    g_bank_names[static_cast<size_t>(read_bank)] = name;
+                else if (!found)
+                    missing_bank_names_ << QString::number(read_bank);
+                first_channel();
+            });
+        };
+        (*ask_name)();
         return;
     }
     if (search_ticked()) {
@@ -139,6 +161,7 @@ void frm_com_aor::finish_channel() {
     awaited_id = 1;
     bank_text(read_bank) = QStringLiteral("id21: ") + bank_text(read_bank) + receive_text;
     receive_text.clear();
+    channel_text_start_ = static_cast<int>(bank_text(read_bank).size());
     ++read_channel;
     if (read_channel < 51) {
         Text4->setText(two(read_channel));
@@ -184,9 +207,11 @@ void frm_com_aor::Command11_Click() {
     text.replace(QLatin1Char('\r'), QStringLiteral("*** "))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (g_bank_replies.size() > 40) g_bank_replies[40] = text;
-    if (g_model_code == 101)
+    if (g_model_code == 101) {
         mod_scanner_specific::parse_memory_replies(false, true, Check2->isChecked());
-    end_transfer([this] { Timer2->setEnabled(true); });
+        data_received_ = true;
+    }
+    finish_read();
 }
 
 void frm_com_aor::Timer12_Timer(int k) {
@@ -250,4 +275,92 @@ void frm_com_aor::filter_freqs() {
     for (const auto& r : found.channels)
         store(form->convgrid[r.bank], r, r.index + 1);
     if (changed) g_doc_modified = 1;
+}
+
+void frm_com_aor::skip_missing_unit() {
+    Timer3->setEnabled(false);
+    stop_retry_timers();
+    if (phase_ == Phase::SearchRead) {
+        missing_search_banks_ << two(search_counter - 1);
+        // What came for this search bank goes, so that no garbled part of it
+        // reaches the parser; the next search bank follows.
+        receive_text.truncate(search_text_start_);
+        Command11_Click();
+        return;
+    }
+    missing_channels_ << QString::number(read_bank) + QLatin1Char('/') + two(read_channel);
+    // The channel's replies so far go: a row half filled from them would look
+    // read. The next channel follows.
+    QString& text = bank_text(read_bank);
+    if (channel_text_start_ >= 0 && channel_text_start_ <= static_cast<int>(text.size()))
+        text.truncate(channel_text_start_);
+    receive_text.clear();
+    finish_channel();
+}
+
+void frm_com_aor::finish_read() {
+    if (missing_channels_.isEmpty() && missing_search_banks_.isEmpty() &&
+        missing_bank_names_.isEmpty()) {
+        end_transfer([this] { Timer2->setEnabled(true); });
+        return;
+    }
+    const auto listed = [](const QStringList& items) {
+        constexpr int kShown = 20;
+        QString text = items.mid(0, kShown).join(QStringLiteral(", "));
+        if (items.size() > kShown)
+            text += QStringLiteral(" and ") + QString::number(items.size() - kShown) +
+                    QStringLiteral(" more");
+        return text;
+    };
+    QStringList parts;
+    if (!missing_channels_.isEmpty())
+        parts << QStringLiteral("channels (bank/channel) ") + listed(missing_channels_);
+    if (!missing_search_banks_.isEmpty())
+        parts << QStringLiteral("search banks ") + listed(missing_search_banks_);
+    if (!missing_bank_names_.isEmpty())
+        parts << QStringLiteral("names of banks ") + listed(missing_bank_names_);
+    // The window stays open with this text in its status line.
+    fail_transfer(QStringLiteral("Error, the read is incomplete: no clear reply came for ") +
+                  parts.join(QStringLiteral("; ")) +
+                  QStringLiteral(". These were not read; read them again."));
+}
+
+bool frm_com_aor::reply_has_form(const QString& reply) const {
+    // The forms are those of model 101's replies; the other receivers' are
+    // taken as they come.
+    if (g_model_code != 101) return true;
+    QString text = reply;
+    while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    const auto matches = [&text](const QString& pattern) {
+        return QRegularExpression(QStringLiteral("^(?:") + pattern + QStringLiteral(")$"))
+            .match(text)
+            .hasMatch();
+    };
+    // A setting's reply: its code and a short value of digits, sign and point.
+    const auto setting = [&matches](const QString& code) {
+        return matches(code + QStringLiteral("[0-9+.-]{1,8}"));
+    };
+    const int id = awaited_id;
+    if (id == 1) {
+        // The recall's acknowledgement, the receiver's refusal of a channel
+        // it has not, or the channel's record.
+        return matches(QStringLiteral("\\*|ERR|MX") + two(read_bank) + two(read_channel) +
+                       QStringLiteral(" .*"));
+    }
+    if (id == 2)
+        return matches(QStringLiteral("MX") + two(read_bank) + Text4->text() +
+                       QStringLiteral(" .+"));
+    if (id >= 3 && id <= 26) {
+        QString code = QString::fromLatin1(kQueries[id - 3]);
+        // The notch query answers with the notch setting's code.
+        if (code == QLatin1String("LQ")) code = QStringLiteral("LS");
+        return setting(code);
+    }
+    if (id == 80) return matches(QStringLiteral("SE") + two(search_counter - 1) + QStringLiteral(" .+"));
+    if (id == 81) return matches(QStringLiteral("OK|SS") + two(search_counter - 1) + QStringLiteral(".*"));
+    if (id == 82) return setting(QStringLiteral("IF"));
+    if (id == 83) return setting(QStringLiteral("AT"));
+    // Write replies are acknowledgements whose form the write does not rely on.
+    return true;
 }

@@ -11,12 +11,12 @@
 #include "receiver/dv1_codec_state.h"
 #include "receiver/dv1_memory_grids.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -167,7 +167,9 @@ void frm_com_aor::Timer5_Timer() {
 }
 
 void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<void()> then) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Held by the steps below: the pointer goes back when they are done, and
+    // also when the transfer ends (or the window goes) before them.
+    auto busy = std::make_shared<WaitPointer>();
     take_input();
     SComm1->setRThreshold(0);
     if (g_model_code == 8200)
@@ -187,11 +189,11 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
         if (waiting >= 2 || !SComm1->PortOpen()) break;
     }
     if (waiting < 2) Label4->setText(QString());
-    after(500, [this, then] {
+    after(500, [this, then, busy] {
         write_line(QStringLiteral("VA"), kCr);
-        after(500, [this, then] {
+        after(500, [this, then, busy]() mutable {
             take_input();
-            QApplication::restoreOverrideCursor();
+            busy.reset();
             then();
         });
     });

@@ -9,6 +9,11 @@
 #include "platform/scomm.h"
 #include "platform/serial_ports.h"
 
+#include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 using testing_support::SimulatedReceiver;
 using FaultKind = SimulatedReceiver::FaultKind;
 
@@ -145,4 +150,79 @@ TEST_F(TransferTest, DeviceManagerListsThePorts) {
         QTest::mouseClick(w->SonicClick1, Qt::LeftButton);
     });
     dialogs.verify();
+}
+
+TEST_F(TransferTest, DebugBoxCommandsFrameAndStopWithNothingRunning) {
+    const QString debug = g_data_folder + QStringLiteral("/debug");
+    QDir(debug).removeRecursively();
+    with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {
+        EXPECT_FALSE(w->Check2->isVisible());
+        // The frame "Commands:" shows the "debug" box (no device manager).
+        QTest::mouseDClick(w->frame_commands, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        EXPECT_TRUE(w->Check2->isVisible());
+        // Ticking it makes the folder of the trace files.
+        QTest::mouseClick(w->Check2, Qt::LeftButton);
+        EXPECT_TRUE(w->Check2->isChecked());
+        EXPECT_TRUE(QDir(debug).exists());
+        // "Stop" before any transfer: no port is opened, nothing is sent.
+        QTest::mouseClick(w->command2, Qt::LeftButton);
+        EXPECT_FALSE(w->SComm1->PortOpen());
+        EXPECT_FALSE(w->ending());
+        EXPECT_EQ(w->Label2->text(), QStringLiteral("None."));
+    });
+    dialogs.verify();
+    EXPECT_TRUE(rx.commands().isEmpty());
+}
+
+TEST_F(TransferTest, StoredLinkValuesAreKeptWithinTheirRanges) {
+    struct Case {
+        const char* stored[3]; // "comport", "delay1", "stopbit"
+        const char* kept[3];
+    };
+    const Case cases[] = {
+        {{"0", "5", "1"}, {"1", "15", "1"}},
+        {{"42", "5000", "2"}, {"42", "1000", "2"}},
+        {{"150", "300", "2"}, {"1", "300", "2"}},
+    };
+    const QString names[3] = {QStringLiteral("comport"), QStringLiteral("delay1"),
+                              QStringLiteral("stopbit")};
+    const QString com = QStringLiteral("com");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored[0]);
+        for (int i = 0; i < 3; ++i)
+            basRegistry::save_setting(names[i], QString::fromLatin1(c.stored[i]), com);
+        with_read_window(this, dialogs, form.get(), [](frm_com_aor*) {});
+        dialogs.verify();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(basRegistry::get_setting(names[i], QString(), com),
+                      QString::fromLatin1(c.kept[i]))
+                << names[i].toStdString();
+    }
+}
+
+TEST_F(TransferTest, PortListShowsWholeEntriesAndNoPortChosenIsSaid) {
+    with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {
+        // The longest entry, chosen with the keyboard, fits the list's field.
+        w->Combo1->setFocus();
+        QTest::keyClick(w->Combo1, Qt::Key_End);
+        EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("usb/com99"));
+        QStyleOptionComboBox option;
+        option.initFrom(w->Combo1);
+        option.currentText = w->Combo1->currentText();
+        const QRect field = w->Combo1->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w->Combo1);
+        EXPECT_GE(field.width(), w->Combo1->fontMetrics().horizontalAdvance(option.currentText));
+
+        // After RESCAN PORTS "select" names no port: the clock button says
+        // so instead of opening a port 0.
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("select"));
+        dialogs.expect_message(QStringLiteral("Select com/usb port."));
+        QTest::mouseClick(w->Command14, Qt::LeftButton);
+        EXPECT_EQ(w->Label2->text(), QStringLiteral("No port chosen."));
+        EXPECT_FALSE(w->SComm1->PortOpen());
+        EXPECT_FALSE(w->running());
+    });
+    dialogs.verify();
+    EXPECT_TRUE(rx.commands().isEmpty());
 }

@@ -170,7 +170,8 @@ TEST_F(TransferWriteTest, SilentOrVanishingReceiverEndsTheWriteWithAMessage) {
     dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
         return drive(w, Choice{}, [](frm_com_aor* win) { return !win->running(); });
     });
-    dialogs.expect_message(QStringLiteral("Warning, no communication"));
+    // Told at once, naming the port that went.
+    dialogs.expect_message(QStringLiteral("Error, the port usb/com3 has gone"));
     press(Qt::Key_F6);
     dialogs.verify();
 }
