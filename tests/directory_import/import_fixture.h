@@ -49,7 +49,7 @@ protected:
                                 QStringLiteral("settings"));
         server = std::make_unique<testing_support::FakeDirectoryServer>();
         import_catalogue::serve(*server);
-        radioref::set_setting(QStringLiteral("rr_allow_http"), QStringLiteral("1"));
+        radioref::set_plain_http_allowed(server->base_address(), true);
         radioref::set_setting(QStringLiteral("rr_base_address"), server->base_address());
         radioref::set_setting(QStringLiteral("rr_web_site"),
                               QStringLiteral("https://directory.test"));
