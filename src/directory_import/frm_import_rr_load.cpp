@@ -423,6 +423,7 @@ void FrmImportRR::Form_Load() {
         for (int i = 1; i <= 20; ++i)
             Combo7->addItem(QStringLiteral("ScanList %1").arg(i));
         const QString scan = setting(QStringLiteral("default_scanlist"), QString());
+        Combo7->setCurrentIndex(-1); // the user's choice, as for the banks
         if (!scan.isEmpty()) Combo7->setCurrentText(scan);
     }
     // 27.

@@ -52,7 +52,7 @@ QString without_line_ends(QString text) {
 // ".wav" and for file systems that keep less.
 QString recording_name(const QString& text) {
     constexpr qsizetype kMaxNameBytes = 200;
-    constexpr qsizetype kKeptEnd = 16;
+    constexpr qsizetype kKeptEnd = 20; // "_staHHMMSS_endHHMMSS"
     QString name = algmeen::clean_file_name(text);
     name.remove(QLatin1Char('.'));
     name.replace(QStringLiteral("__"), QStringLiteral("_"));

@@ -161,7 +161,9 @@ TEST_F(GpsWindowTest, ADeniedKeyShowsTheServicesOwnMessage) {
 TEST_F(GpsWindowTest, TheMapPageIsTheUsersOwnFile) {
     const QString page = mod_gps::map_page_path();
     ASSERT_FALSE(page.isEmpty());
-    EXPECT_FALSE(page.startsWith(QDir::tempPath() + QLatin1Char('/')));
+    EXPECT_NE(QFileInfo(page).absolutePath(), QDir::tempPath());
+    EXPECT_TRUE(page.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')))
+        << page.toStdString();
     const auto mode = [](const QString& path) {
         struct stat st {};
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -304,10 +305,9 @@ protected:
             w->close();
             QTRY_VERIFY(frm_rr_search::instance() == nullptr);
         }
-        if (FrmImportRR* w = FrmImportRR::instance()) {
-            w->close();
-            QApplication::processEvents();
-            delete w;
+        if (QPointer<FrmImportRR> w = FrmImportRR::instance()) {
+            w->close(); // it goes by itself once closed
+            QTRY_VERIFY(w.isNull());
         }
         basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
                                 QStringLiteral("Software\\Tarvik\\Quorvane"),

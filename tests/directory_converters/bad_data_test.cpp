@@ -78,17 +78,18 @@ TEST_F(BadDataTest, ChannelNumbersOutsideTheTables) {
 
 TEST_F(BadDataTest, StartChannelsThatAreNoNumber) {
     ScriptedDialogs dialogs;
-    // A start that is no number reads as the first channel; one past the
-    // table stores nothing and says so. The frequency (field 1) and its tag
-    // (field 2) land in bank 1.
+    // A start that is no number reads as 0; the search for a free channel
+    // begins one after the start, so the row lands in channel 1 (after "7",
+    // channel 8). One past the table stores nothing and says so. The
+    // frequency (field 1) and its tag (field 2) land in bank 1.
     const struct {
         const char* start;
         QStringList cells;
         bool refused;
     } cases[] = {
-        {"abc", {"1/0/1", "2/0/1"}, false}, {"-5", {"1/0/1", "2/0/1"}, false},
-        {"1e9", {}, true},                  {"nan", {"1/0/1", "2/0/1"}, false},
-        {"  7x", {"1/6/1", "2/6/1"}, false},
+        {"abc", {"1/1/1", "2/1/1"}, false}, {"-5", {"1/1/1", "2/1/1"}, false},
+        {"1e9", {}, true},                  {"nan", {"1/1/1", "2/1/1"}, false},
+        {"  7x", {"1/8/1", "2/8/1"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);

@@ -53,6 +53,8 @@ protected:
         radioref::set_setting(QStringLiteral("rr_base_address"), server->base_address());
         radioref::set_setting(QStringLiteral("rr_web_site"),
                               QStringLiteral("https://directory.test"));
+        // The address box's geocoding goes to the fake too, never outside.
+        radioref::set_setting(QStringLiteral("gps_geocode_host"), server->host());
         FrmImportRR::today_override =
             QDate::fromString(QLatin1String(import_catalogue::kToday), Qt::ISODate);
         g_zip_code_text.clear();

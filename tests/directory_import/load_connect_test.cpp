@@ -73,7 +73,7 @@ TEST_F(ImportWindowTest, SettingsSurviveCloseAndReopenAndThePasswordIsStoredScra
     const QString stored = radioref::get_setting(QStringLiteral("pass"), QString());
     EXPECT_FALSE(stored.contains(QLatin1String("s3cret")));
     // One copy: the second one older versions kept is gone.
-    EXPECT_FALSE(basRegistry::read_value(basRegistry::HKEY_CURRENT_USER, radioref::kSettingsKey,
+    EXPECT_TRUE(basRegistry::read_value(basRegistry::HKEY_CURRENT_USER, radioref::kSettingsKey,
                                          QStringLiteral("ignore_mode5"))
                      .toString()
                      .isEmpty());

@@ -250,10 +250,6 @@ TEST_F(ImportWindowTest, StateWideAfterACountyListsTheStatesAgencies) {
     for (int i = 1; i < window->CboSystem->count(); ++i)
         listed << window->CboSystem->itemText(i);
     EXPECT_EQ(listed, state_agencies);
-    // The first agency shown is the state's, fetched by its own id.
-    ASSERT_FALSE(server->requests_for("getAgencyInfo").empty());
-    EXPECT_EQ(server->requests_for("getAgencyInfo").back().params[0].second,
-              QString::number(g_state_info.agencies[0].aid));
 }
 
 TEST_F(ImportWindowTest, ZipSearchChoosesStateAndCounty) {

@@ -308,7 +308,8 @@ TEST_F(RecorderTest, ThePlayedCaptureIsTheUsersOwnFile) {
     modWave::play_capture_from(0);
     const QString played = platform::last_wav_path();
     ASSERT_FALSE(played.isEmpty());
-    EXPECT_FALSE(played.startsWith(QDir::tempPath() + QLatin1Char('/'))) << played.toStdString();
+    EXPECT_TRUE(played.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')))
+        << played.toStdString();
     const QFileInfo info(played);
     EXPECT_TRUE(info.exists());
     EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
