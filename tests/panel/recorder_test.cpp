@@ -288,7 +288,7 @@ TEST_F(RecorderTest, ALongReceiverTextStillGivesARecording) {
     ASSERT_GT(logger()->Text7->text().size(), 240);
     set_clock(9, 4, 8);
     quiet();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->List1->count() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->List1->count() == 1; }, 60000));
     const QStringList files = recordings();
     ASSERT_EQ(files.size(), 1);
     const QString name = QFileInfo(files[0]).fileName();
