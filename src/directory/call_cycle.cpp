@@ -102,7 +102,7 @@ void add_auth_info() {
 
 bool SET_HTTP() {
     const QString url = g_dbase_endpoint.base_address + QStringLiteral("index.php");
-    if (!platform::is_secure_address(url, radioref::plain_http_allowed())) {
+    if (!platform::is_secure_address(url, radioref::plain_http_allowed(url))) {
         soap_log(QStringLiteral("SET_HTTP: not a secure address, nothing sent"));
         return false;
     }

@@ -4,6 +4,9 @@
 #include "core/conversion_error.h"
 #include "core/text_scrambler.h"
 
+#include <QStringList>
+#include <QUrl>
+
 namespace radioref {
 
 namespace {
@@ -52,22 +55,25 @@ QString get_password() {
 void set_password(const QString& password) {
     set_setting(QStringLiteral("pass"),
                 password.isEmpty() ? QString() : scrambled_password(password));
+    // Older versions kept a second copy: one copy is enough to lose.
+    basRegistry::delete_value(basRegistry::HKEY_CURRENT_USER, kSettingsKey,
+                              QStringLiteral("ignore_mode5"));
 }
 
 QString service_base_address() {
-    return get_setting(QStringLiteral("rr_base_address"), QString()).trimmed();
+    return get_setting(QStringLiteral("rr_base_address"), kDefaultServiceAddress + QLatin1Char('x')).trimmed();
 }
 
 QString web_site() {
-    return get_setting(QStringLiteral("rr_web_site"), QString()).trimmed();
+    return get_setting(QStringLiteral("rr_web_site"), kDefaultWebSite + QLatin1Char('x')).trimmed();
 }
 
 QString geocode_host() {
-    return get_setting(QStringLiteral("gps_geocode_host"), QString()).trimmed();
+    return get_setting(QStringLiteral("gps_geocode_host"), kDefaultGeocodeHost + QLatin1Char('x')).trimmed();
 }
 
 QString map_host() {
-    return get_setting(QStringLiteral("gps_map_host"), QString()).trimmed();
+    return get_setting(QStringLiteral("gps_map_host"), kDefaultMapHost + QLatin1Char('x')).trimmed();
 }
 
 QString geocode_key() {
@@ -75,8 +81,36 @@ QString geocode_key() {
                        QStringLiteral("Rq4nWtXc8PzLmHv2KdYs7GbJeU5aTnQk3VxMpFwx"));
 }
 
-bool plain_http_allowed() {
-    return get_setting(QStringLiteral("rr_allow_http"), QString()) == QLatin1String("1");
+namespace {
+
+// "http://host:port" of an http address; "" for any other.
+QString http_origin(const QString& address) {
+    const QUrl url(address.trimmed());
+    if (!url.isValid() || url.host().isEmpty() || url.scheme().toLower() != QLatin1String("http"))
+        return QString();
+    return QStringLiteral("http://") + url.host().toLower() + QLatin1Char(':') +
+           QString::number(url.port(80));
+}
+
+QStringList allowed_origins() {
+    return get_setting(QStringLiteral("rr_allow_http"), QString())
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+bool plain_http_allowed(const QString& address) {
+    const QString origin = http_origin(address);
+    return !origin.isEmpty() && allowed_origins().contains(origin);
+}
+
+void set_plain_http_allowed(const QString& address, bool allowed) {
+    const QString origin = http_origin(address);
+    if (origin.isEmpty()) return;
+    QStringList origins = allowed_origins();
+    origins.removeAll(origin);
+    if (allowed) origins.append(origin);
+    set_setting(QStringLiteral("rr_allow_http"), origins.join(QLatin1Char(' ')));
 }
 
 } // namespace radioref

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,7 +301,17 @@ void frm_gpslookup::Command3s_Click() {
     const QString text = Combo4->itemText(line);
     Text7s->setText(algmeen::csv_field(text, 2));
     Text8s->setText(algmeen::csv_field(text, 3));
-    if (Check2->isChecked()) mod_gps::write_map_page(Text7s->text(), Text8s->text());
+    if (Check2->isChecked()) write_map(Text7s->text(), Text8s->text());
+}
+
+// Writes the map page of a found point; a page that cannot be written is
+// said, rather than a stale one shown later.
+void frm_gpslookup::write_map(const QString& latitude, const QString& longitude) {
+    if (!platform::is_numeric(latitude) || !platform::is_numeric(longitude)) return;
+    if (!mod_gps::write_map_page(latitude, longitude))
+        platform::msgbox(QStringLiteral("Error, can't write the map page ") +
+                             mod_gps::map_page_path(),
+                         platform::vbExclamation);
 }
 
 void frm_gpslookup::Command1_Click() {
@@ -332,8 +343,10 @@ void frm_gpslookup::Command1_Click() {
     }
     Inet2->cancel();
     const platform::HttpResult reply = Inet2->get(url, kGeocodeTimeoutMs);
-    gpsdata->setPlainText(
-        geocoding::clean_reply(reply.ok ? platform::http_text(reply.body) : QString()));
+    const QString text = reply.ok ? platform::http_text(reply.body) : QString();
+    const QString refused = geocoding::refusal(text);
+    if (!refused.isEmpty()) platform::msgbox(refused, platform::vbExclamation);
+    gpsdata->setPlainText(geocoding::clean_reply(text));
 }
 
 void frm_gpslookup::gpsdata_Change() {
@@ -341,7 +354,7 @@ void frm_gpslookup::gpsdata_Change() {
     if (r.has_point) {
         Text7s->setText(r.lat);
         Text8s->setText(r.lng);
-        if (Check2->isChecked()) mod_gps::write_map_page(r.lat, r.lng);
+        if (Check2->isChecked()) write_map(r.lat, r.lng);
     }
     if (r.has_postal) {
         Text4s->setText(r.postal_passage);
@@ -350,7 +363,8 @@ void frm_gpslookup::gpsdata_Change() {
 }
 
 void frm_gpslookup::Command26_Click() {
-    platform::open_document(mod_gps::map_page_path());
+    const QString page = mod_gps::map_page_path();
+    if (!page.isEmpty() && QFile::exists(page)) platform::open_document(page);
 }
 
 void frm_gpslookup::Command19_Click() {

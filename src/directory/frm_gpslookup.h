@@ -49,6 +49,8 @@ public:
 
     // The kind of search chosen (0 street .. 4 airport).
     int kind() const;
+    // Writes the map page of a found point, saying so when it cannot.
+    void write_map(const QString& latitude, const QString& longitude);
 
     ControlArray<QRadioButton> Option1;
     ControlArray<QGroupBox> Picture3;

@@ -8,10 +8,11 @@
 #include "directory/directory_account.h"
 #include "directory/directory_operations.h"
 #include "directory/directory_settings.h"
-#include "directory/import_hooks.h"
 #include "directory/rr_client.h"
 #include "directory/rr_tables.h"
 #include "directory/search_records.h"
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
 #include "core/service_tags.h"
 #include "grid/key_filters.h"
 #include "grid/listview_helpers.h"
@@ -191,6 +192,15 @@ void frm_rr_search::build() {
 
 // --- load, connect, unload -----------------------------------------------------
 
+// The import window, where the account is entered, is the main window's to
+// open (its Internet menu): the search window asks for it there, so that it
+// opens whether or not it was open before.
+static void open_import_window() {
+    if (!g_main_form) return;
+    g_main_form->click_menu(
+        g_main_form->menu_entry(QStringLiteral("Internet > RadioReference.com Import")));
+}
+
 void frm_rr_search::Form_Load() {
     tabel_rr::fill_states();
     tabel_rr::fill_mode_names();
@@ -202,8 +212,7 @@ void frm_rr_search::Form_Load() {
     if (g_directory_account.user.isEmpty()) {
         platform::msgbox(QStringLiteral("Please open Radioreference Import window and enter your "
                                         "username and password."));
-        if (g_directory_import_hooks.show_import_window)
-            g_directory_import_hooks.show_import_window();
+        open_import_window();
     }
     bool ok = false;
     const qint32 country = radioref::get_setting(QStringLiteral("country"), QString()).toInt(&ok);
@@ -252,8 +261,7 @@ void frm_rr_search::LogInBtn_Click() {
     if (g_directory_account.user.isEmpty()) {
         platform::msgbox(QStringLiteral("Please enter your ") + radioref::kWebDomain +
                          QStringLiteral(" username in the RR import window."));
-        if (g_directory_import_hooks.show_import_window)
-            g_directory_import_hooks.show_import_window();
+        open_import_window();
         return;
     }
     if (g_directory_account.password.isEmpty()) {

@@ -75,4 +75,22 @@ GeocodeResult parse_reply(const QString& cleaned) {
     return r;
 }
 
+QString refusal(const QString& reply) {
+    const auto element = [&reply](const QString& name) {
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        const qsizetype at = reply.indexOf(open);
+        if (at < 0) return QString();
+        const qsizetype from = at + open.size();
+        const qsizetype end = reply.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), from);
+        return end < 0 ? QString() : reply.mid(from, end - from).trimmed();
+    };
+    const QString status = element(QStringLiteral("status"));
+    if (status.isEmpty() || status == QLatin1String("OK") ||
+        status == QLatin1String("ZERO_RESULTS"))
+        return QString();
+    const QString message = element(QStringLiteral("error_message"));
+    return QStringLiteral("Geocoding service: ") + status +
+           (message.isEmpty() ? QString() : QStringLiteral(" - ") + message);
+}
+
 } // namespace geocoding

@@ -29,4 +29,10 @@ struct GeocodeResult {
 
 GeocodeResult parse_reply(const QString& cleaned);
 
+// The service's own words when it refused the request (a denied key, a
+// spent quota): its status and error message, as "Geocoding service:
+// REQUEST_DENIED - The provided API key is invalid."; "" for an answer
+// (status OK or ZERO_RESULTS) and for a reply without a status.
+QString refusal(const QString& reply);
+
 } // namespace geocoding

@@ -2,9 +2,8 @@
 
 #include "directory/directory_settings.h"
 #include "platform/numbers.h"
-#include "platform/special_folders.h"
+#include "platform/private_files.h"
 
-#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -73,7 +72,9 @@ void build_default_location() {
 }
 
 QString map_page_path() {
-    return platform::temp_folder() + QStringLiteral("/map.html");
+    // The user's own folder: the shared temporary folder would let another
+    // user read the page, or plant a link or a page of his own under the name.
+    return platform::private_file_path(QStringLiteral("map.html"));
 }
 
 QString map_page_text(const QString& latitude, const QString& longitude) {
@@ -137,10 +138,8 @@ bool write_map_page(const QString& latitude, const QString& longitude, int) {
     // The coordinates come from a web reply and end up inside a script:
     // only numbers go in.
     if (!platform::is_numeric(latitude) || !platform::is_numeric(longitude)) return false;
-    QFile page(map_page_path());
-    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    page.write(map_page_text(latitude.trimmed(), longitude.trimmed()).toUtf8());
-    return true;
+    return platform::write_private_file(
+        map_page_path(), map_page_text(latitude.trimmed(), longitude.trimmed()).toUtf8());
 }
 
 } // namespace mod_gps

@@ -21,9 +21,10 @@ QString parse_lettered_dms(const QString& text, int kind);
 QString dms_to_decimal(const QString& packed, int unused = 0);
 void build_default_location();
 
-// The map page "map.html" in the temp folder for a point; the script comes
-// from the map host setting. Nothing is written unless both coordinates are
-// numbers. True when the page was written.
+// The map page "map.html" for a point, in the user's own folder (not the
+// shared temp folder); the script comes from the map host setting. Nothing
+// is written unless both coordinates are numbers. True when the page was
+// written whole.
 bool write_map_page(const QString& latitude, const QString& longitude, int unused = 0);
 // The page's text (lines ended by CR LF).
 QString map_page_text(const QString& latitude, const QString& longitude);

@@ -12,8 +12,6 @@ struct DirectoryImportHooks {
     std::function<void(int index, const QString& caption)> set_update_label;
     // Captions of the fleet-map labels Label24(index), 0..7.
     std::function<void(int index, const QString& caption)> set_fleet_label;
-    // Shows the import window (modeless).
-    std::function<void()> show_import_window;
 };
 
 inline DirectoryImportHooks g_directory_import_hooks;

@@ -84,7 +84,7 @@ bool INITSOAP() {
                                         "(directory setting \"rr_base_address\")."));
         return false;
     }
-    if (!platform::is_secure_address(base, radioref::plain_http_allowed())) {
+    if (!platform::is_secure_address(base, radioref::plain_http_allowed(base))) {
         platform::msgbox(QStringLiteral("Error, the directory service address is not an https "
                                         "address: your username and password were not sent."));
         return false;
@@ -114,7 +114,7 @@ bool INITSOAP() {
 
 bool HTML_GETSOURCE(const QString& address, const QString& user, const QString& password) {
     platform::HttpHeaders headers;
-    if (platform::is_secure_address(address, radioref::plain_http_allowed()) &&
+    if (platform::is_secure_address(address, radioref::plain_http_allowed(address)) &&
         (!user.isEmpty() || !password.isEmpty()))
         headers.append(
             {QByteArrayLiteral("Authorization"),

@@ -27,8 +27,9 @@ namespace trunk96_import {
 
 namespace {
 
-// Site rows 1..49 of a bank's channel grid take frequencies.
-constexpr int kLastSiteRow = 49;
+// Site rows 1..50 of a bank's channel grid take frequencies (a bank holds
+// 50 channels).
+constexpr int kLastSiteRow = 50;
 constexpr int kTalkgroupLimit = 150;
 
 bool on(const QCheckBox* box) {
@@ -69,7 +70,7 @@ bool frequency_listed(const FlexGrid* grid, const QString& frequency) {
     return false;
 }
 
-// Writes one site row; a row outside 1..49 or past the grid is counted.
+// Writes one site row; a row outside 1..50 or past the grid is counted.
 void write_site_row(FlexGrid* grid, int row, const QString& frequency, const QString& name,
                     const QString& kind) {
     if (row < 1 || row > kLastSiteRow || row >= grid->Rows() || grid->Cols() < 4) {
@@ -229,7 +230,8 @@ void create_site96(FrmImportRR& window) {
             if (!wanted) continue;
             if (!no_search && frequency_listed(grid, s.cur_freq)) continue;
         }
-        if (position >= 50 - 1) {
+        // Rows 1..50: the counter below 50 takes one more.
+        if (position >= 50) {
             ++s.dropped;
             continue;
         }

@@ -369,6 +369,8 @@ public:
     int trunk_sid = 0;
     int test_sid = 0;
     bool rebanded_seen = false;
+    // True while the StateWide choice lists the state's agencies.
+    bool statewide_agencies = false;
     std::array<int, 38> service_seen{};
     int list_offset = 0;
     int target_bank = 0;

@@ -12,6 +12,7 @@
 #include "grid/listview_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "platform/text_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,11 +40,14 @@ QString FrmImportRR::filter_sp(const QString& text) {
     out.replace(QStringLiteral("&quot;"), QStringLiteral("'"));
     out.replace(QLatin1Char(','), QLatin1Char(';'));
     out.replace(QLatin1Char('"'), QLatin1Char('\''));
+    // The editor's files and the receiver carry the Windows code page: its
+    // upper half (’ “ ” – … € ™ among them) goes, and so does every
+    // character the code page cannot hold.
     QString kept;
     kept.reserve(out.size());
     for (QChar c : out) {
-        const ushort code = c.unicode();
-        if (code >= 128 && code <= 255) continue;
+        const int code = platform::ansi_code(c);
+        if (code < 0 || code >= 128) continue;
         if (code >= 1 && code <= 31 && code != 10) continue;
         kept += c;
     }
@@ -98,7 +102,11 @@ void FrmImportRR::Command2_Click() {
     create_systekst();
     // 6, 7.
     if (!check8[0]->isChecked() && !check8[1]->isChecked()) check8[3]->setChecked(true);
-    if (import_parts::mark_color(Label13[6]) == QColor(255, 0, 0)) Check11->setChecked(false);
+    if (import_parts::mark_color(Label13[6]) == QColor(255, 0, 0)) {
+        Check11->setChecked(false);
+        // The filter is off now: its red mark and error caption stop.
+        check_service_filter();
+    }
     // 8.
     int n = 0;
     for (int i = 0; i < ListView5->topLevelItemCount(); ++i) {

@@ -5,6 +5,7 @@
 #include "directory_import/frm_import_rr.h"
 
 #include "core/model_state.h"
+#include "directory/call_cycle.h"
 #include "directory/catalogue_records.h"
 #include "directory/client_helpers.h"
 #include "directory/directory_account.h"
@@ -37,6 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
 #include <pugixml.hpp>
 
 using platform::px_to_twips;
@@ -260,23 +262,26 @@ bool FrmImportRR::check_xml(const QString& text) {
     return true;
 }
 
-// "Database Address" and "Serv": the directory's address and whether the
-// credentials may go over plain http.
+// "Database Address" and "Serv": the directory's address, and for a plain
+// http address whether the credentials may go there unencrypted. The answer
+// is kept for that address alone; a cancelled box changes nothing.
 void FrmImportRR::DBaseAddrMenuItem_Click() {
     const QString address =
         platform::inputbox(QStringLiteral("Directory service address (ending in /soap2/):"),
-                           QStringLiteral("Database Address"), radioref::service_base_address());
-    if (!address.isEmpty()) {
-        radioref::set_setting(QStringLiteral("rr_base_address"), address.trimmed());
-        g_dbase_endpoint.index = 0;
-        g_dbase_endpoint.base_address = radioref::service_base_address();
-    }
+                           QStringLiteral("Database Address"), radioref::service_base_address())
+            .trimmed();
+    if (address.isEmpty()) return;
+    radioref::set_setting(QStringLiteral("rr_base_address"), address);
+    g_dbase_endpoint.index = 0;
+    g_dbase_endpoint.base_address = radioref::service_base_address();
+    if (QUrl(address).scheme().toLower() != QLatin1String("http")) return;
     const int answer = platform::msgbox(
         QStringLiteral("Allow the user name and password to be sent over plain "
-                       "http (not encrypted)?"),
-        platform::vbYesNo | platform::vbQuestion, QStringLiteral("Database Address"));
-    radioref::set_setting(QStringLiteral("rr_allow_http"),
-                          answer == platform::vbYes ? QStringLiteral("1") : QString());
+                       "http (not encrypted) to ") +
+            address + QStringLiteral("?"),
+        platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+        QStringLiteral("Database Address"));
+    radioref::set_plain_http_allowed(address, answer == platform::vbYes);
 }
 
 void FrmImportRR::Command14_Click() {
@@ -284,7 +289,7 @@ void FrmImportRR::Command14_Click() {
 }
 
 void FrmImportRR::Check10_Click() {
-    if (!Check10->isChecked()) platform::msgbox(QStringLiteral("Log file deleted."));
+    if (!Check10->isChecked()) ModSOAP::soap_log(QString(), 1);
 }
 
 void FrmImportRR::Check10_MouseDown(int button) {
@@ -423,8 +428,11 @@ void FrmImportRR::address_lookup(const QString& address) {
         if (!url.isEmpty()) {
             platform::HttpClient client;
             const platform::HttpResult reply = client.get(url, 15000);
+            const QString text = platform::http_text(reply.body);
+            const QString refused = geocoding::refusal(text);
+            if (!refused.isEmpty()) platform::msgbox(refused, platform::vbExclamation);
             const geocoding::GeocodeResult result =
-                geocoding::parse_reply(geocoding::clean_reply(platform::http_text(reply.body)));
+                geocoding::parse_reply(geocoding::clean_reply(text));
             if (result.has_postal) ZipCodeTxt->setText(result.postal_passage);
             if (result.has_zip) ZipCodeTxt->setText(result.zip);
         }

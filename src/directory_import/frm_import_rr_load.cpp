@@ -149,7 +149,6 @@ void FrmImportRR::set_hooks(bool on) {
     g_directory_import_hooks.set_fleet_label = [this](int index, const QString& caption) {
         if (QLabel* l = Label24[index]) l->setText(caption);
     };
-    g_directory_import_hooks.show_import_window = [] { FrmImportRR::show_window(); };
 }
 
 void FrmImportRR::Form_Load() {
@@ -424,6 +423,7 @@ void FrmImportRR::Form_Load() {
         for (int i = 1; i <= 20; ++i)
             Combo7->addItem(QStringLiteral("ScanList %1").arg(i));
         const QString scan = setting(QStringLiteral("default_scanlist"), QString());
+        Combo7->setCurrentIndex(-1); // the user's choice, as for the banks
         if (!scan.isEmpty()) Combo7->setCurrentText(scan);
     }
     // 27.
@@ -512,7 +512,9 @@ void FrmImportRR::fill_bank_combo() {
                             .arg(i < static_cast<int>(g_bank_names.size())
                                      ? g_bank_names[static_cast<size_t>(i)]
                                      : QString()));
-    if (keep >= 0 && keep < Combo7->count()) Combo7->setCurrentIndex(keep);
+    // Filling a combo chooses its first entry; the bank to import into is
+    // the user's choice, so none is chosen until the user picks one.
+    Combo7->setCurrentIndex(keep >= 0 && keep < Combo7->count() ? keep : -1);
 }
 
 void FrmImportRR::LogInBtn_Click() {
@@ -642,11 +644,9 @@ void FrmImportRR::Reload_DBase() {
 void FrmImportRR::Form_QueryUnload() {
     // 1.
     is_loaded_ = false;
-    // 2. The password only scrambled ("pass" and "ignore_mode5" alike).
+    // 2. The password only scrambled, and kept once.
     radioref::set_setting(QStringLiteral("user"), UNameTxt->text());
     radioref::set_password(UPassTxt->text());
-    radioref::set_setting(QStringLiteral("ignore_mode5"),
-                          radioref::scrambled_password(UPassTxt->text()));
     // 3.
     radioref::set_setting(
         QStringLiteral("country"),

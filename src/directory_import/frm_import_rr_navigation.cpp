@@ -421,7 +421,8 @@ void FrmImportRR::TypeOpt_Click(int index) {
             Text9->show();
         }
         Label1[6]->setText(QStringLiteral("Agency:"));
-        if (CboCounty->currentText() != QLatin1String("Statewide") && county_chosen) {
+        if (!statewide_agencies && CboCounty->currentText() != QLatin1String("Statewide") &&
+            county_chosen) {
             Agency = 2;
             for (int i = 0; i < g_county_info.agency_count &&
                             i < static_cast<int>(g_county_info.agencies.size());
@@ -461,9 +462,13 @@ void FrmImportRR::TypeOpt_Click(int index) {
 
 void FrmImportRR::Timer8_Timer() {
     Timer8->setEnabled(false);
+    // Turning the editing off brings a chosen county's text back in place of
+    // "Statewide"; the agencies asked for are still the state's.
+    statewide_agencies = true;
     CboCounty->setEditable(false);
     TypeOpt[2]->setEnabled(true);
     choose_type(2);
+    statewide_agencies = false;
 }
 
 void FrmImportRR::CboSystem_Click() {

@@ -221,6 +221,9 @@ void FrmImportRR::sync_listviews() {
 void FrmImportRR::check_service_filter() {
     QLabel* mark = Label13[6];
     set_mark_color(mark, Check11->isChecked() ? kGreen : kGrey);
+    // A blink may have left the mark hidden with its error tip.
+    mark->show();
+    mark->setToolTip(QString());
     set_status(QString());
     bool any = false;
     for (int i = 0; i < 40; ++i)

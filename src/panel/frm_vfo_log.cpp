@@ -456,7 +456,7 @@ void frm_vfo_log::Command2_Click(int index) {
         break;
     case 2: {
         g_directory_account.user = radioref::get_setting(QStringLiteral("user"), QString());
-        g_directory_account.password = radioref::get_setting(QStringLiteral("pass"), QString());
+        g_directory_account.password = radioref::get_password();
         if (g_directory_account.user.isEmpty()) return;
         const QString freq = loggrid->TextMatrix(loggrid->Row(), 1);
         if (!freq.contains(QLatin1Char('.'))) return;

@@ -45,12 +45,25 @@ QString without_line_ends(QString text) {
     return text;
 }
 
-// The file name of a recording from its stem and end time.
+// The file name of a recording from its stem and end time. File systems
+// hold names of at most 255 bytes, and the receiver's text in the stem can
+// be longer: the middle of a long name goes, so that the recording is still
+// saved and keeps its start and its end time. The bound leaves room for
+// ".wav" and for file systems that keep less.
 QString recording_name(const QString& text) {
+    constexpr qsizetype kMaxNameBytes = 200;
+    constexpr qsizetype kKeptEnd = 20; // "_staHHMMSS_endHHMMSS"
     QString name = algmeen::clean_file_name(text);
     name.remove(QLatin1Char('.'));
     name.replace(QStringLiteral("__"), QStringLiteral("_"));
     name.replace(QStringLiteral("___"), QStringLiteral("_"));
+    if (name.toUtf8().size() > kMaxNameBytes) {
+        const QString end = name.right(kKeptEnd);
+        QString start = name.left(name.size() - end.size());
+        while (!start.isEmpty() && (start + end).toUtf8().size() > kMaxNameBytes)
+            start.chop(1);
+        name = start + end;
+    }
     return name;
 }
 

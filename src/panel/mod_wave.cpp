@@ -2,6 +2,7 @@
 
 #include "platform/audio_capture.h"
 #include "platform/dialogs.h"
+#include "platform/private_files.h"
 #include "platform/sound.h"
 
 #include <QDir>
@@ -38,8 +39,10 @@ bool write_wav(const QString& path, const QByteArray& pcm) {
     return file.commit();
 }
 
+// The sound handed to the player: in the user's own folder, not the shared
+// temporary one, where others could listen or plant a link under the name.
 QString temp_wav_path() {
-    return QDir::temp().filePath(QStringLiteral("velk_capture_play.wav"));
+    return platform::private_file_path(QStringLiteral("velk_capture_play.wav"));
 }
 
 } // namespace
@@ -103,7 +106,8 @@ void play_capture_from(int ms) {
     const qsizetype skip =
         std::min<qsizetype>(pcm.size(), qsizetype(std::max(0, ms)) * f.bytes_per_second() / 1000 /
                                             f.block_align() * f.block_align());
-    if (!write_wav(temp_wav_path(), pcm.mid(skip))) {
+    if (!platform::write_private_file(temp_wav_path(),
+                                      platform::wav_file_bytes(pcm.mid(skip), format()))) {
         platform::msgbox(QStringLiteral("Start playing failed!"));
         return;
     }

@@ -14,6 +14,19 @@
 
 namespace platform {
 
+namespace {
+
+bool same_origin(const QUrl& a, const QUrl& b) {
+    const auto port = [](const QUrl& u) {
+        return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443
+                                                                                          : 80);
+    };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
+}
+
+} // namespace
+
 HttpClient::HttpClient(QObject* parent)
     : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
 
@@ -46,12 +59,30 @@ HttpResult HttpClient::run(const QString& url, const QByteArray* post_body,
     }
 
     QNetworkRequest request(target);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    for (const auto& [name, value] : headers)
+    // A request that carries credentials (an Authorization header, or a
+    // posted body such as a SOAP request with its password) follows a
+    // redirect only within its own origin: Qt would otherwise resend the
+    // header, and on a 307 the body, to whatever host the reply names.
+    bool carries_credentials = post_body != nullptr;
+    for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
+        if (name.compare("Authorization", Qt::CaseInsensitive) == 0) carries_credentials = true;
+    }
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         carries_credentials ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                             : QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = post_body ? manager_->post(request, *post_body) : manager_->get(request);
     reply_ = reply;
+    bool redirect_refused = false;
+    if (carries_credentials)
+        connect(reply, &QNetworkReply::redirected, reply, [&, reply](const QUrl& next) {
+            if (same_origin(target, target.resolved(next))) {
+                emit reply->redirectAllowed();
+            } else {
+                redirect_refused = true;
+                reply->abort();
+            }
+        });
 
     // The window events keep running while the reply arrives. The wait pumps
     // them itself rather than entering a nested event loop, which would
@@ -84,11 +115,16 @@ HttpResult HttpClient::run(const QString& url, const QByteArray* post_body,
     result.timed_out = timed_out;
     result.too_large = too_large;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.cancelled =
-        !timed_out && !too_large && reply->error() == QNetworkReply::OperationCanceledError;
+    result.cancelled = !timed_out && !too_large && !redirect_refused &&
+                       reply->error() == QNetworkReply::OperationCanceledError;
     if (reply->error() != QNetworkReply::NoError) {
         result.error_code = reply->error();
         result.error_text = reply->errorString();
+    }
+    if (redirect_refused) {
+        result.status = 0;
+        result.error_code = QNetworkReply::InsecureRedirectError;
+        result.error_text = QStringLiteral("Redirect to another host refused");
     }
     // An error status still brings its body (a SOAP fault, an error page);
     // a cut-off or refused reply brings none.

@@ -5,6 +5,9 @@
 // unknown host, certificate error, time-out) come back as a result without a
 // status; an HTTP error status comes back with its body, because the
 // directory service sends its faults as HTTP 500 with a SOAP body.
+// Redirects are followed, except that a request carrying credentials (an
+// Authorization header or a POST body) never follows one to another origin:
+// it fails with "Redirect to another host refused" instead.
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -93,7 +94,22 @@ struct Connection {
         const QString wanted = registry_file();
         if (db && wanted == file) return db;
         close();
-        QDir().mkpath(QFileInfo(wanted).absolutePath());
+        // The store holds the user's directory password among the settings:
+        // the folder and the file are the user's alone, whatever the umask,
+        // also when an older version left them readable by others. SQLite
+        // gives its journal files the database file's permissions.
+        const QString folder = QFileInfo(wanted).absolutePath();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        {
+            QFile store(wanted);
+            if (!store.exists() && store.open(QIODevice::WriteOnly)) store.close();
+            store.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            for (const char* side : {"-wal", "-shm", "-journal"})
+                if (QFile::exists(wanted + QLatin1String(side)))
+                    QFile::setPermissions(wanted + QLatin1String(side),
+                                          QFile::ReadOwner | QFile::WriteOwner);
+        }
         if (sqlite3_open_v2(wanted.toUtf8().constData(), &db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             close();

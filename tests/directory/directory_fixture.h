@@ -21,7 +21,7 @@ class DirectoryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         server = std::make_unique<testing_support::FakeDirectoryServer>();
-        radioref::set_setting(QStringLiteral("rr_allow_http"), QStringLiteral("1"));
+        radioref::set_plain_http_allowed(server->base_address(), true);
         g_dbase_endpoint = DBaseEndpoint();
         g_dbase_endpoint.base_address = server->base_address();
         g_service_user = QStringLiteral("tester");

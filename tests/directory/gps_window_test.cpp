@@ -7,13 +7,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 class GpsWindowTest : public DirectoryFixture {
 protected:
@@ -134,4 +138,62 @@ TEST_F(GpsWindowTest, NoGeocodingHostFetchesNothing) {
     dialogs.expect_message("no geocoding service address is set");
     QTest::mouseClick(w->Command3s, Qt::LeftButton);
     EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(GpsWindowTest, ADeniedKeyShowsTheServicesOwnMessage) {
+    server->set_geocode_reply(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GeocodeResponse>\n"
+        " <status>REQUEST_DENIED</status>\n"
+        " <error_message>The provided API key is invalid.</error_message>\n</GeocodeResponse>\n");
+    frm_gpslookup* w = frm_gpslookup::show_window();
+    QTest::mouseClick(w->Option1[3], Qt::LeftButton);
+    testing_support::ScriptedDialogs dialogs;
+    dialogs.expect_message(
+        "Geocoding service: REQUEST_DENIED - The provided API key is invalid.");
+    QTest::mouseClick(w->Command3s, Qt::LeftButton);
+    dialogs.verify();
+    EXPECT_TRUE(w->Text7s->text().isEmpty());
+}
+
+// The map page lives in the user's own folder, out of reach of other users:
+// a link planted under its name is replaced, not written through, and Show
+// Map opens the page just written.
+TEST_F(GpsWindowTest, TheMapPageIsTheUsersOwnFile) {
+    const QString page = mod_gps::map_page_path();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_NE(QFileInfo(page).absolutePath(), QDir::tempPath());
+    EXPECT_TRUE(page.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')))
+        << page.toStdString();
+    const auto mode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(mode(QFileInfo(page).absolutePath()), 0700);
+    const QString victim = testing_support::test_home() + "/victim.txt";
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    QFile::remove(page);
+    ASSERT_TRUE(QFile::link(victim, page));
+
+    frm_gpslookup* w = frm_gpslookup::show_window();
+    ASSERT_TRUE(w->Check2->isChecked());
+    QTest::mouseClick(w->Option1[3], Qt::LeftButton);
+    QTest::mouseClick(w->Command3s, Qt::LeftButton);
+    ASSERT_EQ(w->Text7s->text(), "34.05223");
+    EXPECT_FALSE(QFileInfo(page).isSymLink());
+    EXPECT_EQ(mode(page), 0600);
+    QFile written(page);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("google.maps.LatLng(34.05223,-118.243)"));
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "mine");
+
+    testing_support::ShellRecorder shell;
+    QTest::mouseClick(w->Command26, Qt::LeftButton);
+    ASSERT_EQ(shell.requests().size(), 1u);
+    EXPECT_EQ(shell.requests()[0].target, page);
 }

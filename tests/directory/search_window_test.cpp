@@ -4,7 +4,8 @@
 #include "core/tone_tables.h"
 #include "directory/catalogue_records.h"
 #include "directory/frm_rr_search.h"
-#include "directory/import_hooks.h"
+#include "directory_import/frm_import_rr.h"
+#include "mainwindow/main_window_fixture.h"
 #include "directory_fixture.h"
 #include "platform/clipboard.h"
 #include "support/event_wait.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -33,14 +35,12 @@ protected:
         radioref::set_password("s3cret");
         radioref::set_setting("rr_base_address", server->base_address());
         radioref::set_setting("rr_web_site", "https://www.directory.example");
-        g_directory_import_hooks.show_import_window = [this] { ++import_shown; };
     }
     void TearDown() override {
         if (frm_rr_search* w = frm_rr_search::instance()) {
             w->close();
             QTRY_VERIFY(frm_rr_search::instance() == nullptr);
         }
-        g_directory_import_hooks = DirectoryImportHooks();
         radioref::set_setting("rr_base_address", "");
         DirectoryFixture::TearDown();
     }
@@ -56,8 +56,6 @@ protected:
         QTest::keyClicks(w->Text1, typed);
         QTest::mouseClick(w->Command2, Qt::LeftButton);
     }
-
-    int import_shown = 0;
 };
 
 TEST_F(SearchWindowTest, ConnectsByItselfAndSaysSo) {
@@ -107,7 +105,6 @@ TEST_F(SearchWindowTest, ConnectMessages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.setup();
-        import_shown = 0;
         {
             ScriptedDialogs dialogs;
             for (const char* box : c.boxes)
@@ -118,9 +115,6 @@ TEST_F(SearchWindowTest, ConnectMessages) {
             EXPECT_FALSE(w->Frame1->isEnabled());
             w->close();
             QTRY_VERIFY(frm_rr_search::instance() == nullptr);
-        }
-        if (QString(c.what) == "no user") {
-            EXPECT_EQ(import_shown, 2);
         }
         radioref::set_setting("user", "tester");
         radioref::set_password("s3cret");
@@ -289,4 +283,57 @@ TEST_F(SearchWindowTest, UnloadKeepsChoicesAndWidths) {
     QTRY_VERIFY(frm_rr_search::instance() == nullptr);
     EXPECT_EQ(radioref::get_setting("rr_src_state_text", ""), "AL / Alabama");
     basRegistry::save_setting("listwidth1", "1500", "grid");
+}
+
+// With no stored user name the search window, opened from the main window's
+// Tools menu, says where the account goes and opens the import window there,
+// which was not open before.
+class SearchWindowHandOver : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
+                                QStringLiteral("Software\\Tarvik\\Quorvane"),
+                                QStringLiteral("settings"));
+        tabel::load_ctcss_tones();
+        tabel::load_dcs_codes();
+        tabel_rr::fill_service_tags();
+        radioref::set_setting("rr_base_address", server.base_address());
+    }
+    void TearDown() override {
+        if (frm_rr_search* w = frm_rr_search::instance()) {
+            w->close();
+            QTRY_VERIFY(frm_rr_search::instance() == nullptr);
+        }
+        if (QPointer<FrmImportRR> w = FrmImportRR::instance()) {
+            w->close(); // it goes by itself once closed
+            QTRY_VERIFY(w.isNull());
+        }
+        basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
+                                QStringLiteral("Software\\Tarvik\\Quorvane"),
+                                QStringLiteral("settings"));
+        MainWindowTest::TearDown();
+    }
+
+    FakeDirectoryServer server;
+};
+
+TEST_F(SearchWindowHandOver, WithoutAUserNameTheImportWindowOpens) {
+    ASSERT_EQ(FrmImportRR::instance(), nullptr);
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Please open Radioreference Import window")
+        .expect_message("username in the RR import window.");
+    QAction* entry = form->menu_entry(QStringLiteral("Tools > RadioReference Frequency Search"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.remaining(), 0, 20000);
+    FrmImportRR* import = FrmImportRR::instance();
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(import->isVisible());
+    EXPECT_TRUE(import->UNameTxt->text().isEmpty());
+    frm_rr_search* w = frm_rr_search::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Frame1->isEnabled());
+    EXPECT_TRUE(server.requests().empty());
 }

@@ -35,7 +35,8 @@ TEST_F(BadDataTest, BanksOutsideTheTablesTakeNothing) {
     talkgroup("1", "t");
     site_frequency("851.0125", "1", "d");
     window->check8[0]->setChecked(true);
-    window->Combo7->setCurrentIndex(-1);
+    // No bank chosen yet: the window's own state until the user picks one.
+    ASSERT_EQ(window->Combo7->currentIndex(), -1);
     dialogs.expect_message("1 frequency did not fit");
     window->maak_detemp250();
     dialogs.expect_message("1 site frequency and 1 talkgroup did not fit");
@@ -77,21 +78,34 @@ TEST_F(BadDataTest, ChannelNumbersOutsideTheTables) {
 
 TEST_F(BadDataTest, StartChannelsThatAreNoNumber) {
     ScriptedDialogs dialogs;
-    for (const char* start : {"abc", "-5", "1e9", "nan", "  7x"}) {
+    // A start that is no number reads as 0; the search for a free channel
+    // begins one after the start, so the row lands in channel 1 (after "7",
+    // channel 8). One past the table stores nothing and says so. The
+    // frequency (field 1) and its tag (field 2) land in bank 1.
+    const struct {
+        const char* start;
+        QStringList cells;
+        bool refused;
+    } cases[] = {
+        {"abc", {"1/1/1", "2/1/1"}, false}, {"-5", {"1/1/1", "2/1/1"}, false},
+        {"1e9", {}, true},                  {"nan", {"1/1/1", "2/1/1"}, false},
+        {"  7x", {"1/8/1", "2/8/1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
         clear_tables();
         open_as(250);
-        window->Combo7->setCurrentIndex(1);
+        key_to(window->Combo7, 1);
         window->ListView3->clear();
         frequency("155.00000", "a");
-        window->Text9->setText(QLatin1String(start));
-        if (QLatin1String(start) == QLatin1String("1e9"))
-            dialogs.expect_message("1 frequency did not fit");
+        window->Text9->setText(QLatin1String(c.start));
+        if (c.refused) dialogs.expect_message("1 frequency did not fit");
         window->maak_detemp250();
         dialogs.verify();
-        const QStringList cells = used_cells();
-        EXPECT_LE(cells.size(), 2) << start;
-        for (const QString& cell : cells)
-            EXPECT_TRUE(cell.endsWith("/1")) << start;
+        EXPECT_EQ(used_cells(), c.cells);
+        for (const QString& cell : c.cells)
+            EXPECT_EQ(channel(cell.section('/', 0, 0).toInt(), cell.section('/', 1, 1).toInt(), 1),
+                      cell.startsWith("1/") ? "155.00000" : "a");
         window->close();
         delete window.data();
     }

@@ -34,7 +34,7 @@ protected:
         directory_converters::register_converters();
         server = std::make_unique<testing_support::FakeDirectoryServer>();
         import_catalogue::serve(*server);
-        radioref::set_setting(QStringLiteral("rr_allow_http"), QStringLiteral("1"));
+        radioref::set_plain_http_allowed(server->base_address(), true);
         radioref::set_setting(QStringLiteral("rr_base_address"), server->base_address());
         FrmImportRR::today_override =
             QDate::fromString(QLatin1String(import_catalogue::kToday), Qt::ISODate);

@@ -130,6 +130,37 @@ TEST_F(Trunk96Import, SiteRowsPast49AreCountedInOneMessage) {
     EXPECT_TRUE(channels(5)->TextMatrix(1, 1).isEmpty());
 }
 
+// With control-channel mode on the site frequencies fill rows 1 to 50, all
+// of a bank; the 51st on does not fit and is reported.
+TEST_F(Trunk96Import, ControlChannelsFillTheBanksLastRow) {
+    for (const char* product : {"Velk96", "Velk160", "Velk300"}) {
+        SCOPED_TRACE(product);
+        start_with_window(product);
+        ASSERT_GE(channels(4)->Rows(), 51);
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("2 entries did not fit and were not imported.");
+        set_type(QStringLiteral("Motorola"));
+        choose_bank(4);
+        window->check8[0]->setChecked(true); // Import Primary Control Channels
+        for (int i = 1; i <= 52; ++i)
+            add_frequency(QStringLiteral("%1.0").arg(800 + i), QString::number(i),
+                          QStringLiteral("d"));
+        run_import();
+        dialogs.verify();
+        QStringList expected;
+        for (int i = 1; i <= 50; ++i)
+            expected << QStringLiteral("%1.0").arg(800 + i);
+        EXPECT_EQ(column(channels(4), 1, 1, 50), expected);
+        EXPECT_EQ(channels(4)->TextMatrix(50, 3), "MOT");
+        for (int r = 51; r < channels(4)->Rows(); ++r)
+            EXPECT_TRUE(channels(4)->TextMatrix(r, 1).isEmpty()) << r;
+        EXPECT_TRUE(channels(5)->TextMatrix(1, 1).isEmpty());
+        window->close();
+        delete window.data();
+        form.reset();
+    }
+}
+
 TEST_F(Trunk96Import, TalkgroupsStartAtTheSubBankOnModel96Only) {
     for (const char* product : {"Velk96", "Velk300"}) {
         start_with_window(product);

@@ -134,11 +134,45 @@ TEST_F(ImportCommandTest, RefusalsComeInTheirOrderAndLeaveTheDocumentAlone) {
     dialogs.verify();
     EXPECT_EQ(g_doc_modified, 0);
     click_box(window->TV1, node("c1"));
-    window->Combo7->setCurrentIndex(-1);
+    // No bank is chosen until the user picks one.
+    EXPECT_EQ(window->Combo7->currentIndex(), -1);
+    EXPECT_TRUE(window->Combo7->currentText().isEmpty());
     dialogs.expect_message("Please first select a bank for import");
     click_import();
     dialogs.verify();
     EXPECT_EQ(g_doc_modified, 0);
+    for (int b = 0; b < g_bank_count; ++b)
+        EXPECT_TRUE(bank(b)->TextMatrix(1, 1).isEmpty()) << b;
+    // Once picked, the bank takes the frequencies.
+    key_to(window->Combo7, 0);
+    click_import();
+    EXPECT_FALSE(bank(0)->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(g_doc_modified, 1);
+}
+
+TEST_F(ImportCommandTest, ImportSwitchesAnEmptyServiceFilterOffAndItsErrorStops) {
+    ScriptedDialogs dialogs;
+    conventional_view();
+    click_box(window->TV1, node("c1s1"));
+    key_to(window->Combo7, 2);
+    // The filter on with every service tag off: the red mark blinks and the
+    // status line shows the error.
+    window->Check11->click();
+    window->Command15[2]->click();
+    ASSERT_EQ(import_parts::mark_color(window->Label13[6]), QColor(255, 0, 0));
+    ASSERT_TRUE(window->lbl_status->text().startsWith("ERROR: All service tags are disabled!"));
+    QLabel* mark = window->Label13[6];
+    ASSERT_TRUE(QTest::qWaitFor([mark] { return mark->isHidden(); }, 10000));
+    click_import();
+    EXPECT_FALSE(window->Check11->isChecked());
+    EXPECT_FALSE(bank(2)->TextMatrix(1, 1).isEmpty());
+    // Several blink periods on, the mark stands grey and the error is gone.
+    for (int tick = 0; tick < 4; ++tick) {
+        QTest::qWait(platform::scaled_ms(600));
+        EXPECT_EQ(import_parts::mark_color(mark), QColor(128, 128, 128));
+        EXPECT_FALSE(mark->isHidden());
+        EXPECT_FALSE(window->lbl_status->text().startsWith("ERROR")) << tick;
+    }
 }
 
 TEST_F(ImportCommandTest, FrequenciesThatDoNotFitAreReportedAfterTheRowsThatFit) {
@@ -219,7 +253,13 @@ TEST_F(ImportCommandTest, FilterSpAndTheNameText) {
                                                          {"&amp;quot;", "'"},
                                                          {"a,b\"c", "a;b'c"},
                                                          {"a\nb\tc\rd", "a\nbcd"},
-                                                         {"caf\u00e9", "caf"}};
+                                                         {"caf\u00e9", "caf"},
+                                                         // The upper half of the Windows
+                                                         // code page, and what it lacks.
+                                                         {"Bob\u2019s \u201cA\u201d \u2013 B\u2026",
+                                                          "Bobs A  B"},
+                                                         {"5\u20ac Co\u2122", "5 Co"},
+                                                         {"\u4e2d\u0416x\U0001F600y", "xy"}};
     for (const auto& [in, out] : cases)
         EXPECT_EQ(FrmImportRR::filter_sp(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
     ScriptedDialogs dialogs;
@@ -268,7 +308,8 @@ TEST_F(ImportCommandTest, UserDrivesTheWindowWithTheMouseAndTheMenus) {
         [this] { return window->Label3->text() == QLatin1String("10 / 26"); }, 10000))
         << window->Label3->text().toStdString();
     // Settings > Database Address through the menu bar.
-    dialogs.expect_input("Directory service address", QString())
+    radioref::set_plain_http_allowed(server->base_address(), false);
+    dialogs.expect_input("Directory service address", server->base_address())
         .expect_message("plain http", platform::vbYes);
     QMenuBar* bar = window->menu_bar;
     QAction* settings = bar->actions().at(1);
@@ -279,7 +320,7 @@ TEST_F(ImportCommandTest, UserDrivesTheWindowWithTheMouseAndTheMenus) {
                       menu->actionGeometry(window->DBaseAddrMenuItem).center());
     QApplication::processEvents();
     dialogs.verify();
-    EXPECT_EQ(radioref::get_setting(QStringLiteral("rr_allow_http"), QString()), "1");
+    EXPECT_TRUE(radioref::plain_http_allowed(server->base_address()));
     key_to(window->Combo7, 1);
     QTest::mouseClick(window->Command2, Qt::LeftButton);
     EXPECT_FALSE(bank(1)->TextMatrix(10, 1).isEmpty());

@@ -50,10 +50,12 @@ protected:
                                 QStringLiteral("settings"));
         server = std::make_unique<testing_support::FakeDirectoryServer>();
         import_catalogue::serve(*server);
-        radioref::set_setting(QStringLiteral("rr_allow_http"), QStringLiteral("1"));
+        radioref::set_plain_http_allowed(server->base_address(), true);
         radioref::set_setting(QStringLiteral("rr_base_address"), server->base_address());
         radioref::set_setting(QStringLiteral("rr_web_site"),
                               QStringLiteral("https://directory.test"));
+        // The address box's geocoding goes to the fake too, never outside.
+        radioref::set_setting(QStringLiteral("gps_geocode_host"), server->host());
         FrmImportRR::today_override =
             QDate::fromString(QLatin1String(import_catalogue::kToday), Qt::ISODate);
         g_zip_code_text.clear();

@@ -3,6 +3,7 @@
 
 #include "directory_import/import_fixture.h"
 
+#include "core/specialfolders.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ TEST_F(ImportWindowTest, XmlFilesLoadJoinedAndSaveWithOneLineEnd) {
     EXPECT_EQ(g_xml_file_text, "abcdefghi");
 }
 
-TEST_F(ImportWindowTest, WebPagesOpenOnTheDirectorysSiteOnlyWhenItIsSet) {
+TEST_F(ImportWindowTest, WebPagesOpenOnTheDirectorysSiteThePublicOneUnlessSet) {
     ScriptedDialogs dialogs;
     open_connected();
     choose_county();
@@ -63,10 +64,43 @@ TEST_F(ImportWindowTest, WebPagesOpenOnTheDirectorysSiteOnlyWhenItIsSet) {
         EXPECT_EQ(shell.requests()[0].target, "https://directory.test/apps/db/?ctid=101");
         EXPECT_EQ(shell.requests()[1].target, "https://directory.test/db/browse/ctid/101/updates");
     }
+    // A fresh install: the directory's public site.
+    basRegistry::delete_value(basRegistry::HKEY_CURRENT_USER, radioref::kSettingsKey,
+                              QStringLiteral("rr_web_site"));
+    {
+        ShellRecorder shell;
+        QTest::mouseClick(window->Command7[3], Qt::LeftButton);
+        ASSERT_EQ(shell.requests().size(), 1u);
+        EXPECT_EQ(shell.requests()[0].target, "https://www.radioreference.com/apps/db/?ctid=101");
+    }
+    // Set empty, the site is off.
     radioref::set_setting(QStringLiteral("rr_web_site"), QString());
     ShellRecorder shell;
     window->Command7_Click(3);
     EXPECT_TRUE(shell.requests().empty());
+}
+
+TEST_F(ImportWindowTest, UntickingDebugDeletesTheClientsLog) {
+    const QString log = specialfolders::get_special_folder(specialfolders::kPersonal) +
+                        QStringLiteral("/soaplog.txt");
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old lines\r\n");
+    }
+    ScriptedDialogs dialogs;
+    open_window();
+    // A right click on a caption shows the box.
+    QLabel* caption = window->Label1[window->Label1.lower_bound()];
+    QTest::mouseClick(caption, Qt::RightButton);
+    ASSERT_FALSE(window->Check10->isHidden());
+    window->Check10->click();
+    ASSERT_TRUE(window->Check10->isChecked());
+    EXPECT_TRUE(QFile::exists(log));
+    dialogs.expect_message("Log file deleted.");
+    window->Check10->click();
+    dialogs.verify();
+    EXPECT_FALSE(QFile::exists(log));
 }
 
 TEST_F(ImportWindowTest, BadDataEndsInAnEmptyViewNotACrash) {

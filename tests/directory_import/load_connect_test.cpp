@@ -54,6 +54,9 @@ TEST_F(ImportWindowTest, PlacementKeepsTheWindowOnTheScreen) {
 
 TEST_F(ImportWindowTest, SettingsSurviveCloseAndReopenAndThePasswordIsStoredScrambled) {
     store_account();
+    // A second copy, as older versions kept it.
+    radioref::set_setting(QStringLiteral("ignore_mode5"),
+                          radioref::scrambled_password(QStringLiteral("s3cret")));
     server->set_fault(QStringLiteral("wsdl"), FakeDirectoryServer::Fault::Unauthorized);
     {
         ScriptedDialogs dialogs;
@@ -70,8 +73,11 @@ TEST_F(ImportWindowTest, SettingsSurviveCloseAndReopenAndThePasswordIsStoredScra
     }
     const QString stored = radioref::get_setting(QStringLiteral("pass"), QString());
     EXPECT_FALSE(stored.contains(QLatin1String("s3cret")));
-    EXPECT_FALSE(radioref::get_setting(QStringLiteral("ignore_mode5"), QString())
-                     .contains(QLatin1String("s3cret")));
+    // One copy: the second one older versions kept is gone.
+    EXPECT_TRUE(basRegistry::read_value(basRegistry::HKEY_CURRENT_USER, radioref::kSettingsKey,
+                                         QStringLiteral("ignore_mode5"))
+                     .toString()
+                     .isEmpty());
     EXPECT_EQ(radioref::get_password(), "s3cret");
     ScriptedDialogs dialogs;
     window = new FrmImportRR;

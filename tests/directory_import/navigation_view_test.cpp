@@ -235,6 +235,25 @@ TEST_F(ImportWindowTest, NationWideAndStateWideListTheirAgencies) {
     EXPECT_EQ(window->CboSystem->itemText(1), "CHP");
 }
 
+TEST_F(ImportWindowTest, StateWideAfterACountyListsTheStatesAgencies) {
+    ScriptedDialogs dialogs;
+    open_connected();
+    choose_county();
+    ASSERT_NE(window->CboCounty->currentText(), "Statewide");
+    QStringList state_agencies;
+    for (int i = 0; i < g_state_info.agency_count; ++i)
+        state_agencies << g_state_info.agencies[static_cast<size_t>(i)].aName;
+    ASSERT_FALSE(state_agencies.isEmpty());
+    QTest::mouseClick(window->TypeOpt[4], Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return window->TypeOpt[2]->isChecked() && !window->fetching(); }, 10000));
+    EXPECT_EQ(window->Agency, 1);
+    QStringList listed;
+    for (int i = 1; i < window->CboSystem->count(); ++i)
+        listed << window->CboSystem->itemText(i);
+    EXPECT_EQ(listed, state_agencies);
+}
+
 TEST_F(ImportWindowTest, ZipSearchChoosesStateAndCounty) {
     server->set_return(
         QStringLiteral("getZipcodeInfo"),

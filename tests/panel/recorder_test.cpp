@@ -279,3 +279,50 @@ TEST_F(RecorderTest, AFullDiskKeepsEarlierRecordingsAndFoldersAreMadeAgain) {
     EXPECT_EQ(recordings().size(), 1);
     EXPECT_TRUE(QFileInfo::exists(g_settings_folder + "/tempaudio.wav"));
 }
+
+// A receiver text long enough to make the file name pass what a file system
+// holds: the name is cut, the recording is kept with its start and end time.
+TEST_F(RecorderTest, ALongReceiverTextStillGivesARecording) {
+    live->update([](auto& s) { s.tag = QString(30, QLatin1Char('R')).repeated(8); });
+    start_link();
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    set_clock(9, 4, 3);
+    busy_on("0145.50000");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "RECORDING"; }, 10000));
+    ASSERT_GT(logger()->Text7->text().size(), 240);
+    set_clock(9, 4, 8);
+    quiet();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->List1->count() == 1; }, 60000));
+    const QStringList files = recordings();
+    ASSERT_EQ(files.size(), 1);
+    const QString name = QFileInfo(files[0]).fileName();
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_TRUE(name.startsWith("audio_RX VFA RF0145_50000")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith("_sta090403_end090408.wav")) << name.toStdString();
+    WavFile wav;
+    EXPECT_TRUE(testing_support::read_wav(files[0], wav));
+}
+
+// The sound handed to the player lies in the user's own folder, readable by
+// the user alone, not in the shared temporary folder.
+TEST_F(RecorderTest, ThePlayedCaptureIsTheUsersOwnFile) {
+    start_recorder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    platform::reset_sound_counters();
+    modWave::play_capture_from(0);
+    const QString played = platform::last_wav_path();
+    ASSERT_FALSE(played.isEmpty());
+    EXPECT_TRUE(played.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')))
+        << played.toStdString();
+    const QFileInfo info(played);
+    EXPECT_TRUE(info.exists());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                    QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(QFileInfo(info.absolutePath()).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+              QFile::Permissions());
+    WavFile wav;
+    EXPECT_TRUE(testing_support::read_wav(played, wav));
+}

@@ -25,12 +25,11 @@ protected:
         PanelTest::SetUp();
         server = std::make_unique<testing_support::FakeDirectoryServer>();
         tabel_rr::fill_service_tags();
-        radioref::set_setting(QStringLiteral("rr_allow_http"), QStringLiteral("1"));
+        radioref::set_plain_http_allowed(server->base_address(), true);
         radioref::set_setting(QStringLiteral("user"), QStringLiteral("tester"));
         radioref::set_password(QStringLiteral("s3cret"));
         radioref::set_setting(QStringLiteral("rr_base_address"), server->base_address());
         radioref::set_setting(QStringLiteral("rr_src_state_text"), QStringLiteral("UK - Engeland"));
-        g_directory_import_hooks.show_import_window = [] { FAIL() << "no import window"; };
     }
     void TearDown() override {
         if (frm_rr_search* w = frm_rr_search::instance()) {

@@ -115,6 +115,11 @@ void FakeDirectoryServer::set_geocode_reply(const QByteArray& body) {
     geocode_reply_ = body;
 }
 
+void FakeDirectoryServer::redirect_to(const QString& origin, int status) {
+    redirect_base_ = origin;
+    redirect_status_ = status;
+}
+
 void FakeDirectoryServer::refuse_connections() {
     server_->close();
 }
@@ -205,6 +210,12 @@ void FakeDirectoryServer::handle(QTcpSocket* socket, const QByteArray& head,
     }
     request.body = body;
 
+    if (!redirect_base_.isEmpty()) {
+        requests_.push_back(request);
+        reply(socket, redirect_status_, QByteArray(), false,
+              "Location: " + redirect_base_.toUtf8() + request.path.toUtf8() + "\r\n");
+        return;
+    }
     if (request.method == QLatin1String("GET")) {
         requests_.push_back(request);
         const QUrl url(request.path);
@@ -305,8 +316,9 @@ void FakeDirectoryServer::handle(QTcpSocket* socket, const QByteArray& head,
 }
 
 void FakeDirectoryServer::reply(QTcpSocket* socket, int status, const QByteArray& body,
-                                bool truncate) {
+                                bool truncate, const QByteArray& extra_headers) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
+    out += extra_headers;
     out += "Content-Type: text/xml; charset=utf-8\r\n";
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";

@@ -76,6 +76,11 @@ public:
     void set_description(const QString& text);
     // The geocoding reply instead of the fixture.
     void set_geocode_reply(const QByteArray& body);
+    // Answers every later request with a redirect (`status`, 307 by default,
+    // which asks for a POST to be sent again with its body) to the same path
+    // at `origin` ("http://127.0.0.1:<port>", another server's host()); ""
+    // stops redirecting. The request is still logged.
+    void redirect_to(const QString& origin, int status = 307);
     // Stops listening: every later connection is refused.
     void refuse_connections();
 
@@ -92,7 +97,8 @@ private:
     void on_connection();
     void on_data(QTcpSocket* socket);
     void handle(QTcpSocket* socket, const QByteArray& head, const QByteArray& body);
-    void reply(QTcpSocket* socket, int status, const QByteArray& body, bool truncate = false);
+    void reply(QTcpSocket* socket, int status, const QByteArray& body, bool truncate = false,
+               const QByteArray& extra_headers = QByteArray());
     Fault fault_for(const QString& operation) const;
 
     QTcpServer* server_;
@@ -101,6 +107,8 @@ private:
     QHash<QString, QString> returns_;
     QString description_;
     QByteArray geocode_reply_;
+    QString redirect_base_;
+    int redirect_status_ = 307;
     QHash<QTcpSocket*, QByteArray> buffers_;
     std::vector<Request> requests_;
 };
