@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSection = QStringLiteral("bnames");
@@ -226,7 +228,16 @@ void frm_banknames::Command8_Click(int index) {
 }
 
 void frm_banknames::Text1_Change(int index) {
-    Label2[index]->setText(QString::number(Text1[index]->text().size()));
+    QLineEdit* box = Text1[index];
+    // Pasted text meets the typing filter too: a "," or a double quote
+    // would come back from the data file changed.
+    if (const QString kept = textmodule::keep_tag_keys(box->text()); kept != box->text()) {
+        const int cursor = box->cursorPosition();
+        box->setText(kept); // fires Change again with the clean text
+        box->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+        return;
+    }
+    Label2[index]->setText(QString::number(box->text().size()));
 }
 
 void frm_banknames::Command1_Click() {
