@@ -5,9 +5,11 @@
 #include "main_window_fixture.h"
 
 #include "platform/clipboard.h"
+#include "platform/twips.h"
 #include "support/scripted_dialogs.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -22,14 +24,33 @@ void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
 
 class PasteKeys : public MainWindowTest {
 protected:
-    // Bank 0's grid with the focus on (row, column of `caption`).
+    // Bank 0's grid with the focus on (row, column of `caption`), the mouse
+    // pointer resting on that cell (rows near the top, which need no scroll).
     FlexGrid* go(int row, const char* caption) {
         FlexGrid* grid = bank(0);
+        const int column = gridedit::g_get_colnum(grid, QLatin1String(caption));
         grid->setFocus(Qt::MouseFocusReason);
+        if (row < 10) rest_mouse_on(grid, row, column);
         grid->setRow(row);
-        grid->setCol(gridedit::g_get_colnum(grid, QLatin1String(caption)));
+        grid->setCol(column);
         QApplication::processEvents();
         return grid;
+    }
+    static void rest_mouse_on(FlexGrid* grid, int row, int column) {
+        int x = 0, y = 0;
+        for (int c = 0; c < column; ++c)
+            x += platform::twips_to_px(grid->ColWidth(c));
+        for (int r = 0; r < row; ++r)
+            y += platform::twips_to_px(grid->RowHeight(r));
+        x += platform::twips_to_px(grid->ColWidth(column)) / 2;
+        y += platform::twips_to_px(grid->RowHeight(row)) / 2;
+        const QPoint at = QPoint(x, y) + grid->contentsRect().topLeft();
+        QWidget* target = grid->childAt(at);
+        if (!target) target = grid;
+        const QPoint local = target->mapFrom(grid, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
     }
     bool click(const char* path) { return form->click_menu(form->menu_entry(QLatin1String(path))); }
 };
