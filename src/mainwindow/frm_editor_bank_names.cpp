@@ -148,10 +148,10 @@ void frm_editor::update_status() {
 void frm_editor::txt_bname_Change(int index) {
     QLineEdit* box = txt_bname[index];
     if (!box || index < 0 || index >= kMaxBanks) return;
-    // A pasted name meets the key filter too: "," separates the data file's
-    // fields and a leading double quote is read as a quote, so the name would
-    // come back from the file changed.
-    if (const QString kept = textmodule::keep_tag_keys(box->text()); kept != box->text()) {
+    // A pasted name loses what typing cannot enter and the data file cannot
+    // keep: "," separates its fields and a leading double quote is read as a
+    // quote, so the name would come back from the file changed.
+    if (const QString kept = QString(box->text()).remove(u',').remove(u'"'); kept != box->text()) {
         const int cursor = box->cursorPosition();
         box->setText(kept);
         box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));

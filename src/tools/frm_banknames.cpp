@@ -87,6 +87,16 @@ frm_banknames::frm_banknames(QWidget* parent) : QDialog(parent) {
             grid->addWidget(count, k + 1, 2);
             grid->addWidget(enabled, k + 1, 3);
             connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+            // What the user pastes meets the typing filter too: a "," or a
+            // double quote would come back from the data file changed. The
+            // window's own texts (the defaults) are not the user's typing.
+            connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
+                const QString kept = textmodule::keep_tag_keys(text);
+                if (kept == text) return;
+                const int cursor = box->cursorPosition();
+                box->setText(kept);
+                box->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+            });
             platform::KeyBridge* keys = platform::KeyBridge::attach(box);
             keys->KeyPress = [](int& key) {
                 if (textmodule::filter_tag_key(key) == KeyVerdict::Swallow) key = 0;
@@ -228,16 +238,7 @@ void frm_banknames::Command8_Click(int index) {
 }
 
 void frm_banknames::Text1_Change(int index) {
-    QLineEdit* box = Text1[index];
-    // Pasted text meets the typing filter too: a "," or a double quote
-    // would come back from the data file changed.
-    if (const QString kept = textmodule::keep_tag_keys(box->text()); kept != box->text()) {
-        const int cursor = box->cursorPosition();
-        box->setText(kept); // fires Change again with the clean text
-        box->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
-        return;
-    }
-    Label2[index]->setText(QString::number(box->text().size()));
+    Label2[index]->setText(QString::number(Text1[index]->text().size()));
 }
 
 void frm_banknames::Command1_Click() {
