@@ -154,6 +154,13 @@ QString current_cell(const FlexGrid* grid) {
     return grid->TextMatrix(grid->Row(), grid->Col());
 }
 
+// The text Esc gives back: what the cell holds as its edit begins. A paste or
+// a fill may have changed the cell since the cursor entered it, so the text
+// the enter-cell handling kept is not enough.
+void remember_cell_before_edit(FlexGrid* grid) {
+    grid->setTag(current_cell(grid));
+}
+
 void set_current_cell(FlexGrid* grid, const QString& text) {
     grid->setTextMatrix(grid->Row(), grid->Col(), text);
 }
@@ -371,6 +378,7 @@ KeyVerdict grid_key_press(int key, FlexGrid* grid, QLineEdit* text_box, QComboBo
     if (key == platform::vbKeyBack) {
         QString cell = current_cell(grid);
         if (!cell.isEmpty()) {
+            remember_cell_before_edit(grid);
             cell.chop(1);
             set_current_cell(grid, cell);
             gridedit::mark_data_edited();
@@ -379,6 +387,7 @@ KeyVerdict grid_key_press(int key, FlexGrid* grid, QLineEdit* text_box, QComboBo
     } else if (key >= 32) {
         // Control characters (Tab, Esc, Ctrl+letter) never become a cell's text.
         const QString typed(QChar(platform::unicode_from_ansi(key)));
+        remember_cell_before_edit(grid);
         set_current_cell(grid, typed);
         if (text_box) text_box->setText(typed);
         // The cell changed already: leaving the editor without Enter keeps it.
@@ -399,6 +408,7 @@ void begin_cell_edit(FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo
     const QString caption = grid->TextMatrix(0, grid->Col());
     const int m = g_model_code;
     const Family& family = family_for(m);
+    remember_cell_before_edit(grid);
     if (listed(family.text, caption)) {
         if (label && text_box) label->setText(QString::number(text_box->text().length()));
         open_text_editor(text_box, grid);

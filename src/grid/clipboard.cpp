@@ -8,6 +8,7 @@
 #include "grid/grid_state.h"
 #include "grid/guard_log.h"
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 
 #include <algorithm>
@@ -163,6 +164,8 @@ void paste_clipboard(FlexGrid* grid) {
 
     QString text = algmeen::clean_pasted_text(clipboard_rows_text());
     text.remove(QLatin1Char('\n'));
+    // Rows below the grid's last row have nowhere to go.
+    const int rows_left_out = n + 1 - (grid->Rows() - r0);
 
     if (n == 0) {
         // The row break that ends a copied line must not stay in the last
@@ -189,6 +192,15 @@ void paste_clipboard(FlexGrid* grid) {
     }
 
     recolor_rows(grid, 0, 0);
+    if (n > 0 && !text.isEmpty() && rows_left_out > 0) say_rows_not_pasted(rows_left_out, n + 1);
+}
+
+void say_rows_not_pasted(int left_out, int rows) {
+    platform::msgbox(QStringLiteral("%1 of %2 rows did not fit below the last row and were not "
+                                    "pasted.")
+                         .arg(left_out)
+                         .arg(rows),
+                     platform::vbOKOnly | platform::vbExclamation);
 }
 
 } // namespace gridedit

@@ -28,8 +28,12 @@ void cut_selection(FlexGrid* grid);
 void delete_selection(FlexGrid* grid);
 // Writes the clipboard text into the grid from the current cell: one value
 // fills the selected rows of the current column, one line of values fills
-// each selected row, several lines make a block cut at the grid's edges.
+// each selected row, several lines make a block cut at the grid's edges;
+// rows cut off at the bottom are counted in a message.
 void paste_clipboard(FlexGrid* grid);
+// Tells the user that `left_out` of the `rows` rows of a paste found no row
+// of the grid to go to.
+void say_rows_not_pasted(int left_out, int rows);
 // Empties the selected cells.
 void clear_selection(FlexGrid* grid);
 

@@ -5,6 +5,7 @@
 #include "grid/edit_flags.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
+#include "platform/vb_keys.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -75,11 +76,30 @@ KeyVerdict filter_hex_key(int key) {
     return pass_if(!in_spans(key, {{25, 31}, {33, 47}, {58, 64}, {71, 96}, {103, kTop}}));
 }
 
+namespace {
+
+bool tag_key_refused(int key) {
+    return in_spans(
+        key, {{13, 13}, {25, 30}, {34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}, {123, kTop}});
+}
+
+} // namespace
+
 KeyVerdict filter_tag_key(int key) {
-    const KeyVerdict v = pass_if(!in_spans(
-        key, {{13, 13}, {25, 30}, {34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}, {123, kTop}}));
+    const KeyVerdict v = pass_if(!tag_key_refused(key));
     if (v == KeyVerdict::Pass) gridedit::mark_data_edited();
     return v;
+}
+
+QString keep_tag_keys(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar ch : text) {
+        const int code = platform::ansi_from_unicode(ch.unicode());
+        // Codes below 32 are keys that edit the box, never typed text.
+        if (code >= 32 && !tag_key_refused(code)) kept += ch;
+    }
+    return kept;
 }
 
 } // namespace textmodule

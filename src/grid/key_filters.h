@@ -6,6 +6,8 @@
 
 #include "grid/key_verdict.h"
 
+#include <QString>
+
 class FlexGrid;
 
 namespace textmodule {
@@ -23,5 +25,8 @@ KeyVerdict filter_hex_key(int key_ascii);
 // Tag text without Enter, the double quote, ",", ":", "=", "\" and codes from
 // 123 on; a passed key marks the data edited.
 KeyVerdict filter_tag_key(int key_ascii);
+// `text` without the characters filter_tag_key refuses and without control
+// characters, for a tag-text field whose text arrives pasted, not typed.
+QString keep_tag_keys(const QString& text);
 
 } // namespace textmodule

@@ -112,10 +112,10 @@ void frm_editor::Form_QueryUnload(bool& cancel, int /*unload_mode*/) {
             cancel = true;
             return;
         }
-        // A save the user cancelled in the file dialog lets the program close
-        // (the exit backup holds the data); one that could not be written
-        // keeps it open, so the data can still be saved elsewhere.
-        if (answer == platform::vbYes && !mnu_save_Click() && m_save_failed) {
+        // Yes asked for the data to be saved: a save the user cancelled in
+        // the file dialog, or one that could not be written, keeps the
+        // program open with the edits, so that nothing is lost unannounced.
+        if (answer == platform::vbYes && !mnu_save_Click()) {
             cancel = true;
             return;
         }

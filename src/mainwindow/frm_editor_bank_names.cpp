@@ -148,11 +148,12 @@ void frm_editor::update_status() {
 void frm_editor::txt_bname_Change(int index) {
     QLineEdit* box = txt_bname[index];
     if (!box || index < 0 || index >= kMaxBanks) return;
-    // "," separates the data file's fields: a pasted name loses its commas
-    // instead of its end and its enabled flag on the next load.
-    if (box->text().contains(u',')) {
+    // A pasted name loses what typing cannot enter and the data file cannot
+    // keep: "," separates its fields and a leading double quote is read as a
+    // quote, so the name would come back from the file changed.
+    if (const QString kept = QString(box->text()).remove(u',').remove(u'"'); kept != box->text()) {
         const int cursor = box->cursorPosition();
-        box->setText(QString(box->text()).remove(u','));
+        box->setText(kept);
         box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
         return; // setText fires Change again with the clean text
     }

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -367,12 +368,11 @@ void frm_editor::Command2_Click() {
         Command2->setText(kPasteSingle);
     } else if (FlexGrid* grid = convgrid[g_current_conv_grid]) {
         const int first = grid->Row();
-        for (int i = 0; i < count; ++i) {
-            const int row = first + i;
-            if (row >= grid->Rows()) break; // the rest does not fit
-            grid->setTextMatrix(row, 1, List1->item(i)->text());
-        }
+        const int fitting = std::max(0, std::min(count, grid->Rows() - first));
+        for (int i = 0; i < fitting; ++i)
+            grid->setTextMatrix(first + i, 1, List1->item(i)->text());
         g_doc_modified = 1; // pasted data is an edit like any other
+        if (fitting < count) gridedit::say_rows_not_pasted(count - fitting, count);
     }
 
     QString text;
@@ -616,13 +616,22 @@ void frm_editor::bank_popup_command(const QString& caption, bool browser) {
             (gridedit::grid_is_empty(target) ||
              platform::msgbox(QStringLiteral("Bank not empty. Ok to overwrite?"),
                               platform::vbYesNo) == platform::vbYes)) {
-            gridedit::copy_grid(source, target, 1, 0);
+            // Only the channels move: the target keeps its captions and
+            // channel numbers, which the data file and every column lookup
+            // find its cells by.
+            // The copy shows both grids; the view stays on the bank it showed.
+            const bool source_hidden = source->isHidden();
+            const bool target_hidden = target->isHidden();
+            gridedit::copy_grid(source, target, 0, 0);
+            source->setHidden(source_hidden);
+            target->setHidden(target_hidden);
             const auto from = static_cast<std::size_t>(m_copy_bank_from);
             const auto to = static_cast<std::size_t>(m_copy_bank_to);
             g_bank_category[to] = g_bank_category[from];
             g_bank_category_id[to] = g_bank_category_id[from];
             m_copy_bank_to = -1;
             g_doc_modified = 1; // the target bank's channels changed
+            apply_cats();
             apply_bnames();
         }
     } else {

@@ -77,6 +77,23 @@ QString menu_caption(const QString& path) {
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// Takes `path` off the recent-file list; the entries after it move up.
+void drop_recent_file(const QString& path) {
+    auto& paths = g_recent_files[0];
+    auto& names = g_recent_files[1];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (paths[i] == path) continue;
+        paths[kept] = paths[i];
+        names[kept] = names[i];
+        ++kept;
+    }
+    for (; kept < paths.size(); ++kept) {
+        paths[kept].clear();
+        names[kept].clear();
+    }
+}
+
 const QString kUnsavedPrompt = QStringLiteral("If not saved, data is lost!\rSave data?");
 
 // Prepares the memory image of the model and hands it to the model's writer
@@ -158,9 +175,11 @@ bool frm_editor::ask_save_before_clear(const QString& what) {
         platform::msgbox(what + QLatin1Char('\r') + kUnsavedPrompt,
                          platform::vbYesNoCancel | platform::vbCritical, QStringLiteral("Warning"));
     if (answer == platform::vbCancel) return false;
-    // A Save As that was cancelled or failed keeps the edits: clearing them
-    // now would lose what the user just asked to keep.
-    if (answer == platform::vbYes && !mnu_save_as_Click()) return false;
+    // Yes saves to the document's own file when it has one (Save asks for a
+    // name only when there is none). A save that was cancelled or failed
+    // keeps the edits: clearing them now would lose what the user just asked
+    // to keep.
+    if (answer == platform::vbYes && !mnu_save_Click()) return false;
     return true;
 }
 
@@ -419,9 +438,13 @@ void frm_editor::mnu_last_Click(int index) {
     if (!entry || entry->text().isEmpty()) return;
     const QString path = entry->data().toString();
     if (!specialfolders::file_exists(path)) {
-        // Blank until the next refresh; the path stays listed and stored.
-        entry->setText(QString());
-        platform::beep();
+        // Renamed or deleted since it was listed: say so, and drop the entry
+        // (the later ones move up), so that the menu offers no dead line.
+        platform::msgbox(QStringLiteral("File not found: ") + path +
+                             QStringLiteral("\rIt is taken off the list of recent files."),
+                         platform::vbOKOnly | platform::vbExclamation);
+        drop_recent_file(path);
+        update_lastfilelist();
         return;
     }
     mnu_new_Click();

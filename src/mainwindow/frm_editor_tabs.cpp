@@ -6,6 +6,7 @@
 #include "mainwindow/frm_editor.h"
 
 #include "core/model_state.h"
+#include "grid/grid_central.h"
 #include "grid/grid_primitives.h"
 #include "grid/listview_helpers.h"
 #include "mainwindow/main_state.h"
@@ -59,6 +60,20 @@ void hide_widget(QWidget* w) {
 
 void set_checked(QAction* entry, bool checked) {
     if (entry) entry->setChecked(checked);
+}
+
+// The set bar and the cell commands write to g_current_grid. A grid that
+// went off screen must not stay their target: the grid now shown takes its
+// place, and the bar shows that grid's current cell (with no grid on screen
+// the bar has nothing to edit).
+void show_value_bar_for(frm_editor& form, FlexGrid* grid) {
+    g_current_grid = grid;
+    if (!grid) {
+        if (form.edit_text) form.edit_text->clear();
+        return;
+    }
+    if (grid->Col() > 0)
+        GRIDSCENTRAL::grid_enter_cell(grid, form.txt_conv, form.cmb_conv, form.Label10[1]);
 }
 
 } // namespace
@@ -244,6 +259,12 @@ void frm_editor::show_grid() {
             if (g_has_bank_settings_panel) show_widget(subpic[bank]);
         }
     }
+    show_value_bar_for(*this, code == QLatin1String("FREQ") && g_current_conv_grid >= 0
+                                  ? convgrid[g_current_conv_grid]
+                              : code == QLatin1String("TG") && g_current_trunk_grid >= 0
+                                  ? trunkgrid[g_current_trunk_grid]
+                              : code == QLatin1String("SRC") ? limgrid[0]
+                                                             : nullptr);
 }
 
 void frm_editor::tab_klik(int bank) {

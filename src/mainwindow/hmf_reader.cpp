@@ -366,12 +366,16 @@ void Parser::bank_record(const QString& line) {
 
 void Parser::channel_record(const QString& line) {
     QString text = line;
-    // The DV1's IF bandwidth list has "2.6 kHz" where older files say "2.4 kHz".
-    if (ctx_.model_code == 101 && text.contains(QLatin1String("2.4 kHz")))
-        text.replace(QLatin1String("2.4 kHz"), QLatin1String("2.6 kHz"));
     if ((ctx_.model_code == 1030 || ctx_.model_code == 1031) && text.contains(QLatin1String("DCS")))
         text.replace(QLatin1String("DCS"), QLatin1String("DTCS"));
-    const QStringList f = fields_of(text);
+    QStringList f = fields_of(text);
+    // The DV1's IF bandwidth list has "2.6 kHz" where older files say "2.4 kHz".
+    // Only the bandwidth's own slot means that: a tag or comment holding the
+    // same text keeps it.
+    constexpr int kIfBandwidthSlot = 13; // record field slot + 1
+    if (ctx_.model_code == 101 && f.size() > kIfBandwidthSlot + 1 &&
+        f[kIfBandwidthSlot + 1] == QLatin1String("2.4 kHz"))
+        f[kIfBandwidthSlot + 1] = QStringLiteral("2.6 kHz");
     const int r = whole(field(f, 1));
     // Row 0 is the staging grid's row of slot keys, not a channel.
     if (r > ctx_.channels_per_bank || r < 1) return;

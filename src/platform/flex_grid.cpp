@@ -1,13 +1,16 @@
 #include "platform/flex_grid.h"
 
 #include "platform/colors.h"
+#include "platform/flex_grid_lost_writes.h"
 #include "platform/flex_grid_model.h"
 #include "platform/flex_grid_parts.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QItemSelectionModel>
+#include <QtGlobal>
 #include <algorithm>
+#include <utility>
 
 using platform::px_to_twips;
 using platform::twips_to_px;
@@ -17,7 +20,31 @@ namespace {
 constexpr int kDefaultColTwips = 960;
 constexpr int kDefaultRowTwips = 240;
 
+platform::LostGridWriteHandler& lost_write_handler() {
+    static platform::LostGridWriteHandler handler;
+    return handler;
+}
+
 } // namespace
+
+namespace platform {
+
+LostGridWriteHandler set_lost_grid_write_handler(LostGridWriteHandler handler) {
+    return std::exchange(lost_write_handler(), std::move(handler));
+}
+
+void report_lost_grid_write(const FlexGrid& grid, int row, int col, const QString& text) {
+    if (text.isEmpty()) return;
+    if (const LostGridWriteHandler& handler = lost_write_handler()) {
+        handler(grid, row, col, text);
+        return;
+    }
+    qWarning("grid %s (%d rows, %d cols): write to cell (%d, %d) lost: \"%s\"",
+             qPrintable(grid.objectName()), grid.Rows(), grid.Cols(), row, col,
+             qPrintable(text.left(80)));
+}
+
+} // namespace platform
 
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableView(parent), model_(new FlexGridModel(this)), back_color_(platform::kWhite),
@@ -124,8 +151,12 @@ void FlexGrid::AddItem(const QString& tab_separated_row) {
     model_->insert_row(row);
     row_twips_.push_back(kDefaultRowTwips);
     const QStringList parts = tab_separated_row.split(QLatin1Char('\t'));
-    for (int c = 0; c < parts.size() && c < model_->cols(); ++c)
-        model_->cell(row, c).text = cell_text(parts[c]);
+    for (int c = 0; c < parts.size(); ++c) {
+        if (c < model_->cols())
+            model_->cell(row, c).text = cell_text(parts[c]);
+        else
+            platform::report_lost_grid_write(*this, row, c, parts[c]);
+    }
     model_->changed(row, 0, row, model_->cols() - 1);
 }
 
@@ -148,7 +179,10 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (!model_->contains(row, col)) return;
+    if (!model_->contains(row, col)) {
+        platform::report_lost_grid_write(*this, row, col, text);
+        return;
+    }
     QString& cell = model_->cell(row, col).text;
     const QString kept = cell_text(text);
     if (cell == kept) return;

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSection = QStringLiteral("bnames");
@@ -85,6 +87,16 @@ frm_banknames::frm_banknames(QWidget* parent) : QDialog(parent) {
             grid->addWidget(count, k + 1, 2);
             grid->addWidget(enabled, k + 1, 3);
             connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+            // What the user pastes meets the typing filter too: a "," or a
+            // double quote would come back from the data file changed. The
+            // window's own texts (the defaults) are not the user's typing.
+            connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
+                const QString kept = textmodule::keep_tag_keys(text);
+                if (kept == text) return;
+                const int cursor = box->cursorPosition();
+                box->setText(kept);
+                box->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+            });
             platform::KeyBridge* keys = platform::KeyBridge::attach(box);
             keys->KeyPress = [](int& key) {
                 if (textmodule::filter_tag_key(key) == KeyVerdict::Swallow) key = 0;

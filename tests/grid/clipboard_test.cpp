@@ -3,6 +3,7 @@
 #include "bank_grid_fixture.h"
 #include "grid/grid_layouts.h"
 #include "platform/clipboard.h"
+#include "support/scripted_dialogs.h"
 
 #include <functional>
 
@@ -18,6 +19,7 @@ struct PasteCase {
     std::array<int, 4> selection; // Row, Col, RowSel, ColSel before the paste
     QStringList written;          // "r,c=text": every cell the paste wrote
     std::array<int, 4> after;     // the selection afterwards
+    const char* told = "";        // the message about rows left out, "" none
 };
 
 // Model-101 bank grid: 50 data rows (1..50), 22 data columns (1..22).
@@ -48,16 +50,18 @@ const PasteCase kPasteCases[] = {
      {9, 20, 9, 20},
      {"9,20=1", "9,21=2", "9,22=3"},
      {9, 20, 9, 20}},
-    {"five lines at row 48 write the three rows that exist",
+    {"five lines at row 48 write the three rows that exist and tell of the rest",
      "a\r\nb\r\nc\r\nd\r\ne",
      {48, 1, 48, 1},
      {"48,1=a", "49,1=b", "50,1=c"},
-     {48, 1, 50, 1}},
+     {48, 1, 50, 1},
+     "2 of 5 rows did not fit below the last row and were not pasted."},
     {"four lines at row 48 write three rows too",
      "a\r\nb\r\nc\r\nd",
      {48, 1, 48, 1},
      {"48,1=a", "49,1=b", "50,1=c"},
-     {48, 1, 50, 1}},
+     {48, 1, 50, 1},
+     "1 of 4 rows did not fit below the last row and were not pasted."},
     {"two lines each ending in CR LF write two rows",
      "a\tb\r\nc\td\r\n",
      {10, 3, 10, 3},
@@ -92,7 +96,11 @@ TEST_P(PasteShapes, WritesTheCellsOfItsShape) {
     platform::set_clipboard_text(QString::fromLatin1(c.clipboard));
     select(grid, c.selection[0], c.selection[1], c.selection[2], c.selection[3]);
 
-    paste_clipboard(grid);
+    {
+        testing_support::ScriptedDialogs dialogs;
+        if (*c.told) dialogs.expect_message(QLatin1String(c.told));
+        paste_clipboard(grid);
+    }
 
     QStringList written;
     for (const QString& cell : filled(grid))

@@ -129,7 +129,7 @@ TEST_F(Backups, ClosingWithUnsavedData) {
         {"cancel", platform::vbCancel, 0, false},
         {"no", platform::vbNo, 0, true},
         {"yes, saved", platform::vbYes, 1, true},
-        {"yes, dialog cancelled", platform::vbYes, 0, true},
+        {"yes, dialog cancelled", platform::vbYes, 0, false},
         {"yes, write fails", platform::vbYes, -1, false},
     };
     touch(path("a_file"));
@@ -171,6 +171,25 @@ TEST_F(Backups, ClosingThroughTheWindowAsksFirst) {
         EXPECT_FALSE(form->close());
     }
     EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(backups_written().isEmpty());
+}
+
+// File > Exit, "Save now?" Yes, then Cancel in the Save dialog: the user
+// asked for the data to be saved, so the program stays with the edits.
+TEST_F(Backups, ExitWhoseSaveIsCancelledKeepsTheProgramAndTheEdits) {
+    form->show();
+    put(2, 4, QStringLiteral("145.50000"), QStringLiteral("UNSAVED"));
+    g_doc_modified = 1;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("Data is not saved, Save now?"), platform::vbYes)
+            .expect_file_cancel(Kind::SaveFile);
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Exit"))));
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(g_closing, 0);
+    EXPECT_EQ(form->convgrid[2]->TextMatrix(4, 1), QStringLiteral("145.50000"));
+    EXPECT_EQ(g_doc_modified, 1);
     EXPECT_TRUE(backups_written().isEmpty());
 }
 

@@ -99,10 +99,12 @@ TEST_F(EditCommands, PasteFrequencies) {
         QString clipboard;
         int written; // rows written into column 1
         bool multi;
+        const char* left_out = ""; // the message for rows that did not fit
     } cases[] = {
         {"Edit > Paste Frequencies", 3, QStringLiteral("145.5 x 118.1\r\n446.00625 67.0"), 3,
          false},
-        {"Edit > Paste Frequencies", 49, QStringLiteral("145.5 146.5 147.5 148.5"), 2, false},
+        {"Edit > Paste Frequencies", 49, QStringLiteral("145.5 146.5 147.5 148.5"), 2, false,
+         "2 of 4 rows did not fit"},
         {"Paste Multi Banks", 1, QStringLiteral("145.5\t118.1"), 0, true},
         {"popup > Paste Frequencies", 1, QStringLiteral("433.925"), 1, false},
     };
@@ -113,10 +115,14 @@ TEST_F(EditCommands, PasteFrequencies) {
         form->Command2->setText(QStringLiteral("single"));
         platform::set_clipboard_text(c.clipboard);
         g_doc_modified = 0;
-        if (c.multi) // the caption other family members give an Edit item
-            form->edit_command(QLatin1String(c.path), 6);
-        else
-            ASSERT_TRUE(click(QLatin1String(c.path)));
+        {
+            ScriptedDialogs dialogs;
+            if (*c.left_out) dialogs.expect_message(QLatin1String(c.left_out));
+            if (c.multi) // the caption other family members give an Edit item
+                form->edit_command(QLatin1String(c.path), 6);
+            else
+                ASSERT_TRUE(click(QLatin1String(c.path)));
+        }
         const QStringList found = list(form->List1);
         EXPECT_EQ(form->Label8->text(), QString::number(found.size()));
         int written = 0;

@@ -126,35 +126,40 @@ TEST_F(FileCommands, FailedSaveSaysSoAndKeepsEverything) {
 TEST_F(FileCommands, NewAsksBeforeClearingAndCancelKeepsTheData) {
     struct Case {
         const char* name;
+        const char* file; // the document's file ("" none)
         int modified;
-        int answer;  // 0: no question
-        int save_as; // after Yes: 1 saved, 0 dialog cancelled
+        int answer;          // 0: no question
+        const char* typed;   // after Yes: the name typed in the Save dialog, "-" cancelled,
+                             // nullptr no dialog
+        const char* written; // the file the Yes wrote, or nullptr
         bool cleared;
     } cases[] = {
-        {"unmodified", 0, 0, 0, true},
-        {"no", 1, platform::vbNo, 0, true},
-        {"cancel", 1, platform::vbCancel, 0, false},
-        {"yes, saved", 1, platform::vbYes, 1, true},
-        {"yes, save as cancelled", 1, platform::vbYes, 0, false},
+        {"unmodified", "doc.hmf", 0, 0, nullptr, nullptr, true},
+        {"no", "doc.hmf", 1, platform::vbNo, nullptr, nullptr, true},
+        {"cancel", "doc.hmf", 1, platform::vbCancel, nullptr, nullptr, false},
+        {"yes, saved to its own file", "doc.hmf", 1, platform::vbYes, nullptr, "doc.hmf", true},
+        {"yes, no file yet: saved as", "", 1, platform::vbYes, "saved.hmf", "saved.hmf", true},
+        {"yes, no file yet: save cancelled", "", 1, platform::vbYes, "-", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(backup_folder()).removeRecursively();
+        QFile::remove(path("doc.hmf"));
+        QFile::remove(path("saved.hmf"));
         put(3, 7, QStringLiteral("446.00625"), QStringLiteral("PMR"));
         g_bank_names[3] = QStringLiteral("Mine");
-        g_file_name = path("doc.hmf");
+        const QString file = *c.file ? path(QLatin1String(c.file)) : QString();
+        g_file_name = file;
         g_doc_modified = c.modified;
         form->m_action_cancelled = 0;
         {
             ScriptedDialogs dialogs;
             if (c.answer)
                 dialogs.expect_message(QStringLiteral("This will clear your data."), c.answer);
-            if (c.answer == platform::vbYes) {
-                if (c.save_as)
-                    dialogs.expect_save_file(path("saved.hmf"));
-                else
-                    dialogs.expect_file_cancel(Kind::SaveFile);
-            }
+            if (c.typed && QLatin1String(c.typed) == QLatin1String("-"))
+                dialogs.expect_file_cancel(Kind::SaveFile);
+            else if (c.typed)
+                dialogs.expect_save_file(path(QLatin1String(c.typed)));
             form->mnu_new_Click();
         }
         EXPECT_EQ(backups_written(), QStringList{"backup_14-05-09_12-11-2026.hmf"});
@@ -168,13 +173,53 @@ TEST_F(FileCommands, NewAsksBeforeClearingAndCancelKeepsTheData) {
         } else {
             EXPECT_EQ(freq(3, 7), QStringLiteral("446.00625"));
             EXPECT_EQ(g_bank_names[3], QStringLiteral("Mine"));
-            EXPECT_EQ(g_file_name, path("doc.hmf"));
+            EXPECT_EQ(g_file_name, file);
             EXPECT_EQ(g_doc_modified, 1);
             EXPECT_EQ(form->m_action_cancelled, -1);
         }
-        if (c.save_as) {
-            EXPECT_TRUE(QFile::exists(path("saved.hmf")));
+        EXPECT_EQ(QFile::exists(path("doc.hmf")), c.written && !qstrcmp(c.written, "doc.hmf"));
+        EXPECT_EQ(QFile::exists(path("saved.hmf")), c.written && !qstrcmp(c.written, "saved.hmf"));
+        if (c.written)
+            EXPECT_TRUE(
+                read_file(path(QLatin1String(c.written))).contains("\"446.00625\",\"PMR\""));
+    }
+}
+
+// "Save data?" Yes before Open, New or a recent file saves the edits to the
+// document's own file, without asking for a name.
+TEST_F(FileCommands, YesBeforeClearingSavesToTheOpenFile) {
+    put(0, 1, QStringLiteral("145.50000"), QStringLiteral("OTHER"));
+    const QString other = save_copy(QStringLiteral("other.hmf"));
+    struct Case {
+        const char* entry; // the menu path, or "recent" for the first recent-file entry
+        const char* question;
+    } cases[] = {
+        {"File > Open", "This will clear your table."},
+        {"File > New", "This will clear your data."},
+        {"recent", "This will clear your data."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        gridedit::clear_grid(bank(0));
+        put(4, 9, QStringLiteral("446.00625"), QStringLiteral("EDITED"));
+        const QString doc = save_copy(QStringLiteral("doc.hmf"));
+        g_file_name = doc;
+        g_recent_files[0][0] = other;
+        form->update_lastfilelist();
+        put(4, 9, QStringLiteral("446.10000"), QStringLiteral("EDITED LATER"));
+        g_doc_modified = 1;
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expect_message(QLatin1String(c.question), platform::vbYes);
+            const bool recent = QLatin1String(c.entry) == QLatin1String("recent");
+            if (QLatin1String(c.entry) == QLatin1String("File > Open"))
+                dialogs.expect_open_file(other);
+            ASSERT_TRUE(form->click_menu(recent ? form->mnu_last[0]
+                                                : form->menu_entry(QLatin1String(c.entry))));
         }
+        EXPECT_TRUE(read_file(doc).contains("\"446.10000\",\"EDITED LATER\""));
+        EXPECT_TRUE(freq(4, 9).isEmpty());
+        EXPECT_EQ(g_doc_modified, 0);
     }
 }
 
@@ -270,15 +315,34 @@ TEST_F(FileCommands, RecentEntryLoadsItsFileAfterNew) {
     }
     EXPECT_EQ(freq(0, 1), QStringLiteral("145.50000"));
     EXPECT_EQ(g_file_name, file);
+}
 
-    // A file that is gone: a beep and a blank entry; the path stays listed.
-    const int beeps = platform::beep_count();
-    form->mnu_last_Click(1);
-    EXPECT_EQ(platform::beep_count(), beeps + 1);
-    EXPECT_TRUE(form->mnu_last[1]->text().isEmpty());
-    EXPECT_EQ(g_recent_files[0][1], path("gone.hmf"));
-    form->mnu_last_Click(1); // a blank entry does nothing
-    EXPECT_EQ(platform::beep_count(), beeps + 1);
+// An entry whose file was renamed or deleted says so and leaves the list;
+// the entries after it move up, the document stays as it was.
+TEST_F(FileCommands, RecentEntryWhoseFileIsGoneSaysSoAndLeavesTheList) {
+    put(0, 1, QStringLiteral("145.50000"), QStringLiteral("KEPT"));
+    const QString first = save_copy(QStringLiteral("first.hmf"));
+    const QString last = save_copy(QStringLiteral("last.hmf"));
+    const QString gone = path(QStringLiteral("gone.hmf"));
+    g_recent_files[0] = {first, gone, last, QString()};
+    g_recent_files[1] = {QStringLiteral("first.hmf"), QStringLiteral("gone.hmf"),
+                         QStringLiteral("last.hmf"), QString()};
+    form->update_lastfilelist();
+    g_doc_modified = 1;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("File not found: ") + gone);
+        ASSERT_TRUE(form->click_menu(form->mnu_last[1]));
+    }
+    EXPECT_EQ(g_recent_files[0][0], first);
+    EXPECT_EQ(g_recent_files[0][1], last);
+    EXPECT_TRUE(g_recent_files[0][2].isEmpty());
+    EXPECT_EQ(g_recent_files[1][1], QStringLiteral("last.hmf"));
+    EXPECT_EQ(form->mnu_last[1]->text(), last);
+    EXPECT_TRUE(form->mnu_last[1]->isVisible());
+    EXPECT_FALSE(form->mnu_last[2]->isVisible());
+    EXPECT_EQ(freq(0, 1), QStringLiteral("145.50000"));
+    EXPECT_EQ(g_doc_modified, 1);
 }
 
 // The caption and the recent files stay; the file name is dropped, so that a

@@ -154,6 +154,8 @@ TEST_F(MainWindowTest, BankNameBoxRefusesCommasTypedOrPasted) {
     box.setText(QStringLiteral("Air,Port,"));
     EXPECT_EQ(box.text(), "AirPort");
     EXPECT_EQ(g_bank_names[3], "AirPort");
+    box.setText(QStringLiteral("\"Quoted"));
+    EXPECT_EQ(g_bank_names[3], "Quoted");
     form->txt_bname.remove(3);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/flex_grid.h"
+#include "platform/flex_grid_lost_writes.h"
 
 #include "platform/colors.h"
 #include "platform/twips.h"
@@ -28,6 +29,22 @@ void fill(FlexGrid& g, int rows, int cols) {
                             : c == 0 ? QStringLiteral("R%1").arg(r)
                                      : QStringLiteral("%1,%2").arg(r).arg(c));
 }
+
+// Notes the writes a grid reports lost while it lives, in place of the test
+// program's handler (which fails the test).
+class LostWrites {
+public:
+    LostWrites()
+        : before_(platform::set_lost_grid_write_handler(
+              [this](const FlexGrid&, int row, int col, const QString& text) {
+                  cells.push_back(QStringLiteral("%1,%2=%3").arg(row).arg(col).arg(text));
+              })) {}
+    ~LostWrites() { platform::set_lost_grid_write_handler(before_); }
+    QStringList cells;
+
+private:
+    platform::LostGridWriteHandler before_;
+};
 
 void select(FlexGrid& g, int row, int col, int row_sel, int col_sel) {
     g.setRow(row);
@@ -96,11 +113,14 @@ TEST(FlexGrid, StartsWithOneDataCellBehindTheFixedRowAndColumn) {
 TEST(FlexGrid, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
     FlexGrid g;
     fill(g, 4, 3);
+    LostWrites lost;
     const struct { int row, col; } outside[] = {{-1, 0}, {0, -1}, {4, 1}, {1, 3}, {100, 100}};
     for (const auto& o : outside) {
         g.setTextMatrix(o.row, o.col, "x");
+        g.setTextMatrix(o.row, o.col, ""); // clearing a missing cell loses nothing
         EXPECT_EQ(g.TextMatrix(o.row, o.col), "") << o.row << "," << o.col;
     }
+    EXPECT_EQ(lost.cells, QStringList({"-1,0=x", "0,-1=x", "4,1=x", "1,3=x", "100,100=x"}));
     EXPECT_EQ(g.TextMatrix(3, 2), "3,2");
     g.setRow(7); // ignored too
     EXPECT_EQ(g.Row(), 1);
@@ -129,7 +149,9 @@ TEST(FlexGrid, ShapeChangesKeepTheRemainingCells) {
     EXPECT_EQ(g.Cols(), 1);
 
     fill(g, 3, 3);
+    LostWrites lost;
     g.AddItem("R3\ta\tb\textra");
+    EXPECT_EQ(lost.cells, QStringList({"3,3=extra"}));
     EXPECT_EQ(g.Rows(), 4);
     EXPECT_EQ(g.TextMatrix(3, 0), "R3");
     EXPECT_EQ(g.TextMatrix(3, 2), "b");

@@ -1,6 +1,8 @@
 #include "support/test_app.h"
 
 #include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "platform/flex_grid_lost_writes.h"
 #include "platform/shell.h"
 
 #include <QApplication>
@@ -36,6 +38,14 @@ bool unexpected_shell_request(const platform::ShellRequest& r) {
     return false;
 }
 
+// Text written to a cell a grid does not have is lost: staging, pasting and
+// importing must size the grid or skip what does not fit, and say so.
+void lost_grid_write(const FlexGrid& grid, int row, int col, const QString& text) {
+    ADD_FAILURE() << "grid write lost: cell (" << row << ", " << col << ") of grid \""
+                  << grid.objectName().toStdString() << "\" (" << grid.Rows() << " rows, "
+                  << grid.Cols() << " cols), text \"" << text.left(80).toStdString() << "\"";
+}
+
 void make_fresh_home() {
     char pattern[] = "/tmp/velk-test-XXXXXX";
     const char* dir = mkdtemp(pattern);
@@ -63,6 +73,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Tarvik"));
     platform::set_dialog_responder(unexpected_question);
     platform::set_shell_hook(unexpected_shell_request);
+    platform::set_lost_grid_write_handler(lost_grid_write);
     const int rc = RUN_ALL_TESTS();
     QDir(testing_support::test_home()).removeRecursively();
     return rc;
