@@ -60,7 +60,24 @@ int escape_answer(int style) {
         return vbCancel;
     }
 }
+// Puts a box over its owner: a child dialog of it, in the always-on-top
+// layer when the owner is, so that the window manager never shows the owner
+// (or, for a tool window, the main window) above the box.
+void keep_above_owner(QWidget* box, QWidget* owner) {
+    if (!owner) return;
+    if (owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
 } // namespace
+
+QWidget* question_owner() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    if (!owner)
+        if (QWidget* focus = QApplication::focusWidget()) owner = focus->window();
+    return owner && owner->isVisible() ? owner->window() : nullptr;
+}
 
 DialogResponder set_dialog_responder(DialogResponder r) {
     DialogResponder old = std::move(responder());
@@ -104,13 +121,16 @@ int msgbox(const QString& prompt, int style, const QString& title) {
         q.prompt = prompt;
         q.title = title;
         q.style = style;
+        q.owner = question_owner();
         return ask_responder(q).code;
     }
     const std::vector<Button> buttons = buttons_of(style);
     // Without a GUI there is nobody to ask: take the box's Esc answer.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return escape_answer(style);
 
-    QMessageBox box;
+    QWidget* owner = question_owner();
+    QMessageBox box(owner);
+    keep_above_owner(&box, owner);
     box.setWindowTitle(box_title(title));
     // Messages are plain text; some carry "<" or "&" that must not turn them
     // into markup.
@@ -154,14 +174,19 @@ QString inputbox(const QString& prompt, const QString& title, const QString& def
         q.prompt = prompt;
         q.title = title;
         q.default_text = default_text;
+        q.owner = question_owner();
         const DialogAnswer a = ask_responder(q);
         return a.accepted ? a.text : QString();
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return QString();
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, box_title(title), prompt, QLineEdit::Normal,
-                                               default_text, &ok);
-    return ok ? text : QString();
+    QWidget* owner = question_owner();
+    QInputDialog box(owner);
+    keep_above_owner(&box, owner);
+    box.setWindowTitle(box_title(title));
+    box.setLabelText(prompt);
+    box.setTextValue(default_text);
+    box.setInputMode(QInputDialog::TextInput);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 int show_modal(QWidget* window) {
@@ -170,6 +195,7 @@ int show_modal(QWidget* window) {
         q.kind = DialogQuestion::Kind::Modal;
         q.prompt = window ? window->windowTitle() : QString();
         q.window = window;
+        q.owner = question_owner();
         return ask_responder(q).code;
     }
     if (!window) return 0;
