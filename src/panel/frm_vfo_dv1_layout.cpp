@@ -22,8 +22,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::twips_to_px;
 
@@ -71,6 +74,32 @@ QComboBox* combo(QWidget* parent, const QString& name, int width_px = 0) {
     return c;
 }
 
+// Holds the panel's face at its full width (the Tetra area included),
+// whatever the window's width: the normal view shows its left part and the
+// Tetra area lies beyond the window's right edge, instead of a layout
+// squeezing the two areas over each other.
+class FaceHolder : public QWidget {
+public:
+    FaceHolder(QWidget* parent, int face_width) : QWidget(parent), face_width_(face_width) {}
+    void hold(QWidget* face) {
+        face_ = face;
+        place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        place();
+    }
+
+private:
+    void place() {
+        if (face_) face_->setGeometry(0, 0, std::max(width(), face_width_), height());
+    }
+    QWidget* face_ = nullptr;
+    int face_width_;
+};
+
 SonicClick* button(QWidget* parent, const QString& array, int index, const QString& caption) {
     auto* b = new SonicClick(caption, parent);
     b->setObjectName(index < 0 ? array : QStringLiteral("%1(%2)").arg(array).arg(index));
@@ -97,20 +126,19 @@ QScrollBar* slider(QWidget* parent, const QString& name, int max) {
 
 void frm_vfo_dv1::build_controls() {
     setWindowTitle(QStringLiteral("Velk DV PRO VC panel"));
-    auto* face = new QWidget(this);
+    auto* holder = new FaceHolder(this, twips_to_px(kTetraWidthTwips));
+    holder->setObjectName(QStringLiteral("panel_holder"));
+    setCentralWidget(holder);
+    auto* face = new QWidget(holder);
     face->setObjectName(QStringLiteral("panel_face"));
     face->setAttribute(Qt::WA_StyledBackground);
     face->setStyleSheet(QString::fromLatin1(kPanelStyle));
-    setCentralWidget(face);
+    holder->hold(face);
     resize(twips_to_px(kNormalWidthTwips), twips_to_px(kHeightTwips));
 
     auto* outer = new QHBoxLayout(face);
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
-    // The window is narrower than its contents in the normal view: the Tetra
-    // area then lies beyond its right edge.
-    outer->setSizeConstraint(QLayout::SetNoConstraint);
-    face->setMinimumSize(1, 1);
     auto* main_area = new QWidget(face);
     main_area->setFixedWidth(twips_to_px(kNormalWidthTwips) - 8);
     outer->addWidget(main_area);
@@ -154,9 +182,10 @@ void frm_vfo_dv1::build_controls() {
         digit->installEventFilter(this);
         lblf.set(i, digit);
         digits->addWidget(digit, 1, column);
-        // Arrows over and under the digits 0..8; lblf(5) is the point, so the
-        // arrow index follows the digit's weight.
-        if (i == 5 || i == 9) continue;
+        // Arrows over and under every digit; lblf(5) is the point, so the
+        // arrow index follows the digit's weight (Label6(8) over the
+        // thousands digit lblf(9)).
+        if (i == 5) continue;
         const int weight = i < 5 ? i : i - 1;
         auto* up = label(shown, QStringLiteral("Label6(%1)").arg(weight), QStringLiteral("\u25b2"),
                          "arrow");
