@@ -92,6 +92,10 @@ public:
     // Scanner > Upload to Scanner (F6, toolbar "Send").
     void mnu_scan_upload_Click();
     void mnu_tools1_Click(int index);
+    // Tools > "Open USB Drivers Folder", "Open Default File" and "Reset VC".
+    void open_usb_drivers_folder();
+    void open_default_file();
+    void reset_vc_settings();
     void mnu_rrlink_Click(int index);
     void bind_transfer_commands();
 
