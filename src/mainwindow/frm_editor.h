@@ -417,6 +417,9 @@ public:
     void pic_tree_Resize();
     // View > Browser: 0 "Browser", 1 "Resize GridWidth", 3 "Dark Theme".
     void mnu_browser_Click(int index);
+    // Restyles every bank grid for g_dark_theme, each left shown or hidden
+    // as it was.
+    void apply_theme_to_bank_grids();
     // The browser labels "Browser:" (0) and "X" (1).
     void Label3_Click(int index);
     void Label3_DblClick(int index);
