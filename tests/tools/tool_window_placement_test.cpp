@@ -1,0 +1,74 @@
+// Where the tool windows open: the CSV mapper lies whole on the screen, its
+// title bar included, whatever placement is stored; Bulk Edit opens in the
+// middle of the screen.
+
+#include "tools_fixture.h"
+
+#include "core/bas_registry.h"
+#include "tools/frm_bedit.h"
+#include "tools/frm_csvimport.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QRect screen_area() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The room a title bar takes above the client area, when the platform shows
+// no frame of its own (the offscreen platform of the tests).
+int title_room(const QWidget* w) {
+    const int frame_top = w->geometry().top() - w->frameGeometry().top();
+    return frame_top > 0 ? frame_top : 20;
+}
+
+} // namespace
+
+TEST_F(ToolsTest, CsvMapperOpensWholeOnTheScreen) {
+    const QRect area = screen_area();
+    struct Case {
+        const char* name;
+        QString left, top, width, height; // stored placement in twips; none when empty
+    };
+    const Case cases[] = {
+        {"first start", {}, {}, {}, {}},
+        {"at the screen's top", "0", "0", "9000", "6000"},
+        {"taller than the screen", "100", "300", "9000", "90000"},
+        {"near the bottom right", QString::number((area.width() - 80) * 15),
+         QString::number((area.height() - 80) * 15), "9000", "6000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.left.isEmpty()) {
+            basRegistry::save_setting("csvleft", c.left, "csv");
+            basRegistry::save_setting("csvtop", c.top, "csv");
+            basRegistry::save_setting("csvwidth", c.width, "csv");
+            basRegistry::save_setting("csvheight", c.height, "csv");
+        }
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Import CSV"))));
+        frm_csvimport* w = frm_csvimport::loaded();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const QRect client = w->geometry();
+        EXPECT_GE(client.top() - title_room(w), area.top()) << "the title bar is on the screen";
+        EXPECT_TRUE(area.contains(client)) << "the window lies whole on the screen";
+        delete w;
+    }
+}
+
+TEST_F(ToolsTest, BulkEditOpensInTheMiddleOfTheScreen) {
+    form->edit_command(QStringLiteral("Bulk Edit"), 0);
+    frm_bedit* w = frm_bedit::loaded();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QRect area = screen_area();
+    const QRect client = w->geometry();
+    EXPECT_TRUE(area.contains(client));
+    EXPECT_NEAR(client.center().x(), area.center().x(), 8);
+    // The title bar above it takes a little of the height.
+    EXPECT_NEAR(client.center().y(), area.center().y(), 24);
+    w->close();
+    QTRY_VERIFY_WITH_TIMEOUT(frm_bedit::loaded() == nullptr, 5000);
+}
