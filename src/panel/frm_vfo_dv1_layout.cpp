@@ -140,6 +140,7 @@ void frm_vfo_dv1::build_controls() {
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
     auto* main_area = new QWidget(face);
+    main_area->setObjectName(QStringLiteral("main_area"));
     main_area->setFixedWidth(twips_to_px(kNormalWidthTwips) - 8);
     outer->addWidget(main_area);
     auto* tetra_area = group(face, QStringLiteral("tetra_area"));

@@ -22,6 +22,9 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <vector>
+
 using platform::twips_to_px;
 
 namespace {
@@ -47,6 +50,23 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 void move_left(QWidget* w, int left) {
     w->move(twips_to_px(left), w->y());
+}
+
+// The shown buttons of the bottom row, left to right, each at least as wide
+// as its caption needs (the font may be wider than the design's), moved
+// right where the one before grew; "Done" keeps its place at the right.
+void fit_button_row(const std::vector<QPushButton*>& row) {
+    std::vector<QPushButton*> shown;
+    for (QPushButton* b : row)
+        if (!b->isHidden()) shown.push_back(b);
+    std::sort(shown.begin(), shown.end(),
+              [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+    int next_left = 0;
+    for (QPushButton* b : shown) {
+        const int width = std::max(b->width(), b->sizeHint().width());
+        b->setGeometry(std::max(b->x(), next_left), b->y(), width, b->height());
+        next_left = b->x() + width + 6;
+    }
 }
 
 } // namespace
@@ -111,6 +131,7 @@ void frm_find_enh::create_controls() {
     Command8 = button("Command8", "Unlock Selected Channels", 7800, kButtonTop);
     Command8->setVisible(false);
     Command4 = button("Command4", "Done", kWidth - 120 - kButtonWidth, kButtonTop);
+    fit_button_row({Command2, Command3, Command6, Command7, Command9, Command8, Command4});
 
     // Off-screen: the commands no user reaches, kept for the finders they run.
     Command1 = button("Command1", "Command1", kOffScreen, 120);
@@ -281,6 +302,7 @@ void frm_find_enh::rearrange_for_review() {
     Command8->setVisible(true);
     move_left(Command9, kSelectDupsLeft);
     Command9->setVisible(true);
+    fit_button_row({Command2, Command8, Command9, Command7, Command4});
 }
 
 void frm_find_enh::Command1_Click() {

@@ -8,7 +8,9 @@
 #include "panel_fixture.h"
 
 #include "platform/twips.h"
+#include "support/layout_check.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QWheelEvent>
 
@@ -134,4 +136,35 @@ TEST_F(LiveLinkTest, WheelThatTunesLeavesTheComboUnderTheCursorAlone) {
     ASSERT_TRUE(wait_for_queries(33));
     for (const QString& sent : commands_with_crlf())
         EXPECT_NE(sent, QStringLiteral("RF0145.460000"));
+}
+
+// The panel and its logger as a user sees them: nothing cut off by its
+// frame, no control over another, no caption wider than its control.
+TEST_F(PanelTest, PanelAndLoggerShowEveryControlWhole) {
+    open_panel();
+    QApplication::processEvents();
+    panel->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-panel-normal.png")));
+    // The normal view shows the main area; the Tetra column lies beyond it.
+    auto* face = panel->findChild<QWidget*>(QStringLiteral("panel_face"));
+    ASSERT_NE(face, nullptr);
+    auto* main_area = face->findChild<QWidget*>(QStringLiteral("main_area"));
+    ASSERT_NE(main_area, nullptr);
+    EXPECT_EQ(testing_support::layout_fault_text(main_area), "");
+    panel->mnu_tetra_mode->trigger();
+    QApplication::processEvents();
+    panel->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-panel-tetra.png")));
+    EXPECT_EQ(testing_support::layout_fault_text(panel), "");
+
+    panel->mnu_log->trigger();
+    frm_vfo_log* log = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if ((log = qobject_cast<frm_vfo_log*>(w)) && w->isVisible()) return true;
+            return false;
+        },
+        5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    log->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-logger.png")));
+    EXPECT_EQ(testing_support::layout_fault_text(log), "");
 }
