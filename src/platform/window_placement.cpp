@@ -31,44 +31,45 @@ bool stays_on_top(const QWidget* window) {
 namespace {
 
 QRect available_area(const QWidget* window) {
-    const QScreen* screen = window->screen();
+    const QScreen* screen = window ? window->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// The room the window's frame takes around its client area. Before the
-// window is shown the frame is not known: a title bar and a border of the
-// usual size are assumed, so that the title bar is never placed above the
-// screen.
+} // namespace
+
 QMargins frame_margins(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
+    if (!window) return {};
+    const QWidget* top = window->window();
+    const QRect frame = top->frameGeometry();
+    const QRect client = top->geometry();
     if (frame != client)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
     const int border = 4;
-    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int title = top->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, top);
     return QMargins(border, std::max(title, 24) + border, border, border);
 }
 
-} // namespace
+QRect screen_area(const QWidget* window) {
+    return available_area(window ? window->window() : nullptr);
+}
 
 void fit_on_screen(QWidget* window) {
     if (!window) return;
     QWidget* top = window->window();
     const QRect area = available_area(top);
     const QMargins m = frame_margins(top);
+    // The client area no larger than the room the frame leaves.
     const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
-    QSize size = top->size().boundedTo(room).expandedTo(top->minimumSize());
+    const QSize size = top->size().boundedTo(room).expandedTo(top->minimumSize());
     if (size != top->size()) top->resize(size);
-    // The client area's place, kept inside the room the frame leaves.
-    QPoint at = top->geometry().topLeft();
-    at.setX(std::clamp(at.x(), area.left() + m.left(),
-                       std::max(area.left() + m.left(), area.right() + 1 - m.right() - size.width())));
-    at.setY(std::clamp(at.y(), area.top() + m.top(),
-                       std::max(area.top() + m.top(), area.bottom() + 1 - m.bottom() - size.height())));
-    // move() places the frame: its top-left lies the margins before the client's.
-    if (at != top->geometry().topLeft()) top->move(at - QPoint(m.left(), m.top()));
+    // pos() is the frame's top-left, before and after the window is shown.
+    const QSize outer = size.grownBy(m);
+    QPoint at = top->pos();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    if (at != top->pos()) top->move(at);
 }
 
 void centre_on_screen(QWidget* window) {
@@ -76,8 +77,7 @@ void centre_on_screen(QWidget* window) {
     QWidget* top = window->window();
     if (!top->testAttribute(Qt::WA_Resized)) top->adjustSize();
     const QRect area = available_area(top);
-    const QMargins m = frame_margins(top);
-    const QSize outer = top->size().grownBy(m);
+    const QSize outer = top->size().grownBy(frame_margins(top));
     top->move(area.left() + (area.width() - outer.width()) / 2,
               area.top() + (area.height() - outer.height()) / 2);
     fit_on_screen(top);

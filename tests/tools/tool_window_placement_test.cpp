@@ -7,6 +7,7 @@
 #include "core/bas_registry.h"
 #include "tools/frm_bedit.h"
 #include "tools/frm_csvimport.h"
+#include "platform/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,11 +18,10 @@ QRect screen_area() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// The room a title bar takes above the client area, when the platform shows
-// no frame of its own (the offscreen platform of the tests).
-int title_room(const QWidget* w) {
-    const int frame_top = w->geometry().top() - w->frameGeometry().top();
-    return frame_top > 0 ? frame_top : 20;
+// The window with its frame (title bar and borders) as the platform places
+// it: the frame's top-left is the window's position.
+QRect framed(const QWidget* w) {
+    return QRect(w->pos(), w->size().grownBy(platform::frame_margins(w)));
 }
 
 } // namespace
@@ -51,9 +51,9 @@ TEST_F(ToolsTest, CsvMapperOpensWholeOnTheScreen) {
         frm_csvimport* w = frm_csvimport::loaded();
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        const QRect client = w->geometry();
-        EXPECT_GE(client.top() - title_room(w), area.top()) << "the title bar is on the screen";
-        EXPECT_TRUE(area.contains(client)) << "the window lies whole on the screen";
+        const QRect frame = framed(w);
+        EXPECT_GE(frame.top(), area.top()) << "the title bar is on the screen";
+        EXPECT_TRUE(area.contains(frame)) << "the window lies whole on the screen";
         delete w;
     }
 }
@@ -64,11 +64,10 @@ TEST_F(ToolsTest, BulkEditOpensInTheMiddleOfTheScreen) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const QRect area = screen_area();
-    const QRect client = w->geometry();
-    EXPECT_TRUE(area.contains(client));
-    EXPECT_NEAR(client.center().x(), area.center().x(), 8);
-    // The title bar above it takes a little of the height.
-    EXPECT_NEAR(client.center().y(), area.center().y(), 24);
+    const QRect frame = framed(w);
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_NEAR(frame.center().x(), area.center().x(), 2);
+    EXPECT_NEAR(frame.center().y(), area.center().y(), 2);
     w->close();
     QTRY_VERIFY_WITH_TIMEOUT(frm_bedit::loaded() == nullptr, 5000);
 }
