@@ -128,26 +128,29 @@ int msgbox(const QString& prompt, int style, const QString& title) {
     // Without a GUI there is nobody to ask: take the box's Esc answer.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return escape_answer(style);
 
+    // The box belongs to the window that asked; it is made on the heap so
+    // that the owner closing while the box is open takes the box with it
+    // instead of leaving this function a box that is gone.
     QWidget* owner = question_owner();
-    QMessageBox box(owner);
-    keep_above_owner(&box, owner);
-    box.setWindowTitle(box_title(title));
+    QPointer<QMessageBox> box = new QMessageBox(owner);
+    keep_above_owner(box, owner);
+    box->setWindowTitle(box_title(title));
     // Messages are plain text; some carry "<" or "&" that must not turn them
     // into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(prompt);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(prompt);
     switch (style & 0x70) {
     case vbCritical:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case vbQuestion:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case vbExclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case vbInformation:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     default:
         break;
@@ -155,16 +158,19 @@ int msgbox(const QString& prompt, int style, const QString& title) {
     QMessageBox::StandardButtons set;
     for (const auto& b : buttons)
         set |= b.qt;
-    box.setStandardButtons(set);
+    box->setStandardButtons(set);
     const std::size_t default_index = static_cast<std::size_t>((style & 0x300) >> 8);
-    box.setDefaultButton(buttons[default_index < buttons.size() ? default_index : 0].qt);
-    box.exec();
-    if (auto* clicked = box.clickedButton()) {
-        const auto chosen = box.standardButton(clicked);
+    box->setDefaultButton(buttons[default_index < buttons.size() ? default_index : 0].qt);
+    box->exec();
+    int answer = escape_answer(style);
+    if (!box) return answer;
+    if (auto* clicked = box->clickedButton()) {
+        const auto chosen = box->standardButton(clicked);
         for (const auto& b : buttons)
-            if (b.qt == chosen) return b.code;
+            if (b.qt == chosen) answer = b.code;
     }
-    return escape_answer(style);
+    delete box;
+    return answer;
 }
 
 QString inputbox(const QString& prompt, const QString& title, const QString& default_text) {
@@ -180,13 +186,17 @@ QString inputbox(const QString& prompt, const QString& title, const QString& def
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return QString();
     QWidget* owner = question_owner();
-    QInputDialog box(owner);
-    keep_above_owner(&box, owner);
-    box.setWindowTitle(box_title(title));
-    box.setLabelText(prompt);
-    box.setTextValue(default_text);
-    box.setInputMode(QInputDialog::TextInput);
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    QPointer<QInputDialog> box = new QInputDialog(owner);
+    keep_above_owner(box, owner);
+    box->setWindowTitle(box_title(title));
+    box->setLabelText(prompt);
+    box->setTextValue(default_text);
+    box->setInputMode(QInputDialog::TextInput);
+    const bool accepted = box->exec() == QDialog::Accepted;
+    if (!box) return QString();
+    const QString text = accepted ? box->textValue() : QString();
+    delete box;
+    return text;
 }
 
 int show_modal(QWidget* window) {
