@@ -121,11 +121,16 @@ void print_rows(Printer& p, FlexGrid* grid, int first, int last, const std::arra
     }
 }
 
+// The footer at `y`, or under the last line printed when the rows reach
+// past that: a full bank page must not have the footer over its last rows.
 void print_footer(Printer& p, double y) {
     const double size = p.FontSize();
+    // Every row ends its line: the print position is the top of the line
+    // under the last one.
+    const double below_rows = p.CurrentY();
     p.setFontSize(6);
     p.setCurrentX(0);
-    p.setCurrentY(y);
+    p.setCurrentY(std::max(y, below_rows));
     p.PrintLine(kFooter);
     p.setFontSize(size);
 }
