@@ -5,6 +5,7 @@
 #include "find_enh_fixture.h"
 
 #include "platform/dialogs.h"
+#include "platform/window_placement.h"
 
 #include <QMessageBox>
 #include <QTimer>

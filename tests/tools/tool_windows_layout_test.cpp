@@ -6,6 +6,7 @@
 #include "find_enh_fixture.h"
 
 #include "support/layout_check.h"
+#include "support/printed_pdf.h"
 #include "tools/frm_bedit.h"
 #include "tools/frm_calc.h"
 #include "tools/frm_csvimport.h"
@@ -30,6 +31,7 @@ void look_at(QWidget* w, const QString& name) {
 } // namespace
 
 TEST_F(FindEnhTest, ModalToolWindowsShowEveryControlWhole) {
+    testing_support::PrintToPdf pdf; // the print window finds a printer
     const struct {
         const char* entry;
         const char* caption;
