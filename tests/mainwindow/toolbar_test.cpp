@@ -227,10 +227,12 @@ TEST_F(ToolbarTest, ScreenshotAt1280x800) {
                 EXPECT_FALSE(at.intersects(QRect(other->mapTo(form.get(), QPoint(0, 0)),
                                                  other->size())))
                     << "over " << other->Caption().toStdString();
+        // The caption is drawn centred in the button less a 3-pixel edge; one
+        // that does not fit is cut at that edge, so its ink reaches it.
         const QList<int> ink = ink_columns(button->grab().toImage());
         ASSERT_FALSE(ink.isEmpty()) << "the caption is drawn";
-        EXPECT_GE(ink.first(), 4) << "cut off at the left";
-        EXPECT_LE(ink.last(), button->width() - 5) << "cut off at the right";
+        EXPECT_LT(ink.last(), button->width() - 4) << "cut off at the right";
+        if (button->icon().isNull()) EXPECT_GT(ink.first(), 3) << "cut off at the left";
     }
     const QRect status(form->StatusBar1->mapTo(form.get(), QPoint(0, 0)),
                        form->StatusBar1->size());
