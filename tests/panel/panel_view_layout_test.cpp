@@ -10,8 +10,11 @@
 #include "platform/twips.h"
 #include "support/layout_check.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
+#include <QListWidget>
 #include <QWheelEvent>
 
 namespace {
