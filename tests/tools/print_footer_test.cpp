@@ -69,17 +69,20 @@ TEST_F(PrintFooter, FooterStaysUnderTheLastRowOfAFullBank) {
         ASSERT_EQ(row_lines, 50);
         ASSERT_GE(footer_y, 0) << "the footer is printed";
         EXPECT_GT(footer_y, last_row_y) << "the footer lies under row 50";
-        // Pass and IF stay on their channel's line.
+        // Every row on one line, each value clear of the next: the step, the
+        // pass flag and the IF width with a blank between them.
         for (int row = 1; row <= 50; ++row) {
             const QString tag = QStringLiteral("CHANNEL %1").arg(row);
-            int tag_line = -1;
+            int line = -1;
             for (const platform::PrintedText& t : page.texts)
-                if (t.text == tag) tag_line = t.line;
-            for (const platform::PrintedText& t : page.texts)
-                if (t.line == tag_line + 1) {
-                    EXPECT_NE(t.text, QStringLiteral("On")) << "row " << row;
-                    EXPECT_NE(t.text, QStringLiteral("100 kHz")) << "row " << row;
-                }
+                if (t.text == tag) line = t.line;
+            ASSERT_GE(line, 0) << tag.toStdString();
+            const std::vector<std::pair<int, QString>> items = page.items_on_line(line);
+            ASSERT_EQ(items.size(), 7u) << "row " << row;
+            for (std::size_t i = 1; i < items.size(); ++i)
+                EXPECT_GT(items[i].first, items[i - 1].first + items[i - 1].second.size())
+                    << "row " << row << ": " << items[i].second.toStdString()
+                    << " runs on from " << items[i - 1].second.toStdString();
         }
     }
 }
