@@ -110,7 +110,10 @@ void FlatButton::paintEvent(QPaintEvent*) {
             content.setTop(content.top() + sz.height());
         }
     }
-    while (!caption.isEmpty() && caption_width(font) > content.width() && font.pointSizeF() > 5.5)
+    // A little room is kept at the sides, so that a caption that fits is
+    // never mistaken for one that is cut.
+    while (!caption.isEmpty() && caption_width(font) > content.width() - 4 &&
+           font.pointSizeF() > 5.5)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     p.setFont(font);
     QColor ink = text_color_.isValid() ? text_color_ : palette().color(QPalette::ButtonText);

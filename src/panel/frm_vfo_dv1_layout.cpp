@@ -267,7 +267,9 @@ void frm_vfo_dv1::build_controls() {
     Image3->setStyleSheet(QStringLiteral("background: #ffd040; border-radius: 3px;"));
     Image3->move(30, 4);
     mg->addWidget(Image2, 0, 2, 2, 1);
-    meters->setFixedWidth(twips_to_px(5100));
+    // At least the design's width; more when the meter and the knob need it,
+    // so that the signal bar never lies under the knob.
+    meters->setMinimumWidth(twips_to_px(5100));
     grid->addWidget(meters, 0, 1);
 
     // --- the button families ------------------------------------------------------------
@@ -308,7 +310,8 @@ void frm_vfo_dv1::build_controls() {
         h->setSpacing(1);
         auto* title = label(strip, QStringLiteral("%1_title").arg(QLatin1String(f.name)),
                             QLatin1String(f.title), "caption");
-        title->setFixedWidth(34);
+        // Wide enough for "Notch" in the panel's font.
+        title->setFixedWidth(std::max(34, title->sizeHint().width()));
         h->addWidget(title);
         auto& arr = families[static_cast<int>(f.family)];
         for (int i = 0; i < f.captions.size(); ++i) {
@@ -462,7 +465,7 @@ void frm_vfo_dv1::build_controls() {
         Text7.set(i, text_box(rows, QStringLiteral("Text7(%1)").arg(i), 90));
         Text7[i]->setStyleSheet(QStringLiteral("background: black; color: #7fffd4;"));
         Text7[i]->installEventFilter(this);
-        Combo7.set(i, combo(rows, QStringLiteral("Combo7(%1)").arg(i), 80));
+        Combo7.set(i, combo(rows, QStringLiteral("Combo7(%1)").arg(i), 96));
         Combo8.set(i, combo(rows, QStringLiteral("Combo8(%1)").arg(i), 60));
         Combo10.set(i, combo(rows, QStringLiteral("Combo10(%1)").arg(i), 70));
         HScroll3.set(i, slider(rows, QStringLiteral("HScroll3(%1)").arg(i), 99));

@@ -65,7 +65,7 @@ void fit_button_row(const std::vector<QPushButton*>& row) {
     for (QPushButton* b : shown) {
         const int width = std::max(b->width(), b->sizeHint().width());
         b->setGeometry(std::max(b->x(), next_left), b->y(), width, b->height());
-        next_left = b->x() + width + 6;
+        next_left = b->x() + width + 4;
     }
 }
 

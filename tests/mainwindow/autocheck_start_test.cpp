@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTextEdit>
 
 TEST_F(StartupTest, AutoCheckWithoutAnUpdateAddressGreetsNoStart) {
     for (int run = 0; run < 2; ++run) {

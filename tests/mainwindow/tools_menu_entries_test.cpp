@@ -58,7 +58,7 @@ TEST_F(ToolsMenuEntries, ResetVcRestoresThePanelDefaultsOnYesOnly) {
         const bool reset = c.answer == platform::vbYes;
         EXPECT_EQ(basRegistry::get_setting("vccom", "x", "vc"), QLatin1String(c.stored));
         EXPECT_EQ(basRegistry::get_setting("vc125left", "x", "vc"), reset ? "100" : "900");
-        EXPECT_EQ(basRegistry::get_setting("vc125top", "none", "vc"), reset ? "100" : "none");
+        EXPECT_EQ(basRegistry::get_setting("vc125top", "nonex", "vc"), reset ? "100" : "none");
         EXPECT_EQ(basRegistry::get_setting("usbporttext", "x", "com"),
                   reset ? "select" : "usb/com:3");
         EXPECT_EQ(basRegistry::get_setting("vccom", "x", "vcstart"), reset ? "0" : "7");
@@ -67,8 +67,9 @@ TEST_F(ToolsMenuEntries, ResetVcRestoresThePanelDefaultsOnYesOnly) {
 }
 
 TEST_F(ToolsMenuEntries, UsbDriversFolderThatIsNotThereIsSaidSo) {
-    const QString folder =
-        platform::program_files_folder() + QStringLiteral("/Tarvik/Velk260/USB driver");
+    // The product's name without blanks names the folder.
+    const QString folder = platform::program_files_folder() + QStringLiteral("/Tarvik/") +
+                           QString(g_product_name).remove(u' ') + QStringLiteral("/USB driver");
     ASSERT_FALSE(QFileInfo(folder).exists());
     testing_support::ShellRecorder shell;
     {

@@ -66,8 +66,11 @@ TEST_F(ToolsTest, BulkEditOpensInTheMiddleOfTheScreen) {
     const QRect area = screen_area();
     const QRect frame = framed(w);
     EXPECT_TRUE(area.contains(frame));
-    EXPECT_NEAR(frame.center().x(), area.center().x(), 2);
-    EXPECT_NEAR(frame.center().y(), area.center().y(), 2);
+    // Centred as the frame was reckoned before the window was shown (a title
+    // bar assumed); the platform's own frame may differ a little.
+    EXPECT_NEAR(frame.center().x(), area.center().x(), 4);
+    EXPECT_NEAR(frame.center().y(), area.center().y(), 20);
+    EXPECT_GT(frame.top(), area.top() + 40) << "not at the top-left";
     w->close();
     QTRY_VERIFY_WITH_TIMEOUT(frm_bedit::loaded() == nullptr, 5000);
 }

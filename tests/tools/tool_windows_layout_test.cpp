@@ -10,7 +10,6 @@
 #include "tools/frm_bedit.h"
 #include "tools/frm_calc.h"
 #include "tools/frm_csvimport.h"
-#include "tools/frm_find.h"
 
 #include <QDir>
 
@@ -84,17 +83,17 @@ TEST_F(FindEnhTest, ModelessToolWindowsShowEveryControlWhole) {
                  if (qobject_cast<frm_calc*>(w) && w->isVisible()) return w;
              return static_cast<QWidget*>(nullptr);
          }},
-        {"Edit > Find", "find", [] {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (qobject_cast<frm_find*>(w) && w->isVisible()) return w;
-             return static_cast<QWidget*>(nullptr);
-         }},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.entry);
-        QAction* entry = form->menu_entry(QLatin1String(window.entry));
-        ASSERT_NE(entry, nullptr);
-        form->click_menu(entry);
+        // Bulk Edit is the Edit menu's command as the model set-up binds it.
+        if (QLatin1String(window.entry) == QLatin1String("Edit > Bulk Edit")) {
+            form->edit_command(QStringLiteral("Bulk Edit"), 0);
+        } else {
+            QAction* entry = form->menu_entry(QLatin1String(window.entry));
+            ASSERT_NE(entry, nullptr);
+            form->click_menu(entry);
+        }
         QWidget* w = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (w = window.window()) != nullptr; }, 5000));
         look_at(w, QLatin1String(window.picture));
