@@ -65,10 +65,7 @@ QString show_file_dialog(int action, int code, int use_start_folder, const QStri
         if (!dialog || !valid_action(action)) return QString();
 
         dialog->FileName.clear();
-        // The dialog is shared: each use has its own title and extension, so
-        // that the HTML export's do not stay for the next Open or Save.
-        dialog->DialogTitle = title;
-        dialog->DefaultExt.clear();
+        if (!title.isEmpty()) dialog->DialogTitle = title;
 
         if (code >= 0 && code < static_cast<int>(file_types.size())) {
             const FileTypeFilters& row = file_types[static_cast<std::size_t>(code)];
@@ -96,8 +93,6 @@ QString show_data_file_dialog(int action, int code) {
         if (!dialog || !valid_action(action)) return QString();
 
         dialog->FileName.clear();
-        dialog->DialogTitle.clear();
-        dialog->DefaultExt.clear();
         g_dialog_file_title.clear();
         switch (code) {
         case 0:
