@@ -65,7 +65,7 @@ void fit_button_row(const std::vector<QPushButton*>& row) {
     for (QPushButton* b : shown) {
         const int width = std::max(b->width(), b->sizeHint().width());
         b->setGeometry(std::max(b->x(), next_left), b->y(), width, b->height());
-        next_left = b->x() + width + 4;
+        next_left = b->x() + width + 2;
     }
 }
 
@@ -302,7 +302,6 @@ void frm_find_enh::rearrange_for_review() {
     Command8->setVisible(true);
     move_left(Command9, kSelectDupsLeft);
     Command9->setVisible(true);
-    fit_button_row({Command2, Command8, Command9, Command7, Command4});
 }
 
 void frm_find_enh::Command1_Click() {
