@@ -48,9 +48,6 @@ void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
-void move_left(QWidget* w, int left) {
-    w->move(twips_to_px(left), w->y());
-}
 
 // The shown buttons of the bottom row, left to right, each at least as wide
 // as its caption needs (the font may be wider than the design's), moved
@@ -298,9 +295,9 @@ void frm_find_enh::rearrange_for_review() {
     Command6->setVisible(false);
     Label1->setText(QStringLiteral("Review LockOut Data:"));
     Command3->setVisible(false);
-    move_left(Command8, kDeleteLeft);
+    Command8->move(Command3->x(), Command8->y()); // the places the row has now
     Command8->setVisible(true);
-    move_left(Command9, kSelectDupsLeft);
+    Command9->move(Command6->x(), Command9->y());
     Command9->setVisible(true);
 }
 
