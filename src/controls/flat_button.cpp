@@ -5,6 +5,7 @@
 #include "platform/vb_keys.h"
 
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 
@@ -85,13 +86,36 @@ void FlatButton::paintEvent(QPaintEvent*) {
 
     QRect content = rect().adjusted(3, 2, -3, -2);
     if (down) content.translate(1, 1);
+    // A caption wider than the button is drawn smaller, never cut off.
+    QFont font = this->font();
+    const QString caption = text();
+    auto caption_width = [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(QString(caption).remove(u'&'));
+    };
     if (!icon().isNull()) {
         const QSize sz = iconSize();
         const QPixmap pm = icon().pixmap(sz, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        const int x = text().isEmpty() ? content.center().x() - sz.width() / 2 : content.left();
-        p.drawPixmap(x, content.center().y() - sz.height() / 2, pm);
-        if (!text().isEmpty()) content.setLeft(x + sz.width() + 4);
+        const bool beside = caption.isEmpty() || sz.width() + 4 + caption_width(font) <=
+                                                     content.width();
+        const bool above = !beside && sz.height() + QFontMetrics(font).height() <= content.height();
+        if (caption.isEmpty()) {
+            p.drawPixmap(content.center().x() - sz.width() / 2,
+                         content.center().y() - sz.height() / 2, pm);
+        } else if (beside || !above) {
+            p.drawPixmap(content.left(), content.center().y() - sz.height() / 2, pm);
+            content.setLeft(content.left() + sz.width() + 4);
+        } else {
+            // No room beside the picture: the caption goes under it.
+            p.drawPixmap(content.center().x() - sz.width() / 2, content.top(), pm);
+            content.setTop(content.top() + sz.height());
+        }
     }
+    // A little room is kept at the sides, so that a caption that fits is
+    // never mistaken for one that is cut.
+    while (!caption.isEmpty() && caption_width(font) > content.width() - 4 &&
+           font.pointSizeF() > 5.5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    p.setFont(font);
     QColor ink = text_color_.isValid() ? text_color_ : palette().color(QPalette::ButtonText);
     if (!isEnabled()) ink = blend(face, ink, 0.4);
     p.setPen(ink);

@@ -122,9 +122,9 @@ QString quoted_cells(const FlexGrid* grid, int row, int last_col) {
 
 } // namespace
 
-void export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank) {
-    if (path == QLatin1String("*.csv")) return;
-    if (!grid) return;
+bool export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank) {
+    if (path == QLatin1String("*.csv")) return true;
+    if (!grid) return true;
     ExportFile file;
     if (!file.open(path, append == 1)) {
         if (file.error().number == kErrPermissionDenied)
@@ -132,13 +132,13 @@ void export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append,
                              platform::vbOKOnly);
         else
             report_failure(QString(), file.error());
-        return;
+        return false;
     }
     const int last_col = grid->Cols() - n_left_out;
     if (append == 0 &&
         !file.write_line(QStringLiteral("Bank,Channel") + quoted_cells(grid, 0, last_col))) {
         report_failure(QString(), file.error());
-        return;
+        return false;
     }
     for (int r = 1; r < grid->Rows(); ++r) {
         QString line = QString::number(bank + g_bank_label_base) + QLatin1Char(',') +
@@ -146,10 +146,14 @@ void export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append,
         line.replace(QLatin1Char('-'), QLatin1Char('_'));
         if (!file.write_line(line)) {
             report_failure(QString::number(r), file.error());
-            return;
+            return false;
         }
     }
-    if (!file.commit()) report_failure(QString(), file.error());
+    if (!file.commit()) {
+        report_failure(QString(), file.error());
+        return false;
+    }
+    return true;
 }
 
 void export_csv_dated(FlexGrid* grid, const QString& path, int n_left_out, int append) {

@@ -17,8 +17,9 @@ namespace gridedit {
 // to the file (made when missing) without a header; 0 creates or overwrites
 // it with the header "Bank,Channel" and the captions; any other value
 // overwrites it without a header. A path of "*.csv" (nothing chosen) writes
-// nothing.
-void export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank);
+// nothing. Returns false when the file could not be written (the reason has
+// been shown), so that a caller writing several grids stops after one message.
+bool export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank);
 
 // The older form: a dated first line, a header without "Bank,Channel", and a
 // blank line before each row; no "-" replacement.

@@ -1,5 +1,6 @@
 #include "mainwindow/frm_editor.h"
 
+#include "mainwindow/grid_theme.h"
 #include "mainwindow/main_state.h"
 #include "platform/common_dialog.h"
 #include "platform/flex_grid.h"
@@ -25,8 +26,10 @@ frm_editor::frm_editor(QWidget* parent) : QMainWindow(parent) {
     }
     Label2[1]->setText(QStringLiteral("FREQ"));
 
+    // The dark theme's colours, which the restyling of the rows copies.
     auto* dark = new FlexGrid(this);
     dark->hide();
+    theme::set_dark_colours(*dark);
     bankgrid.set(1, dark);
 
     for (FlexGrid** staging : {&savegrid, &opengrid, &tsavegrid, &topengrid}) {

@@ -92,6 +92,10 @@ public:
     // Scanner > Upload to Scanner (F6, toolbar "Send").
     void mnu_scan_upload_Click();
     void mnu_tools1_Click(int index);
+    // Tools > "Open USB Drivers Folder", "Open Default File" and "Reset VC".
+    void open_usb_drivers_folder();
+    void open_default_file();
+    void reset_vc_settings();
     void mnu_rrlink_Click(int index);
     void bind_transfer_commands();
 
@@ -413,6 +417,9 @@ public:
     void pic_tree_Resize();
     // View > Browser: 0 "Browser", 1 "Resize GridWidth", 3 "Dark Theme".
     void mnu_browser_Click(int index);
+    // Restyles every bank grid for g_dark_theme, each left shown or hidden
+    // as it was.
+    void apply_theme_to_bank_grids();
     // The browser labels "Browser:" (0) and "X" (1).
     void Label3_Click(int index);
     void Label3_DblClick(int index);

@@ -311,6 +311,9 @@ bool frm_editor::mnu_save_Click() {
         m_save_failed = true;
         return false;
     }
+    // The caption names the file just written: the last file dialog may have
+    // been another's (an HPE conversion, an HTML export).
+    g_dialog_file_title = algmeen::file_name_of_path(g_file_name);
     setWindowTitle(g_product_name + QStringLiteral(" - ") + g_dialog_file_title);
 
     if (Label5) Label5->setText(QStringLiteral("Done"));

@@ -16,6 +16,7 @@
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/event_tap.h"
+#include "mainwindow/grid_theme.h"
 #include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/tree_helpers.h"
@@ -647,11 +648,27 @@ void frm_editor::mnu_browser_Click(int index) {
     case 3:
         g_dark_theme = !(entry && entry->isChecked());
         if (entry) entry->setChecked(g_dark_theme);
-        for (int i = 0; i <= g_bank_grid_bound; ++i)
-            if (FlexGrid* grid = convgrid[i]) gridedit::recolor_rows(grid, 0, 0);
+        apply_theme_to_bank_grids();
         break;
     default:
         break;
+    }
+}
+
+void frm_editor::apply_theme_to_bank_grids() {
+    // The restyling takes the dark colours from bankgrid(1) but sets back
+    // only the row colours: the light theme's grid colours come from a grid
+    // as it is made.
+    const FlexGrid light;
+    for (int i = 0; i <= g_bank_grid_bound; ++i) {
+        FlexGrid* grid = convgrid[i];
+        if (!grid) continue;
+        // Restyling shows the grid it works on; only the current bank's
+        // grid may stay shown, or the last bank's lies over it.
+        const bool shown = !grid->isHidden();
+        if (!g_dark_theme) theme::copy_grid_colours(light, *grid);
+        gridedit::recolor_rows(grid, 0, 0);
+        grid->setHidden(!shown);
     }
 }
 

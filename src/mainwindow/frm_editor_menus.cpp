@@ -62,10 +62,13 @@ class MenuBuilder {
 public:
     MenuBuilder(frm_editor& form, MenuRegistry& reg) : form_(form), reg_(reg) {}
 
-    // A top-level menu; with `alt_key` Alt and its first letter open it, as
-    // the desktop does.
-    QMenu* top(QAction*& slot, const char* name, const QString& caption, bool alt_key = true) {
-        auto* menu = new QMenu(alt_key ? QLatin1Char('&') + caption : caption, &form_);
+    // A top-level menu; with `alt_key` Alt and a letter of its caption open
+    // it, as the desktop does: the letter at `key_at` (the first by default).
+    QMenu* top(QAction*& slot, const char* name, const QString& caption, bool alt_key = true,
+               int key_at = 0) {
+        QString text = caption;
+        if (alt_key) text.insert(key_at, QLatin1Char('&'));
+        auto* menu = new QMenu(text, &form_);
         form_.menuBar()->addMenu(menu);
         slot = menu->menuAction();
         tag(slot, QString::fromLatin1(name), nullptr, -1);
@@ -316,7 +319,8 @@ void frm_editor::build_menus() {
             "DV3 EQ settings"});
     show_range(mnu_scanner_misc, 0, 11, false);
 
-    QMenu* setup = b.top(mnu_setup, "mnu_setup", QStringLiteral("Setup"));
+    // "Scanner" has Alt+S; Setup takes Alt+U so that each key opens one menu.
+    QMenu* setup = b.top(mnu_setup, "mnu_setup", QStringLiteral("Setup"), true, 3);
     b.hook_show(setup);
     b.list(setup, mnu_setup0, "mnu_setup0",
            {"Frequencies", "TalkGroups", "Settings", "Configuration", "-"});

@@ -12,17 +12,21 @@
 #include "panel/frm_vfo_dv1.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/special_folders.h"
 #include "receiver/device_manager.h"
 #include "receiver/dv1_codec_state.h"
 #include "receiver/dv1_memory_grids.h"
 #include "receiver/frm_com_aor.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -110,6 +114,61 @@ void frm_editor::mnu_tools1_Click(int index) {
         platform::open_folder(g_data_folder);
     else if (caption == QLatin1String("DEC HEX Converter") && g_tool_windows.calc)
         g_tool_windows.calc();
+    else if (caption == QLatin1String("Open USB Drivers Folder"))
+        open_usb_drivers_folder();
+    else if (caption == QLatin1String("Open Default File"))
+        open_default_file();
+    else if (caption == QLatin1String("Reset VC"))
+        reset_vc_settings();
+}
+
+void frm_editor::open_usb_drivers_folder() {
+    const QString product = g_model_code == 101 ? QStringLiteral("VelkDV1PRO")
+                                                : QString(g_product_name).remove(u' ');
+    const QString folder = platform::program_files_folder() + QStringLiteral("/Tarvik/") +
+                           product + QStringLiteral("/USB driver");
+    // The file manager shows nothing for a folder that is not there; say so.
+    if (!QFileInfo(folder).isDir() || !platform::open_folder(folder))
+        platform::msgbox(QStringLiteral("Folder not found: ") + folder,
+                         platform::vbOKOnly | platform::vbExclamation);
+}
+
+void frm_editor::open_default_file() {
+    if (g_doc_modified == 1) {
+        const int answer =
+            platform::msgbox(QStringLiteral("Current data is not saved, Save now?"),
+                             platform::vbYesNoCancel, QStringLiteral("Save File?"));
+        if (answer == platform::vbCancel) return;
+        // A save that was cancelled or failed keeps the edits in the grids.
+        if (answer == platform::vbYes && !mnu_save_Click()) return;
+    }
+    // A default file that cannot be read has said why and changed nothing:
+    // the edits in the grids stay marked as unsaved.
+    if (!open_file(platform::program_folder() +
+                   QStringLiteral("/Profile data/velk260_default_USA.hmf")))
+        return;
+    // The default data is a start for a file of the user's own, never saved
+    // over the template.
+    g_file_name.clear();
+    g_doc_modified = 0;
+}
+
+void frm_editor::reset_vc_settings() {
+    const int answer = platform::msgbox(
+        QStringLiteral("Please confirm reset of VC settings. All defaults will be restored."),
+        platform::vbYesNo);
+    if (answer != platform::vbYes) return;
+    if (g_model_code != 125 && g_model_code != 260) return;
+    const QString vc = QStringLiteral("vc");
+    for (const auto& [name, value] :
+         {std::pair{"vc125left", "100"}, std::pair{"vc125top", "100"}, std::pair{"vccom", "0"},
+          std::pair{"vc_resume", "0"}, std::pair{"VC_option2", "0"}, std::pair{"rec_auto", "0"}})
+        basRegistry::save_setting(QLatin1String(name), QLatin1String(value), vc);
+    basRegistry::save_setting(QStringLiteral("usbporttext"), QStringLiteral("select"),
+                              QStringLiteral("com"));
+    basRegistry::save_setting(QStringLiteral("vccom"), QStringLiteral("0"),
+                              QStringLiteral("vcstart"));
+    platform::beep();
 }
 
 void frm_editor::mnu_rrlink_Click(int index) {
@@ -130,8 +189,9 @@ void frm_editor::bind_transfer_commands() {
                      [this] { mnu_scan_down_Click(); });
     set_menu_command(QStringLiteral("Scanner > Upload to Scanner"),
                      [this] { mnu_scan_upload_Click(); });
-    QStringList tools = {"Open Calculator", "Open NotePad", "Open Device Manager",
-                         "Open Backup Folder", "Open Data Folder"};
+    QStringList tools = {"Open Calculator",  "Open NotePad",     "Open Device Manager",
+                         "Open Backup Folder", "Open Data Folder", "Open USB Drivers Folder",
+                         "Open Default File", "Reset VC"};
     if (g_tool_windows.calc) tools << QStringLiteral("DEC HEX Converter");
     for (const QString& caption : tools) {
         const QString path = QStringLiteral("Tools > ") + caption;

@@ -94,7 +94,8 @@ public:
     // white.
     static void toggel(SonicClick* button);
     static void SETBUT(SonicClick* button, int index);
-    void MouseWheel(int mouse_keys, int rotation, int x, int y);
+    // True when the wheel tuned (or stepped) the receiver.
+    bool MouseWheel(int mouse_keys, int rotation, int x, int y);
     void place_knob_marker(int& angle);
     void scan_click_Click(int index);
     void tetra_click_Click(int index);

@@ -22,8 +22,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::twips_to_px;
 
@@ -71,6 +74,32 @@ QComboBox* combo(QWidget* parent, const QString& name, int width_px = 0) {
     return c;
 }
 
+// Holds the panel's face at its full width (the Tetra area included),
+// whatever the window's width: the normal view shows its left part and the
+// Tetra area lies beyond the window's right edge, instead of a layout
+// squeezing the two areas over each other.
+class FaceHolder : public QWidget {
+public:
+    FaceHolder(QWidget* parent, int face_width) : QWidget(parent), face_width_(face_width) {}
+    void hold(QWidget* face) {
+        face_ = face;
+        place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        place();
+    }
+
+private:
+    void place() {
+        if (face_) face_->setGeometry(0, 0, std::max(width(), face_width_), height());
+    }
+    QWidget* face_ = nullptr;
+    int face_width_;
+};
+
 SonicClick* button(QWidget* parent, const QString& array, int index, const QString& caption) {
     auto* b = new SonicClick(caption, parent);
     b->setObjectName(index < 0 ? array : QStringLiteral("%1(%2)").arg(array).arg(index));
@@ -97,21 +126,21 @@ QScrollBar* slider(QWidget* parent, const QString& name, int max) {
 
 void frm_vfo_dv1::build_controls() {
     setWindowTitle(QStringLiteral("Velk DV PRO VC panel"));
-    auto* face = new QWidget(this);
+    auto* holder = new FaceHolder(this, twips_to_px(kTetraWidthTwips));
+    holder->setObjectName(QStringLiteral("panel_holder"));
+    setCentralWidget(holder);
+    auto* face = new QWidget(holder);
     face->setObjectName(QStringLiteral("panel_face"));
     face->setAttribute(Qt::WA_StyledBackground);
     face->setStyleSheet(QString::fromLatin1(kPanelStyle));
-    setCentralWidget(face);
+    holder->hold(face);
     resize(twips_to_px(kNormalWidthTwips), twips_to_px(kHeightTwips));
 
     auto* outer = new QHBoxLayout(face);
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
-    // The window is narrower than its contents in the normal view: the Tetra
-    // area then lies beyond its right edge.
-    outer->setSizeConstraint(QLayout::SetNoConstraint);
-    face->setMinimumSize(1, 1);
     auto* main_area = new QWidget(face);
+    main_area->setObjectName(QStringLiteral("main_area"));
     main_area->setFixedWidth(twips_to_px(kNormalWidthTwips) - 8);
     outer->addWidget(main_area);
     auto* tetra_area = group(face, QStringLiteral("tetra_area"));
@@ -154,9 +183,10 @@ void frm_vfo_dv1::build_controls() {
         digit->installEventFilter(this);
         lblf.set(i, digit);
         digits->addWidget(digit, 1, column);
-        // Arrows over and under the digits 0..8; lblf(5) is the point, so the
-        // arrow index follows the digit's weight.
-        if (i == 5 || i == 9) continue;
+        // Arrows over and under every digit; lblf(5) is the point, so the
+        // arrow index follows the digit's weight (Label6(8) over the
+        // thousands digit lblf(9)).
+        if (i == 5) continue;
         const int weight = i < 5 ? i : i - 1;
         auto* up = label(shown, QStringLiteral("Label6(%1)").arg(weight), QStringLiteral("\u25b2"),
                          "arrow");
@@ -237,7 +267,9 @@ void frm_vfo_dv1::build_controls() {
     Image3->setStyleSheet(QStringLiteral("background: #ffd040; border-radius: 3px;"));
     Image3->move(30, 4);
     mg->addWidget(Image2, 0, 2, 2, 1);
-    meters->setFixedWidth(twips_to_px(5100));
+    // At least the design's width; more when the meter and the knob need it,
+    // so that the signal bar never lies under the knob.
+    meters->setMinimumWidth(twips_to_px(5100));
     grid->addWidget(meters, 0, 1);
 
     // --- the button families ------------------------------------------------------------
@@ -278,7 +310,8 @@ void frm_vfo_dv1::build_controls() {
         h->setSpacing(1);
         auto* title = label(strip, QStringLiteral("%1_title").arg(QLatin1String(f.name)),
                             QLatin1String(f.title), "caption");
-        title->setFixedWidth(34);
+        // Wide enough for "Notch" in the panel's font.
+        title->setFixedWidth(std::max(34, title->sizeHint().width()));
         h->addWidget(title);
         auto& arr = families[static_cast<int>(f.family)];
         for (int i = 0; i < f.captions.size(); ++i) {
@@ -432,7 +465,7 @@ void frm_vfo_dv1::build_controls() {
         Text7.set(i, text_box(rows, QStringLiteral("Text7(%1)").arg(i), 90));
         Text7[i]->setStyleSheet(QStringLiteral("background: black; color: #7fffd4;"));
         Text7[i]->installEventFilter(this);
-        Combo7.set(i, combo(rows, QStringLiteral("Combo7(%1)").arg(i), 80));
+        Combo7.set(i, combo(rows, QStringLiteral("Combo7(%1)").arg(i), 96));
         Combo8.set(i, combo(rows, QStringLiteral("Combo8(%1)").arg(i), 60));
         Combo10.set(i, combo(rows, QStringLiteral("Combo10(%1)").arg(i), 70));
         HScroll3.set(i, slider(rows, QStringLiteral("HScroll3(%1)").arg(i), 99));

@@ -148,7 +148,7 @@ void frm_vfo_dv1::Form_Load() {
     reply_pending = 0;
     Timer3->setEnabled(true);
     Mousescroll::hook_wheel(
-        this, [this](int keys, int rotation, int x, int y) { MouseWheel(keys, rotation, x, y); });
+        this, [this](int keys, int rotation, int x, int y) { return MouseWheel(keys, rotation, x, y); });
     frm_vfo_log::instance(); // loaded, not shown
     LOGTIMER->setEnabled(true);
     List3->clear();

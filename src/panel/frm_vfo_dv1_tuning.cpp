@@ -84,16 +84,20 @@ void frm_vfo_dv1::Command3_Click(int index) {
     Label4->setText(QStringLiteral("RF") + rf_text(f));
 }
 
-void frm_vfo_dv1::MouseWheel(int /*mouse_keys*/, int rotation, int /*x*/, int /*y*/) {
-    if (!Check1->isChecked() || rotation == 10) return;
+bool frm_vfo_dv1::MouseWheel(int /*mouse_keys*/, int rotation, int /*x*/, int /*y*/) {
+    if (!Check1->isChecked() || rotation == 10) return false;
     const bool up = rotation > 10;
     const QString& stat = display.lbl_stat;
     if (vfo_state(stat) && tune_step > 0) {
         Command3_Click(up ? 0 : 1);
-    } else if (vfo_state(stat) || stat == QLatin1String("MEMREAD") ||
-               stat.startsWith(QLatin1String("Search"))) {
-        scan_click_Click(up ? 8 : 9);
+        return true;
     }
+    if (vfo_state(stat) || stat == QLatin1String("MEMREAD") ||
+        stat.startsWith(QLatin1String("Search"))) {
+        scan_click_Click(up ? 8 : 9);
+        return true;
+    }
+    return false;
 }
 
 void frm_vfo_dv1::Form_KeyDown(int key_code) {

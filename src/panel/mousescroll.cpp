@@ -19,7 +19,9 @@ public:
         auto* we = static_cast<QWheelEvent*>(e);
         // An event that travels up to the parents is one motion, not several.
         const Seen seen{we->timestamp(), we->globalPosition().toPoint(), we->angleDelta()};
-        if (seen == last_) return false;
+        // The same motion delivered again to a parent: consumed when the
+        // first delivery was (it is not, then, delivered again).
+        if (seen == last_) return last_handled_;
         last_ = seen;
         pending_ += we->angleDelta().y();
         int keys = 0;
@@ -29,13 +31,20 @@ public:
         if (we->modifiers() & Qt::ControlModifier) keys |= 8;
         if (we->buttons() & Qt::MiddleButton) keys |= 16;
         const QPoint at = we->globalPosition().toPoint();
+        // A part of a notch (a fine-grained wheel or touch pad) goes where
+        // the last whole notch went.
+        bool handled = pending_ != 0 && last_handled_;
+        bool any_notch = false;
         while (pending_ >= 120 || pending_ <= -120) {
             const int notch = pending_ > 0 ? 120 : -120;
             pending_ -= notch;
             const WheelProc call = proc; // the procedure may unhook
-            call(keys, notch, at.x(), at.y());
+            const bool acted = call(keys, notch, at.x(), at.y());
+            handled = any_notch ? handled || acted : acted;
+            any_notch = true;
         }
-        return false;
+        last_handled_ = handled;
+        return handled;
     }
 
 protected:
@@ -50,6 +59,7 @@ private:
     };
     Seen last_;
     int pending_ = 0;
+    bool last_handled_ = false;
 };
 
 WheelHook* g_hook = nullptr;

@@ -14,12 +14,14 @@ namespace Mousescroll {
 
 // keys: the mouse-key flags (1 left, 2 right, 4 Shift, 8 Ctrl, 16 middle);
 // rotation: +120 or -120; x, y: the cursor on the screen, in pixels.
-using WheelProc = std::function<void(int keys, int rotation, int x, int y)>;
+// Returns true when it acted on the notch.
+using WheelProc = std::function<bool(int keys, int rotation, int x, int y)>;
 
 // The hook's window procedure: every event of the hooked window and its
 // children passes through it. A wheel event becomes whole notches handed to
-// the wheel procedure; every event, the wheel's included, then goes on as
-// before (the result is false: not consumed).
+// the wheel procedure; the result is true (consumed) for a wheel event whose
+// notches the procedure acted on, and for the part-notch motions that follow
+// such a notch; every other event goes on as before (false).
 bool wheel_proc(QObject* window, QEvent* message);
 
 // Hooks `form` (one window at a time; a new hook replaces the old one).

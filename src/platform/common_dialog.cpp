@@ -9,6 +9,15 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 
+namespace {
+// The control's own window when it has one, else the window that asks, so
+// that the dialog opens above it.
+QWidget* dialog_owner(QObject* parent) {
+    if (auto* w = qobject_cast<QWidget*>(parent)) return w;
+    return platform::question_owner();
+}
+} // namespace
+
 QStringList CommonDialog::name_filters(const QString& filter) {
     QStringList result;
     if (filter.isEmpty()) return result;
@@ -83,7 +92,7 @@ void CommonDialog::show(bool save) {
         return;
     }
 
-    QFileDialog dialog(qobject_cast<QWidget*>(parent()));
+    QFileDialog dialog(dialog_owner(parent()));
     dialog.setWindowTitle(!DialogTitle.isEmpty() ? DialogTitle
                           : save                 ? QStringLiteral("Save As")
                                                  : QStringLiteral("Open"));
@@ -130,7 +139,7 @@ void CommonDialog::ShowPrinter() {
         CancelError = true;
         return;
     }
-    QPrintDialog dialog(platform::printer().device(), qobject_cast<QWidget*>(parent()));
+    QPrintDialog dialog(platform::printer().device(), dialog_owner(parent()));
     if (!DialogTitle.isEmpty()) dialog.setWindowTitle(DialogTitle);
     CancelError = dialog.exec() != QDialog::Accepted;
 }

@@ -60,7 +60,24 @@ int escape_answer(int style) {
         return vbCancel;
     }
 }
+// Puts a box over its owner: a child dialog of it, in the always-on-top
+// layer when the owner is, so that the window manager never shows the owner
+// (or, for a tool window, the main window) above the box.
+void keep_above_owner(QWidget* box, QWidget* owner) {
+    if (!owner) return;
+    if (owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
 } // namespace
+
+QWidget* question_owner() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    if (!owner)
+        if (QWidget* focus = QApplication::focusWidget()) owner = focus->window();
+    return owner && owner->isVisible() ? owner->window() : nullptr;
+}
 
 DialogResponder set_dialog_responder(DialogResponder r) {
     DialogResponder old = std::move(responder());
@@ -104,30 +121,36 @@ int msgbox(const QString& prompt, int style, const QString& title) {
         q.prompt = prompt;
         q.title = title;
         q.style = style;
+        q.owner = question_owner();
         return ask_responder(q).code;
     }
     const std::vector<Button> buttons = buttons_of(style);
     // Without a GUI there is nobody to ask: take the box's Esc answer.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return escape_answer(style);
 
-    QMessageBox box;
-    box.setWindowTitle(box_title(title));
+    // The box belongs to the window that asked; it is made on the heap so
+    // that the owner closing while the box is open takes the box with it
+    // instead of leaving this function a box that is gone.
+    QWidget* owner = question_owner();
+    QPointer<QMessageBox> box = new QMessageBox(owner);
+    keep_above_owner(box, owner);
+    box->setWindowTitle(box_title(title));
     // Messages are plain text; some carry "<" or "&" that must not turn them
     // into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(prompt);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(prompt);
     switch (style & 0x70) {
     case vbCritical:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case vbQuestion:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case vbExclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case vbInformation:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     default:
         break;
@@ -135,16 +158,19 @@ int msgbox(const QString& prompt, int style, const QString& title) {
     QMessageBox::StandardButtons set;
     for (const auto& b : buttons)
         set |= b.qt;
-    box.setStandardButtons(set);
+    box->setStandardButtons(set);
     const std::size_t default_index = static_cast<std::size_t>((style & 0x300) >> 8);
-    box.setDefaultButton(buttons[default_index < buttons.size() ? default_index : 0].qt);
-    box.exec();
-    if (auto* clicked = box.clickedButton()) {
-        const auto chosen = box.standardButton(clicked);
+    box->setDefaultButton(buttons[default_index < buttons.size() ? default_index : 0].qt);
+    box->exec();
+    int answer = escape_answer(style);
+    if (!box) return answer;
+    if (auto* clicked = box->clickedButton()) {
+        const auto chosen = box->standardButton(clicked);
         for (const auto& b : buttons)
-            if (b.qt == chosen) return b.code;
+            if (b.qt == chosen) answer = b.code;
     }
-    return escape_answer(style);
+    delete box;
+    return answer;
 }
 
 QString inputbox(const QString& prompt, const QString& title, const QString& default_text) {
@@ -154,14 +180,23 @@ QString inputbox(const QString& prompt, const QString& title, const QString& def
         q.prompt = prompt;
         q.title = title;
         q.default_text = default_text;
+        q.owner = question_owner();
         const DialogAnswer a = ask_responder(q);
         return a.accepted ? a.text : QString();
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return QString();
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, box_title(title), prompt, QLineEdit::Normal,
-                                               default_text, &ok);
-    return ok ? text : QString();
+    QWidget* owner = question_owner();
+    QPointer<QInputDialog> box = new QInputDialog(owner);
+    keep_above_owner(box, owner);
+    box->setWindowTitle(box_title(title));
+    box->setLabelText(prompt);
+    box->setTextValue(default_text);
+    box->setInputMode(QInputDialog::TextInput);
+    const bool accepted = box->exec() == QDialog::Accepted;
+    if (!box) return QString();
+    const QString text = accepted ? box->textValue() : QString();
+    delete box;
+    return text;
 }
 
 int show_modal(QWidget* window) {
@@ -170,6 +205,7 @@ int show_modal(QWidget* window) {
         q.kind = DialogQuestion::Kind::Modal;
         q.prompt = window ? window->windowTitle() : QString();
         q.window = window;
+        q.owner = question_owner();
         return ask_responder(q).code;
     }
     if (!window) return 0;

@@ -49,6 +49,9 @@ struct DialogQuestion {
     QString filter;            // file dialogs: "desc|pattern|desc|pattern"
     QString init_dir;          // file and folder dialogs
     QWidget* window = nullptr; // a modal window: the responder may drive it
+    // The window that asked (the one the user was in); the box is shown over
+    // it. Null when no window of the program was active.
+    QWidget* owner = nullptr;
 };
 
 // The answer: for a message box `code` (vbOK, vbYes ...); for an input box or
@@ -70,6 +73,13 @@ using DialogResponder = std::function<DialogAnswer(const DialogQuestion&)>;
 DialogResponder set_dialog_responder(DialogResponder responder);
 bool has_dialog_responder();
 DialogAnswer ask_responder(const DialogQuestion& q);
+
+// The window a question asked now belongs to: the active modal window, else
+// the active window, else the window holding the focus; null when there is
+// none. A box is parented to it so that it always opens above that window
+// (also above an always-on-top one) and the window does not drop behind
+// another while its question is open.
+QWidget* question_owner();
 
 // "message box", "input box", ... for diagnostics.
 QString kind_name(DialogQuestion::Kind kind);

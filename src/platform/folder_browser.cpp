@@ -21,7 +21,7 @@ QString browse_folder(QWidget* owner, const QString& title, const FolderBrowseOp
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return QString();
 
-    QFileDialog dialog(owner, title);
+    QFileDialog dialog(owner ? owner : question_owner(), title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(options.include_files ? QFileDialog::ExistingFile : QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, !options.include_files);

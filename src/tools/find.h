@@ -13,7 +13,11 @@
 
 #include <QString>
 
+#include <vector>
+
 class frm_find_enh;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // Set by the window's Done button; stops the tree finders.
 inline bool g_find_cancelled = false;
@@ -23,6 +27,11 @@ namespace find {
 // Channels with the same frequency (and subtone with `subtone` non-zero) in
 // all banks (`all_banks` 1) or the current bank, paired in a sorted work list.
 void find_dups_sorted(frm_find_enh& window, int all_banks, int subtone);
+
+// The result rows in the order the finder listed them, whatever order a click
+// on a column header has put the view in: the sorted finder's order is its
+// "Key:" column ascending; the other finders' lists cannot be re-sorted.
+std::vector<QTreeWidgetItem*> rows_in_finder_order(QTreeWidget* list);
 
 // Every channel compared with every other: kind 0 by frequency, kind 2 by
 // frequency and subtone.

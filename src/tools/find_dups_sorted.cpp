@@ -139,4 +139,19 @@ void find_dups_sorted(frm_find_enh& window, int all_banks, int subtone) {
     platform::beep();
 }
 
+std::vector<QTreeWidgetItem*> rows_in_finder_order(QTreeWidget* list) {
+    std::vector<QTreeWidgetItem*> rows;
+    if (!list) return rows;
+    rows.reserve(static_cast<std::size_t>(list->topLevelItemCount()));
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows.push_back(list->topLevelItem(i));
+    if (!list->isSortingEnabled()) return rows;
+    const int key_column = list->columnCount() - 1;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [key_column](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         return a->text(key_column) < b->text(key_column);
+                     });
+    return rows;
+}
+
 } // namespace find

@@ -11,6 +11,7 @@
 #include "platform/flex_grid.h"
 #include "platform/sound.h"
 #include "platform/vb_keys.h"
+#include "platform/window_placement.h"
 #include "tools/bulk_edit.h"
 #include "tools/easy_fill.h"
 
@@ -153,6 +154,7 @@ frm_bedit::frm_bedit(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowS
 frm_bedit::~frm_bedit() = default;
 
 void frm_bedit::Form_Load() {
+    platform::centre_on_screen(this);
     for (int i = 0; i < 40; ++i) {
         QCheckBox* box = Check1[i];
         box->setText(QString::number(i));

@@ -1,5 +1,6 @@
 #include "tools/frm_calc.h"
 
+#include "controls/caption_fit.h"
 #include "core/conversion_error.h"
 #include "core/document_state.h"
 #include "core/hex_numbers.h"
@@ -93,6 +94,9 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Window) {
     Command4 = new QPushButton(QStringLiteral("Close"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     place(Command4, 3960, 1290, 735, 315);
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command4, Command3[0],
+                                                      Command3[1], Label1[0], Label1[1]})
+        controls::fit_caption(w);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });

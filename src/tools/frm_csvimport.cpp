@@ -14,6 +14,7 @@
 #include "platform/text_file.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -349,7 +350,12 @@ void frm_csvimport::Form_Load() {
     if (top > 0 && top < screen_h - 1000) g.moveTop(twips_to_px(static_cast<int>(top)));
     if (width > 1000) g.setWidth(twips_to_px(static_cast<int>(width)));
     if (height > 1000) g.setHeight(twips_to_px(static_cast<int>(height)));
-    setGeometry(g);
+    // The stored left and top are the frame's place (its title bar), the
+    // width and height the client area's; the whole window stays on the
+    // screen.
+    resize(g.size());
+    move(g.topLeft());
+    platform::fit_on_screen(this);
 
     trunkgrid->setRows(100);
     trunkgrid->setCols(10);
@@ -370,9 +376,11 @@ void frm_csvimport::Form_Load() {
 void frm_csvimport::Form_QueryUnload() {
     if (stored_) return;
     stored_ = true;
+    // The frame's place, as the load puts it back; the client area's size.
     const QRect g = geometry();
-    basRegistry::save_setting(QStringLiteral("csvleft"), QString::number(g.left() * 15), kSection);
-    basRegistry::save_setting(QStringLiteral("csvtop"), QString::number(g.top() * 15), kSection);
+    basRegistry::save_setting(QStringLiteral("csvleft"), QString::number(pos().x() * 15),
+                              kSection);
+    basRegistry::save_setting(QStringLiteral("csvtop"), QString::number(pos().y() * 15), kSection);
     basRegistry::save_setting(QStringLiteral("csvwidth"), QString::number(g.width() * 15),
                               kSection);
     basRegistry::save_setting(QStringLiteral("csvheight"), QString::number(g.height() * 15),

@@ -143,10 +143,10 @@ void frm_exportcsv::Command1_Click() {
         for (int i = 0; i <= last; ++i) {
             FlexGrid* grid = grids[i];
             if (!grid) continue;
-            gridedit::export_csv(grid, name, 1, i == 0 ? 0 : 1, data_kind_ == 0 ? i : 0);
-            // The writer has said why the file could not be made; the other
-            // banks would only say it again.
-            if (i == 0 && !QFile::exists(name)) break;
+            // The writer has said why the file could not be written; the
+            // other banks would only say it again.
+            if (!gridedit::export_csv(grid, name, 1, i == 0 ? 0 : 1, data_kind_ == 0 ? i : 0))
+                break;
         }
     }
     close();

@@ -22,6 +22,9 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <vector>
+
 using platform::twips_to_px;
 
 namespace {
@@ -45,8 +48,22 @@ void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
-void move_left(QWidget* w, int left) {
-    w->move(twips_to_px(left), w->y());
+
+// The shown buttons of the bottom row, left to right, each at least as wide
+// as its caption needs (the font may be wider than the design's), moved
+// right where the one before grew; "Done" keeps its place at the right.
+void fit_button_row(const std::vector<QPushButton*>& row) {
+    std::vector<QPushButton*> shown;
+    for (QPushButton* b : row)
+        if (!b->isHidden()) shown.push_back(b);
+    std::sort(shown.begin(), shown.end(),
+              [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+    int next_left = 0;
+    for (QPushButton* b : shown) {
+        const int width = std::max(b->width(), b->sizeHint().width());
+        b->setGeometry(std::max(b->x(), next_left), b->y(), width, b->height());
+        next_left = b->x() + width + 2;
+    }
 }
 
 } // namespace
@@ -111,6 +128,7 @@ void frm_find_enh::create_controls() {
     Command8 = button("Command8", "Unlock Selected Channels", 7800, kButtonTop);
     Command8->setVisible(false);
     Command4 = button("Command4", "Done", kWidth - 120 - kButtonWidth, kButtonTop);
+    fit_button_row({Command2, Command3, Command6, Command7, Command9, Command8, Command4});
 
     // Off-screen: the commands no user reaches, kept for the finders they run.
     Command1 = button("Command1", "Command1", kOffScreen, 120);
@@ -277,9 +295,9 @@ void frm_find_enh::rearrange_for_review() {
     Command6->setVisible(false);
     Label1->setText(QStringLiteral("Review LockOut Data:"));
     Command3->setVisible(false);
-    move_left(Command8, kDeleteLeft);
+    Command8->move(Command3->x(), Command8->y()); // the places the row has now
     Command8->setVisible(true);
-    move_left(Command9, kSelectDupsLeft);
+    Command9->move(Command6->x(), Command9->y());
     Command9->setVisible(true);
 }
 

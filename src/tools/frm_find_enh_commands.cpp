@@ -68,10 +68,13 @@ void frm_find_enh::Command6_Click() {
         }
         return;
     }
-    for (int i = 1; i < count; ++i) {
-        QTreeWidgetItem* item = ListView1->topLevelItem(i);
-        if (item->text(kDataColumn) == ListView1->topLevelItem(i - 1)->text(kDataColumn))
-            item->setCheckState(0, Qt::Checked);
+    // Neighbours in the finder's order: a run of equal "Data:" keeps its
+    // first channel (lowest bank, then row) unchecked even after the user
+    // sorted the view by another column.
+    const std::vector<QTreeWidgetItem*> rows = find::rows_in_finder_order(ListView1);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i]->text(kDataColumn) == rows[i - 1]->text(kDataColumn))
+            rows[i]->setCheckState(0, Qt::Checked);
     }
 }
 

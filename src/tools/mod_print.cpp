@@ -121,11 +121,16 @@ void print_rows(Printer& p, FlexGrid* grid, int first, int last, const std::arra
     }
 }
 
+// The footer at `y`, or under the last line printed when the rows reach
+// past that: a full bank page must not have the footer over its last rows.
 void print_footer(Printer& p, double y) {
     const double size = p.FontSize();
+    // Every row ends its line: the print position is the top of the line
+    // under the last one.
+    const double below_rows = p.CurrentY();
     p.setFontSize(6);
     p.setCurrentX(0);
-    p.setCurrentY(y);
+    p.setCurrentY(std::max(y, below_rows));
     p.PrintLine(kFooter);
     p.setFontSize(size);
 }
@@ -156,7 +161,15 @@ QString header_line() {
            QLocale::system().toString(date, QLocale::ShortFormat);
 }
 
-std::array<int, 9> bank_columns(FlexGrid* captions, int tag_width) {
+std::array<int, 9> bank_columns(FlexGrid* captions, int tag_width, FlexGrid* rows, int first,
+                                int last) {
+    // The room a column takes: its caption, or its widest value to print.
+    auto width = [&](int col) {
+        int w = caption_length(captions, col);
+        for (int r = first; rows && r <= last; ++r)
+            w = std::max(w, static_cast<int>(cell(rows, r, col).size()));
+        return w;
+    };
     std::array<int, 9> x;
     x.fill(kNoColumn);
     x[0] = 1;
@@ -164,11 +177,10 @@ std::array<int, 9> bank_columns(FlexGrid* captions, int tag_width) {
     if (cols > 1) x[1] = 5;
     if (cols > 2) x[2] = x[1] + caption_length(captions, 1) + 2;
     if (cols > 3) x[3] = x[2] + tag_width + 4;
-    if (cols > 4) x[4] = x[3] + caption_length(captions, 3) + 4;
+    if (cols > 4) x[4] = x[3] + width(3) + 4;
     for (int k = 5; k <= 8; ++k)
         if (cols > k)
-            x[static_cast<std::size_t>(k)] =
-                x[static_cast<std::size_t>(k - 1)] + caption_length(captions, k - 1) + 2;
+            x[static_cast<std::size_t>(k)] = x[static_cast<std::size_t>(k - 1)] + width(k - 1) + 2;
     return x;
 }
 
@@ -201,7 +213,8 @@ void print_bank_page(int bank, int first_row, int last_row, int extra_mode, int 
         const int extra_last = last_row > 0 ? last_row : (extra_grid ? extra_grid->Rows() - 1 : 0);
         const int tag_width =
             g_model_code == 245 ? widest_tag(extra_grid, first, extra_last) : g_tag_len;
-        const std::array<int, 9> x = bank_columns(captions, tag_width);
+        const int last = last_row > 0 ? last_row : (grid ? grid->Rows() - 1 : 0);
+        const std::array<int, 9> x = bank_columns(captions, tag_width, grid, first, last);
         const int caption_cols = captions ? captions->Cols() : 0;
         const int count = bank_caption_count(caption_cols, trunk_captions != 0);
 
@@ -210,7 +223,6 @@ void print_bank_page(int bank, int first_row, int last_row, int extra_mode, int 
         p.PrintLine();
         print_captions(p, captions, x, count);
         if (extra_mode != -1) {
-            const int last = last_row > 0 ? last_row : (grid ? grid->Rows() - 1 : 0);
             print_rows(p, grid, first, last, x, count);
             print_footer(p, p.Height() - 2000);
             p.NewPage();

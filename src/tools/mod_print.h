@@ -30,7 +30,11 @@ QString header_line();
 
 // The character columns of a bank page's cells 0..8 for a caption grid (row
 // 0 its captions) and an alpha-tag width; 400 for a column the grid lacks.
-std::array<int, 9> bank_columns(FlexGrid* captions, int tag_width);
+// With `rows` (a bank grid) and its rows first..last, a column from Mode on
+// is as wide as its widest value when that is wider than its caption, so
+// that a value never runs into the next column.
+std::array<int, 9> bank_columns(FlexGrid* captions, int tag_width, FlexGrid* rows = nullptr,
+                                int first = 1, int last = 0);
 // The same for the search-range page.
 std::array<int, 9> search_columns(FlexGrid* captions);
 

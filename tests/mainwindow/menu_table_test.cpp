@@ -188,7 +188,7 @@ Scanner > Virtual Control | shown | enabled | - | -
 Scanner > Scope/Waterfall | hidden | disabled | - | -
 Scanner > Tetra GSSI/FAV editor | shown | enabled | - | -
 Scanner > DV3 EQ settings | shown | enabled | - | -
-Setup | shown | enabled | - | Alt+S
+Setup | shown | enabled | - | Alt+U
 Setup > Frequencies | hidden | disabled | unticked | -
 Setup > TalkGroups | hidden | disabled | unticked | -
 Setup > Settings | hidden | disabled | unticked | -
@@ -371,8 +371,8 @@ TEST_F(ProgramMenus, MenusOfModel101EntryByEntry) {
         std::cout << "The menus as they are:\n" << actual.join(u'\n').toStdString() << "\n";
 }
 
-// Alt with a top-level menu's first letter opens it, as the desktop does;
-// Scanner and Setup share "S", and Alt+S goes from one to the other.
+// Alt with a top-level menu's letter opens it, as the desktop does; each
+// letter opens one menu (Scanner has S, Setup U).
 TEST_F(StartupTest, AltAndTheFirstLetterOpenTheTopLevelMenus) {
     start();
     EXPECT_TRUE(testing_support::wait_for([&] { return frm_Splash::current() == nullptr; }, 5000));
@@ -384,7 +384,7 @@ TEST_F(StartupTest, AltAndTheFirstLetterOpenTheTopLevelMenus) {
     } cases[] = {
         {Qt::Key_F, form->mnu_file},    {Qt::Key_E, form->mnu_editt},
         {Qt::Key_V, form->mnu_view},    {Qt::Key_O, form->mnu_options},
-        {Qt::Key_S, form->mnu_scanner}, {Qt::Key_S, form->mnu_setup},
+        {Qt::Key_S, form->mnu_scanner}, {Qt::Key_U, form->mnu_setup},
         {Qt::Key_T, form->mnu_tools},   {Qt::Key_I, form->mnu_int},
         {Qt::Key_H, form->mnu_help},
     };

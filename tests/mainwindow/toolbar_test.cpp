@@ -6,14 +6,18 @@
 
 #include "controls/candy_button.h"
 #include "platform/clipboard.h"
+#include "platform/status_bar.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <cstdlib>
 
 using platform::twips_to_px;
 
@@ -180,11 +184,60 @@ TEST_F(ToolbarTest, HoverFrameGoesOneSecondAfterTheLastMove) {
     platform::set_clock_factor(1.0);
 }
 
+namespace {
+
+// The columns of a button's picture in which its caption or picture is drawn
+// (pixels that differ clearly from the button's face).
+QList<int> ink_columns(const QImage& shot) {
+    const QRgb face = shot.pixel(1, 1);
+    QList<int> columns;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 2; y < shot.height() - 2; ++y) {
+            const QRgb c = shot.pixel(x, y);
+            if (std::abs(qGray(c) - qGray(face)) > 60) {
+                columns << x;
+                break;
+            }
+        }
+    return columns;
+}
+
+} // namespace
+
+// The toolbar as a user sees it on a 1280 x 800 screen: every button lies
+// inside the window and beside, not over, the next; every caption is drawn
+// whole (its ink keeps clear of the button's edges, where a cut-off caption
+// would run into them); the status bar shows at the bottom.
 TEST_F(ToolbarTest, ScreenshotAt1280x800) {
     form->resize(1280, 800);
     QApplication::processEvents();
     const QImage shot = form->grab().toImage();
-    EXPECT_EQ(shot.size(), QSize(1280, 800));
-    const QString out = QDir::temp().filePath(QStringLiteral("velk-toolbar-1280x800.png"));
-    EXPECT_TRUE(shot.save(out));
+    ASSERT_EQ(shot.size(), QSize(1280, 800));
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("velk-toolbar-1280x800.png"))));
+
+    QList<CandyButton*> shown;
+    for (const auto& [index, button] : form->CandyButton1)
+        if (button->isVisibleTo(form.get())) shown << button;
+    ASSERT_EQ(shown.size(), 16);
+    for (CandyButton* button : shown) {
+        SCOPED_TRACE(button->Caption().toStdString());
+        const QRect at(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(form->rect().contains(at));
+        for (CandyButton* other : shown)
+            if (other != button)
+                EXPECT_FALSE(at.intersects(QRect(other->mapTo(form.get(), QPoint(0, 0)),
+                                                 other->size())))
+                    << "over " << other->Caption().toStdString();
+        // The caption is drawn centred in the button less a 3-pixel edge; one
+        // that does not fit is cut at that edge, so its ink reaches it.
+        const QList<int> ink = ink_columns(button->grab().toImage());
+        ASSERT_FALSE(ink.isEmpty()) << "the caption is drawn";
+        EXPECT_LT(ink.last(), button->width() - 4) << "cut off at the right";
+        if (button->icon().isNull()) EXPECT_GT(ink.first(), 3) << "cut off at the left";
+    }
+    const QRect status(form->StatusBar1->mapTo(form.get(), QPoint(0, 0)),
+                       form->StatusBar1->size());
+    EXPECT_TRUE(form->StatusBar1->isVisible());
+    EXPECT_TRUE(form->rect().contains(status));
+    EXPECT_EQ(status.bottom(), form->rect().bottom());
 }

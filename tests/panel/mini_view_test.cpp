@@ -87,13 +87,15 @@ TEST_F(MiniViewTest, DraggingByTheBackgroundSavesThePlaceAtOnce) {
     EXPECT_EQ(m->mini_dragging, 0);
 }
 
-TEST(MouseWheelHook, WholeNotchesReachTheProcedureAndTheEventGoesOn) {
+TEST(MouseWheelHook, WholeNotchesReachTheProcedure) {
     QWidget form;
     auto* child = new QWidget(&form);
     form.show();
     std::vector<int> rotations;
-    Mousescroll::hook_wheel(&form,
-                            [&](int, int rotation, int, int) { rotations.push_back(rotation); });
+    Mousescroll::hook_wheel(&form, [&](int, int rotation, int, int) {
+        rotations.push_back(rotation);
+        return true;
+    });
     quint64 stamp = 1000;
     auto wheel = [&](int delta) {
         QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -125,8 +127,10 @@ TEST(MouseWheelHook, WholeNotchesReachTheProcedureAndTheEventGoesOn) {
 TEST(MouseWheelHook, WindowProcedurePassesEveryMessageOn) {
     QWidget form;
     std::vector<std::pair<int, int>> calls;
-    Mousescroll::hook_wheel(
-        &form, [&](int keys, int rotation, int, int) { calls.emplace_back(keys, rotation); });
+    Mousescroll::hook_wheel(&form, [&](int keys, int rotation, int, int) {
+        calls.emplace_back(keys, rotation);
+        return false; // acted on nothing: the wheel goes on
+    });
     QWheelEvent wheel(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::ShiftModifier, Qt::NoScrollPhase, false);
     wheel.setTimestamp(42);

@@ -2,6 +2,9 @@
 
 #include "support/model101.h"
 
+#include <QMap>
+#include <QStringList>
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -282,7 +285,173 @@ TEST_F(ReplyDecoder, NetworkReplyIsLittleEndianAndValidOnlyWithTheFlag) {
     EXPECT_EQ(d.text12, crlf("garbage"));
 }
 
+namespace {
+
+// Every field of the display as text, by name, so that a test can tell which
+// ones a reply changed.
+QMap<QString, QString> fields(const PanelDisplay& d) {
+    QMap<QString, QString> f;
+    auto num = [](auto v) { return QString::number(v); };
+    auto flag = [](bool b) { return QString(b ? "1" : "0"); };
+    f["lbl_freq"] = d.lbl_freq;
+    f["lblf"] = QStringList(d.lblf.begin(), d.lblf.end()).join('|');
+    f["lbl_step"] = d.lbl_step;
+    f["lbl_tag"] = d.lbl_tag;
+    f["lbl_stat"] = d.lbl_stat;
+    f["lbl_bank"] = d.lbl_bank;
+    f["lbl_chan"] = d.lbl_chan;
+    f["lbl_mode"] = d.lbl_mode;
+    f["lbl_dmode"] = d.lbl_dmode;
+    f["text6"] = d.text6;
+    f["hold_visible"] = flag(d.hold_visible);
+    QString ifs;
+    for (int i = 0; i < 5; ++i)
+        ifs += d.if_caption[i] + flag(d.if_visible[i]) + '|';
+    f["if_buttons"] = ifs;
+    f["busy_visible"] = flag(d.busy_visible);
+    f["lbl_if"] = d.lbl_if;
+    f["lbl_sq"] = d.lbl_sq;
+    f["lbl_vq"] = d.lbl_vq;
+    f["lbl_ctc0"] = d.lbl_ctc[0];
+    f["lbl_ctc1"] = d.lbl_ctc[1];
+    f["lbl_ctcdecoded"] = d.lbl_ctcdecoded;
+    f["lbl_dcsdecoded"] = d.lbl_dcsdecoded;
+    f["lbl_agc"] = d.lbl_agc;
+    f["squelch_caption"] = d.squelch_caption;
+    f["lbl_ntc"] = d.lbl_ntc;
+    f["lbl_nr"] = d.lbl_nr;
+    f["prio_visible"] = flag(d.prio_visible);
+    f["lbl_dcolor"] = d.lbl_dcolor;
+    f["dcolor_visible"] = flag(d.dcolor_visible);
+    f["lbl_dmrcc"] = d.lbl_dmrcc;
+    f["lbl_slot"] = d.lbl_slot;
+    f["slot_visible"] = flag(d.slot_visible);
+    f["lbl_tetra"] = d.lbl_tetra;
+    f["agc_visible"] = flag(d.agc_visible);
+    f["arrows_visible"] = flag(d.arrows_visible);
+    f["combo4_text"] = d.combo4_text;
+    f["combo5"] = num(d.combo5_index) + '|' + d.combo5_text;
+    f["combo9_index"] = num(d.combo9_index);
+    f["hscroll1"] = num(d.hscroll1);
+    f["hscroll2"] = num(d.hscroll2);
+    static const char* families[kPanelButtonFamilies] = {
+        "md", "if", "sq", "att", "agc", "notch", "nr", "csq", "vsq", "dc", "dsl", "tet"};
+    for (int k = 0; k < kPanelButtonFamilies; ++k) {
+        QString g;
+        for (bool on : d.green[k])
+            g += on ? '1' : '0';
+        f[QStringLiteral("green_") + families[k]] = g;
+    }
+    f["text2"] = d.text2;
+    f["text3"] = d.text3;
+    for (int i = 0; i < 31; ++i)
+        f[QStringLiteral("text5_%1").arg(i)] = d.text5[i];
+    f["network"] = QStringList{d.text12, d.text16, d.label9, d.mcc, d.mnc, d.colour_code,
+                               d.main_carrier, d.mcc_always, flag(d.network_valid)}
+                       .join('|');
+    f["freq_10hz"] = num(d.freq_10hz);
+    f["meter_value"] = num(d.meter_value);
+    f["vol_level"] = num(d.vol_level);
+    f["sql_level"] = num(d.sql_level);
+    f["ci_off"] = flag(d.ci_off);
+    f["log"] = d.log_line + '|' + d.last_log_key + '|' + d.last_dmode_key;
+    return f;
+}
+
+QStringList changed(const QMap<QString, QString>& before, const QMap<QString, QString>& after) {
+    QStringList names;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key()) != it.value()) names << it.key();
+    return names;
+}
+
+// The fields each query's reply shows; a reply of that query may change these
+// (and its own debugging line) and nothing else.
+QStringList fields_of_state(int state) {
+    switch (state) {
+    case 0:
+        return {"vol_level", "hscroll1"};
+    case 1:
+        return {"text6",    "meter_value", "lbl_freq",  "lblf",      "freq_10hz",
+                "lbl_step", "lbl_tag",     "lbl_stat",  "lbl_bank",  "lbl_chan",
+                "hold_visible", "lbl_mode", "green_md", "lbl_dmode", "if_buttons", "log"};
+    case 2:
+        return {"text3", "busy_visible", "lbl_dmrcc"};
+    case 3:
+        return {"lbl_sq", "green_sq"};
+    case 4:
+        return {"lbl_if", "green_if"};
+    case 6:
+        return {"sql_level", "hscroll2"};
+    case 8:
+        return {"lbl_vq", "green_vsq"};
+    case 9:
+        return {"lbl_ctc0", "ci_off", "green_csq"};
+    case 10:
+        return {"combo4_text", "lbl_ctcdecoded"};
+    case 11:
+        return {"lbl_ctc1", "green_csq"};
+    case 12:
+        return {"combo5", "lbl_dcsdecoded"};
+    case 13:
+        return {"squelch_caption", "lbl_agc", "green_agc"};
+    case 14:
+        return {"lbl_ntc", "green_notch"};
+    case 15:
+        return {"lbl_nr", "green_nr"};
+    case 19:
+        return {"prio_visible"};
+    case 21:
+        return {"lbl_dcolor", "lbl_dmrcc", "combo9_index"};
+    case 22:
+        return {"green_dc", "dcolor_visible"};
+    case 23:
+    case 25:
+        return {"lbl_dmrcc"};
+    case 27:
+        return {"lbl_slot", "green_dsl"};
+    case 28:
+        return {"network"};
+    case 29:
+        return {"green_att"};
+    case 30:
+        return {"lbl_tetra", "green_tet"};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 TEST_F(ReplyDecoder, BadRepliesChangeOnlyMatchingFields) {
+    // A display that shows something in every field first.
+    const std::pair<int, const char*> good[] = {
+        {1, "RX VFA RF0145.50000 ST012.50 LM042 MD070 TTRepeater"},
+        {0, "AG35"},
+        {2, "LM0421"},
+        {3, "SQ1"},
+        {4, "IF2"},
+        {6, "NQ20"},
+        {8, "VQ1"},
+        {9, "CI1"},
+        {10, "CN0503"},
+        {11, "DI1"},
+        {12, "DS023000"},
+        {13, "AC1"},
+        {14, "LS2"},
+        {15, "NR1"},
+        {19, "PO1"},
+        {21, "CC07,03"},
+        {22, "CM1"},
+        {27, "OT2"},
+        {28, "`TRN 0000000000000000000000001000000000000000000000"},
+        {29, "AT1"},
+    };
+    for (const auto& [state, reply] : good)
+        decode_reply(d, state, crlf(reply));
+    panel_decoder::refresh_display(d);
+    const QMap<QString, QString> shown = fields(d);
+
     const QString nasty[] = {"",
                              "\r\n",
                              QString(QChar(0)) + "\xff\xfe RF",
@@ -293,11 +462,37 @@ TEST_F(ReplyDecoder, BadRepliesChangeOnlyMatchingFields) {
                              "CC,",
                              "`TRN ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ1",
                              QString(5000, QChar(0x00e9))};
-    for (int state = -1; state <= 31; ++state)
-        for (const QString& reply : nasty)
+    for (int state = -1; state <= 31; ++state) {
+        QStringList may_change = fields_of_state(state);
+        if (state >= 0 && state <= 30 && state != 28)
+            may_change << "text2" << QStringLiteral("text5_%1").arg(state);
+        for (const QString& reply : nasty) {
+            const QMap<QString, QString> before = fields(d);
             decode_reply(d, state, reply + "\r\n");
+            for (const QString& name : changed(before, fields(d)))
+                EXPECT_TRUE(may_change.contains(name))
+                    << "state " << state << " reply \"" << reply.left(20).toStdString()
+                    << "\" changed " << name.toStdString();
+        }
+    }
+    // Nothing a bad reply could not reach moved: the tone, priority and
+    // colour-code fields, which no nasty reply names, still show the pass.
+    const QMap<QString, QString> now = fields(d);
+    for (const char* kept : {"prio_visible", "green_dc", "green_att", "ci_off"})
+        EXPECT_EQ(now.value(kept), shown.value(kept)) << kept;
+
+    // A good reply after all of them is shown as before.
+    decode_reply(d, 1, crlf("RX VFZ RF0446.00625 MD0F1"));
+    panel_decoder::refresh_display(d);
+    EXPECT_EQ(d.lbl_stat, QStringLiteral("VFO Z"));
+    EXPECT_EQ(d.lbl_freq, QStringLiteral("0446.00625"));
+    EXPECT_EQ(d.freq_10hz, 44600625);
+    EXPECT_EQ(d.lbl_mode, QStringLiteral("AM"));
+    EXPECT_TRUE(d.arrows_visible);
+    // A frequency beyond the counter keeps the last one that fitted.
     decode_reply(d, 1, crlf("RX VFZ RF9999999999"));
-    SUCCEED();
+    EXPECT_EQ(d.lbl_freq, QStringLiteral("9999999999"));
+    EXPECT_EQ(d.freq_10hz, 44600625);
 }
 
 TEST(MeterValue, RoundsHalvesToEvenAndClamps) {

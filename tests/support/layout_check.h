@@ -1,0 +1,21 @@
+#pragma once
+// What a user would see wrong in a shown window: a control cut off by the
+// frame that holds it, two controls over each other, or a caption wider
+// than its control (a button's, a check box's, a label's, a frame's title,
+// a combo box's chosen entry, a list header's). One line per fault, naming
+// the controls by object name (or caption).
+
+#include <QStringList>
+
+#include <string>
+
+class QWidget;
+
+namespace testing_support {
+
+QStringList layout_faults(const QWidget* window);
+
+// The faults one per line, for a readable failure message.
+std::string layout_fault_text(const QWidget* window);
+
+} // namespace testing_support
