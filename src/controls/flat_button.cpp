@@ -1,8 +1,8 @@
 #include "controls/flat_button.h"
 
 #include "platform/colors.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QMouseEvent>
 #include <QFontMetrics>

@@ -10,12 +10,12 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/http_client.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "platform/special_folders.h"
 #include "platform/text_file.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,6 +2,7 @@
 
 #include "core/bas_registry.h"
 #include "core/fixed_digits.h"
+#include "core/service_tags.h"
 #include "core/tone_tables.h"
 #include "directory/call_cycle.h"
 #include "directory/client_helpers.h"
@@ -11,18 +12,17 @@
 #include "directory/rr_client.h"
 #include "directory/rr_tables.h"
 #include "directory/search_records.h"
-#include "mainwindow/frm_editor.h"
-#include "mainwindow/main_state.h"
-#include "core/service_tags.h"
 #include "grid/key_filters.h"
 #include "grid/listview_helpers.h"
+#include "mainwindow/frm_editor.h"
+#include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,7 +45,7 @@ QPointer<frm_rr_search> g_search_window;
 
 const QColor kGreen(0, 255, 0);
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void rr_search_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -59,10 +59,10 @@ QString frequency_text(double mhz) {
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-class BusyPointer {
+class SearchBusyPointer {
 public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    SearchBusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~SearchBusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -108,22 +108,22 @@ void frm_rr_search::build() {
 
     Frame1 = new QGroupBox(QStringLiteral("Search:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 60, 60, 14355, 735);
+    rr_search_place(Frame1, 60, 60, 14355, 735);
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setToolTip(QStringLiteral("Enter search frequency in MHz"));
-    place(Text1, 180, 300, 1275, 315);
+    rr_search_place(Text1, 180, 300, 1275, 315);
     auto* keys = platform::KeyBridge::attach(Text1);
     keys->KeyDown = [this](int& key, int shift) { Text1_KeyDown(key, shift); };
     keys->KeyPress = [this](int& key) { Text1_KeyPress(key); };
     Combo2 = new QComboBox(Frame1);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setToolTip(QStringLiteral("select subtone"));
-    place(Combo2, 1560, 300, 1155, 315);
+    rr_search_place(Combo2, 1560, 300, 1155, 315);
     Command2 = new QPushButton(QStringLiteral("Search"), Frame1);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setStyleSheet(QStringLiteral("background-color: #80FF80;"));
-    place(Command2, 2880, 300, 1335, 315);
+    rr_search_place(Command2, 2880, 300, 1335, 315);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     QFont state_font(QStringLiteral("Tahoma"));
     state_font.setPointSize(9);
@@ -131,7 +131,7 @@ void frm_rr_search::build() {
     for (QComboBox** box : {&CboState, &cbostate1, &cbostate2}) {
         *box = new QComboBox(Frame1);
         (*box)->setFont(state_font);
-        place(*box, left, 300, 2460, 330);
+        rr_search_place(*box, left, 300, 2460, 330);
         left += 2520;
     }
     CboState->setObjectName(QStringLiteral("CboState"));
@@ -142,32 +142,32 @@ void frm_rr_search::build() {
 
     Frame2 = new QGroupBox(QStringLiteral("Results:"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    place(Frame2, 60, 840, 14415, 5295);
+    rr_search_place(Frame2, 60, 840, 14415, 5295);
     ListView2 = new QTreeWidget(Frame2);
     ListView2->setObjectName(QStringLiteral("ListView2"));
     ListView2->setRootIsDecorated(false);
     ListView2->setHeaderLabels({"Frequencies:", "Description:", "Display:", "Call Sign",
                                 "Subtone:", "Mode:", "Type:", "Servicetag:", "County:", "State:",
                                 "scid:", "sid:", "aid:", "ctid:"});
-    place(ListView2, 120, 240, 14205, 4935);
+    rr_search_place(ListView2, 120, 240, 14205, 4935);
     connect(ListView2, &QTreeWidget::itemClicked, this, [this] { ListView2_Click(); });
 
     const char* captions[] = {"View County", "View System", "View Agency"};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
         button->setObjectName(QStringLiteral("Command3(%1)").arg(i));
-        place(button, 60 + i * 1620, 6240, 1515, 315);
+        rr_search_place(button, 60 + i * 1620, 6240, 1515, 315);
         Command3.set(i, button);
         connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
         set_view_colour(i, false);
     }
     Command4 = new QPushButton(QStringLiteral("Copy  to Clipboard"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    place(Command4, 6540, 6240, 1755, 315);
+    rr_search_place(Command4, 6540, 6240, 1755, 315);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     lbl_status = new QLabel(QStringLiteral("---"), this);
     lbl_status->setObjectName(QStringLiteral("lbl_status"));
-    place(lbl_status, 8460, 6300, 7455, 255);
+    rr_search_place(lbl_status, 8460, 6300, 7455, 255);
 
     Timer1 = new platform::Timer(this);
     Timer1->setEnabled(false);
@@ -279,7 +279,7 @@ void frm_rr_search::LogInBtn_Click() {
         return;
     }
     {
-        BusyPointer busy;
+        SearchBusyPointer busy;
         ModSOAP::release_soap_objects();
         if (!ModSOAP::getUserData()) {
             lbl_status->setText(QStringLiteral("Error, can't read user data from RR server."));
@@ -346,7 +346,7 @@ void frm_rr_search::Command2_Click() {
         platform::msgbox(QStringLiteral("Please select a State"));
         return;
     }
-    BusyPointer busy;
+    SearchBusyPointer busy;
     if (ModSOAP::searchStateFreq(CboState->currentData().toInt(), Text2->text(), QString()))
         list_state_hits(CboState->currentText());
     if (state_chosen(cbostate1) && cbostate1->currentText() != CboState->currentText() &&

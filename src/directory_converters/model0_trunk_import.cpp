@@ -102,7 +102,7 @@ void set_by_caption(FlexGrid* grid, int row, const QString& caption, const QStri
         if (grid->TextMatrix(0, c) == caption) grid->setTextMatrix(row, c, value);
 }
 
-void set_cell(FlexGrid* grid, int row, int col, const QString& value) {
+void model0_trunk_import_set_cell(FlexGrid* grid, int row, int col, const QString& value) {
     if (col < grid->Cols()) grid->setTextMatrix(row, col, value);
 }
 
@@ -161,15 +161,15 @@ void add_talkgroups(FrmImportRR& window, FlexGrid* grid, const QString& type) {
         grid->setRedraw(false);
         const int row = grid->Rows();
         grid->setRows(row + 1);
-        set_cell(grid, row, 1, id);
-        set_cell(grid, row, 2, tag);
-        set_cell(grid, row, 3, scan);
-        set_cell(grid, row, 4, window.system_text);
-        set_cell(grid, row, 5, QStringLiteral("Group"));
-        set_cell(grid, row, 15, QStringLiteral("On"));
-        set_cell(grid, row, 16, QStringLiteral("20"));
-        set_cell(grid, row, 21, QString::number(s.ts_index));
-        set_cell(grid, row, 22, QString::number(s.ts_index));
+        model0_trunk_import_set_cell(grid, row, 1, id);
+        model0_trunk_import_set_cell(grid, row, 2, tag);
+        model0_trunk_import_set_cell(grid, row, 3, scan);
+        model0_trunk_import_set_cell(grid, row, 4, window.system_text);
+        model0_trunk_import_set_cell(grid, row, 5, QStringLiteral("Group"));
+        model0_trunk_import_set_cell(grid, row, 15, QStringLiteral("On"));
+        model0_trunk_import_set_cell(grid, row, 16, QStringLiteral("20"));
+        model0_trunk_import_set_cell(grid, row, 21, QString::number(s.ts_index));
+        model0_trunk_import_set_cell(grid, row, 22, QString::number(s.ts_index));
         gridedit::new_line_defaults(grid, gridedit::kTalkgroupLine, row);
     }
 }

@@ -29,7 +29,7 @@ using Index = std::size_t;
 
 constexpr int kTalkgroupLimit = 500;
 
-QString system_type(const FrmImportRR& w) {
+QString temp_file_trunk_system_type(const FrmImportRR& w) {
     return w.Label2[0]->text().toUpper();
 }
 
@@ -104,7 +104,7 @@ void create_data330(FrmImportRR& w, int& system) {
     const int slot = system;
     if (slot < 0 || slot >= kTreeSystems) return;
     if (temp_files::refuse_unknown_variant()) return;
-    const QString type = system_type(w);
+    const QString type = temp_file_trunk_system_type(w);
     auto setting = [slot](int field, const QVariant& value) {
         g_system_trunk_settings[static_cast<Index>(field)][static_cast<Index>(slot)] = value;
     };
@@ -202,7 +202,7 @@ void create_data330(FrmImportRR& w, int& system) {
 void create_site330s(FrmImportRR& w, int system) {
     if (!temp_files::known_variant() || system < 0 || system >= kSiteFreqSystems) return;
     const Index s = static_cast<Index>(system);
-    const QString type = system_type(w);
+    const QString type = temp_file_trunk_system_type(w);
     const bool by_lcn = type == QLatin1String("LTR") || type == QLatin1String("EDACS");
     const QList<QTreeWidgetItem*> rows = ticked_rows(w.ListView2);
     bool mode = control_mode(w, control_channel_rows(rows));
@@ -282,7 +282,7 @@ void create_site330(FrmImportRR& w, int system, const QString& site) {
     for (int i = 0; i < 8; ++i)
         g_site_band_defaults.set(i + 1, q, system, QLatin1String(defaults[i]));
 
-    const QString type = system_type(w);
+    const QString type = temp_file_trunk_system_type(w);
     const bool by_lcn = type == QLatin1String("LTR") || type == QLatin1String("EDACS");
     const QList<QTreeWidgetItem*> rows = ticked_rows(w.ListView2);
     bool mode = control_mode(w, control_channel_rows(rows));

@@ -46,8 +46,8 @@ using tree_import::cell;
 using tree_import::rows;
 using tree_import::ticked;
 
-constexpr int kDepartments245 = 400;
-constexpr int kDepartments396 = 20;
+constexpr int kTreeTrunkImportDepartments245 = 400;
+constexpr int kTreeTrunkImportDepartments396 = 20;
 constexpr int kTalkgroups396 = 500;
 
 // The system the last trunk conversion made, for the site calls after it.
@@ -114,23 +114,23 @@ QString audio_type(const QString& mode) {
     return QStringLiteral("All");
 }
 
-bool row_ticked(const QTreeWidget* list, int row) {
+bool tree_trunk_import_row_ticked(const QTreeWidget* list, int row) {
     return row >= 0 && row < rows(list) && ticked(list->topLevelItem(row));
 }
 
 // --- model 245 -----------------------------------------------------------------
 
 void talkgroups245(FrmImportRR& w, tree_import::StoreWriter& store, int system) {
-    tree_import::Departments departments(kDepartments245);
+    tree_import::Departments departments(kTreeTrunkImportDepartments245);
     const QString sys = digits(system, 3);
     const bool edacs = is_edacs(w);
     const bool any_ticked = [&w] {
         for (int r = 0; r < rows(w.ListView1); ++r)
-            if (row_ticked(w.ListView1, r)) return true;
+            if (tree_trunk_import_row_ticked(w.ListView1, r)) return true;
         return false;
     }();
     for (int r = 0; r < rows(w.ListView1); ++r) {
-        if (!row_ticked(w.ListView1, r)) continue;
+        if (!tree_trunk_import_row_ticked(w.ListView1, r)) continue;
         const QString id = talkgroup_id(w, r, true);
         const int tag =
             tree_import::effective_tag(w, platform::val_int(cell(w.ListView1, r, 6)), 1);
@@ -253,7 +253,8 @@ int control_channel_rows(FrmImportRR& w) {
     int n = 0;
     for (int r = 0; r < rows(w.ListView2); ++r) {
         const QString use = cell(w.ListView2, r, 4);
-        if (row_ticked(w.ListView2, r) && (use == QLatin1String("d") || use == QLatin1String("a")))
+        if (tree_trunk_import_row_ticked(w.ListView2, r) &&
+            (use == QLatin1String("d") || use == QLatin1String("a")))
             ++n;
     }
     return n;
@@ -276,7 +277,8 @@ void trunk_frequencies(FrmImportRR& w, tree_import::StoreWriter& store, const QS
     const QString parent = QStringLiteral("SIT-") + sys + u'-' + site_no;
     w.site_channel_count = 0;
     for (int r = 0; r < rows(w.ListView2); ++r) {
-        if (!row_ticked(w.ListView2, r) || cell(w.ListView2, r, 1) != site_name) continue;
+        if (!tree_trunk_import_row_ticked(w.ListView2, r) || cell(w.ListView2, r, 1) != site_name)
+            continue;
         const SiteFrequencyRow f = frequency_row(w, r);
         QString record;
         if (!control_mode) {
@@ -382,7 +384,7 @@ void create_site245(FrmImportRR& w, int site, const QString& name, bool rebanded
     const QString site_name = algmeen::clean_tag_text(name).left(64);
     QString nac;
     for (int r = 0; r < rows(w.ListView2); ++r)
-        if (row_ticked(w.ListView2, r) && cell(w.ListView2, r, 1) == name)
+        if (tree_trunk_import_row_ticked(w.ListView2, r) && cell(w.ListView2, r, 1) == name)
             nac = cell(w.ListView2, r, 11).remove(QLatin1Char('H'));
     tree_records::SiteFacts facts;
     facts.band_plan = has_band_plan(site);
@@ -428,7 +430,7 @@ void create_site245(FrmImportRR& w, int site, const QString& name, bool rebanded
 
 void create_data396(FrmImportRR& w) {
     tree_import::begin_run();
-    tree_import::Departments departments(kDepartments396);
+    tree_import::Departments departments(kTreeTrunkImportDepartments396);
     const SystemType type = decide_type(w, false);
     const QString record = tree_records::sin396(type, w.system_text);
     if (record.isEmpty()) {
@@ -467,7 +469,7 @@ void create_data396(FrmImportRR& w) {
     const bool edacs = is_edacs(w);
     int ticked_rows = 0;
     for (int r = 0; r < rows(w.ListView1); ++r) {
-        if (!row_ticked(w.ListView1, r)) continue;
+        if (!tree_trunk_import_row_ticked(w.ListView1, r)) continue;
         if (++ticked_rows > kTalkgroups396) {
             platform::msgbox(QStringLiteral("TG Limit reached"));
             break;
@@ -478,7 +480,7 @@ void create_data396(FrmImportRR& w) {
         const QString audio = audio_type(cell(w.ListView1, r, 7));
         bool is_new = false;
         int slot = departments.find(cell(w.ListView1, r, 4), is_new);
-        if (slot < 0) slot = kDepartments396 - 1;
+        if (slot < 0) slot = kTreeTrunkImportDepartments396 - 1;
         const QString group = QStringLiteral("GRP-") + sys + u'-' + digits(slot, 2);
         if (is_new)
             store.add_child(root, group,

@@ -7,9 +7,9 @@
 
 #include "directory/directory_settings.h"
 #include "platform/common_dialog.h"
+#include "platform/key_codes.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,7 +31,7 @@ using platform::twips_to_px;
 
 namespace {
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void import_rr_build_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -47,27 +47,27 @@ QString indexed(const char* name, int i) {
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top,
               int width, int height = 255) {
     auto* l = named(new QLabel(caption, parent), name);
-    place(l, left, top, width, height);
+    import_rr_build_place(l, left, top, width, height);
     return l;
 }
 
 QCheckBox* check(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                  int width) {
     auto* c = named(new QCheckBox(caption, parent), name);
-    place(c, left, top, width, 255);
+    import_rr_build_place(c, left, top, width, 255);
     return c;
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height = 315) {
     auto* b = named(new QPushButton(caption, parent), name);
-    place(b, left, top, width, height);
+    import_rr_build_place(b, left, top, width, height);
     return b;
 }
 
 QComboBox* combo(QWidget* parent, const QString& name, int left, int top, int width) {
     auto* c = named(new QComboBox(parent), name);
-    place(c, left, top, width, 315);
+    import_rr_build_place(c, left, top, width, 315);
     return c;
 }
 
@@ -189,13 +189,13 @@ void FrmImportRR::build_login_and_selectors() {
     Label1.set(1,
                label(this, indexed("Label1", 1), QStringLiteral("UserName:"), 120, top + 30, 900));
     UNameTxt = named(new QLineEdit(this), QStringLiteral("UNameTxt"));
-    place(UNameTxt, 1020, top, 1800, 315);
+    import_rr_build_place(UNameTxt, 1020, top, 1800, 315);
     connect(UNameTxt, &QLineEdit::textChanged, this, [this] { UNameTxt_Change(); });
     Label1.set(2,
                label(this, indexed("Label1", 2), QStringLiteral("PassWord:"), 2940, top + 30, 900));
     UPassTxt = named(new QLineEdit(this), QStringLiteral("UPassTxt"));
     UPassTxt->setEchoMode(QLineEdit::Password);
-    place(UPassTxt, 3840, top, 1800, 315);
+    import_rr_build_place(UPassTxt, 3840, top, 1800, 315);
     LogInBtn = button(this, QStringLiteral("LogInBtn"), QStringLiteral("Connect"), 5760, top, 1200);
     connect(LogInBtn, &QPushButton::clicked, this, [this] {
         if (!fetching()) LogInBtn_Click();
@@ -203,12 +203,12 @@ void FrmImportRR::build_login_and_selectors() {
     Label2.set(12, label(this, indexed("Label2", 12), QString(), 7080, top + 30, 1500));
     Shape1 = named(new QFrame(this), QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("background-color: red; border-radius: 6px;"));
-    place(Shape1, 8640, top + 30, 255, 255);
+    import_rr_build_place(Shape1, 8640, top + 30, 255, 255);
     Shape1->hide();
 
     Picture1 = named(new QWidget(this), QStringLiteral("Picture1"));
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    place(Picture1, 60, 760, 11400, 1000);
+    import_rr_build_place(Picture1, 60, 760, 11400, 1000);
     struct Selector {
         QComboBox** box;
         const char* name;
@@ -250,7 +250,7 @@ void FrmImportRR::build_login_and_selectors() {
                 [box](const QString& t) { box->setToolTip(t); });
 
     Picture4 = named(new QWidget(Picture1), QStringLiteral("Picture4"));
-    place(Picture4, 60, 600, 7300, 300);
+    import_rr_build_place(Picture4, 60, 600, 7300, 300);
     const char* types[] = {"Trunk Systems", "Conventional Frequencies", "Agencies", "NationWide",
                            "StateWide"};
     auto* group = new QButtonGroup(this);
@@ -260,7 +260,7 @@ void FrmImportRR::build_login_and_selectors() {
             named(new QRadioButton(QLatin1String(types[i]), parent), indexed("TypeOpt", i));
         const int lefts[] = {0, 1650, 4350, 5800, 7350};
         const int widths[] = {1600, 2650, 1400, 1500, 1400};
-        place(option, i < 4 ? lefts[i] : lefts[4], i < 4 ? 0 : 600, widths[i], 255);
+        import_rr_build_place(option, i < 4 ? lefts[i] : lefts[4], i < 4 ? 0 : 600, widths[i], 255);
         group->addButton(option, i);
         connect(option, &QRadioButton::clicked, this, [this, i] {
             if (!fetching()) TypeOpt_Click(i);
@@ -270,19 +270,19 @@ void FrmImportRR::build_login_and_selectors() {
     Label1.set(28, label(Picture1, indexed("Label1", 28), QStringLiteral("Zipcode Search:"), 8800,
                          630, 1700));
     ZipCodeTxt = named(new QLineEdit(Picture1), QStringLiteral("ZipCodeTxt"));
-    place(ZipCodeTxt, 10500, 600, 900, 285);
+    import_rr_build_place(ZipCodeTxt, 10500, 600, 900, 285);
     auto* zip_keys = platform::KeyBridge::attach(ZipCodeTxt);
     zip_keys->KeyPress = [this](int& key) { ZipCodeTxt_KeyPress(key); };
     zip_keys->KeyDown = [this](int& key, int) { ZipCodeTxt_KeyDown(key); };
     on_double_click(ZipCodeTxt, [this] { ZipCodeTxt->clear(); });
     txtSearch = named(new QLineEdit(this), QStringLiteral("txtSearch"));
-    place(txtSearch, 8940, top, 1300, 300);
+    import_rr_build_place(txtSearch, 8940, top, 1300, 300);
     Command21 = button(this, QStringLiteral("Command21"), QStringLiteral("go search"), 10300, top,
                        900, 300);
     connect(Command21, &QPushButton::clicked, this, [this] { SearchLName(); });
     Text2 = named(new QLineEdit(this), QStringLiteral("Text2"));
     Text2->setPlaceholderText(QStringLiteral("Address"));
-    place(Text2, 6000, 30, 3600, 285);
+    import_rr_build_place(Text2, 6000, 30, 3600, 285);
     Command19 =
         button(this, QStringLiteral("Command19"), QStringLiteral("Find Zip"), 9700, 20, 1000, 300);
     connect(Command19, &QPushButton::clicked, this, [this] { address_lookup(Text2->text()); });
@@ -296,7 +296,7 @@ void FrmImportRR::build_login_and_selectors() {
 
 void FrmImportRR::build_tabs() {
     SSTab1 = named(new QTabWidget(this), QStringLiteral("SSTab1"));
-    place(SSTab1, 60, 1800, 11270, 3040);
+    import_rr_build_place(SSTab1, 60, 1800, 11270, 3040);
     const char* captions[] = {"Data",       " Tag Options/Misc", "Trunk Options", "trunk",
                               "conv",       "Trunk Info",        "ScanLists",     "Service Tags",
                               "TG Filters", "Led Colors",        "Update Info"};
@@ -312,9 +312,9 @@ void FrmImportRR::build_tab_pages() {
     // Tab 0: the trees and their buttons.
     QWidget* data = Picture6[0];
     TV1 = tree(data, QStringLiteral("TV1"));
-    place(TV1, 60, 60, 11195, 2000);
+    import_rr_build_place(TV1, 60, 60, 11195, 2000);
     tv2 = tree(data, QStringLiteral("tv2"));
-    place(tv2, 5700, 60, 5400, 2000);
+    import_rr_build_place(tv2, 5700, 60, 5400, 2000);
     tv2->hide();
     connect(TV1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (column == 0 && setting_ticks_ == 0) TV1_NodeCheck(item);
@@ -324,7 +324,7 @@ void FrmImportRR::build_tab_pages() {
     });
     for (int p = 0; p < 2; ++p) {
         auto* panel = named(new QWidget(data), indexed("Picture5", p));
-        place(panel, p == 0 ? 60 : 5700, 2100, 5600, 360);
+        import_rr_build_place(panel, p == 0 ? 60 : 5700, 2100, 5600, 360);
         Picture5.set(p, panel);
     }
     struct Btn {
@@ -362,7 +362,7 @@ void FrmImportRR::build_tab_pages() {
     const char* frames[] = {"Tags:", "Misc:", "QuickKeys:"};
     for (int i = 0; i < 3; ++i) {
         auto* f = named(new QGroupBox(QLatin1String(frames[i]), tags), indexed("Frame8", i));
-        place(f, 60 + i * 3760, 60, 3700, 2300);
+        import_rr_build_place(f, 60 + i * 3760, 60, 3700, 2300);
         Frame8.set(i, f);
     }
     Check2 = check(Frame8[0], QStringLiteral("Check2"), QStringLiteral("Use Tag Filters"), 120, 300,
@@ -417,26 +417,26 @@ void FrmImportRR::build_tab_pages() {
     // Tab 3: trunk lists; tab 4: conventional lists.
     QWidget* trunk = Picture6[3];
     ListView5 = list_view(trunk, QStringLiteral("ListView5"));
-    place(ListView5, 60, 60, 2600, 2200);
+    import_rr_build_place(ListView5, 60, 60, 2600, 2200);
     ListView4 = list_view(trunk, QStringLiteral("ListView4"));
-    place(ListView4, 2700, 60, 2800, 1000);
+    import_rr_build_place(ListView4, 2700, 60, 2800, 1000);
     ListView2 = list_view(trunk, QStringLiteral("ListView2"));
-    place(ListView2, 2700, 1100, 2800, 1160);
+    import_rr_build_place(ListView2, 2700, 1100, 2800, 1160);
     ListView1 = list_view(trunk, QStringLiteral("ListView1"));
-    place(ListView1, 5560, 60, 5600, 2200);
+    import_rr_build_place(ListView1, 5560, 60, 5600, 2200);
     QWidget* conv = Picture6[4];
     ListView3 = list_view(conv, QStringLiteral("ListView3"));
-    place(ListView3, 60, 60, 11000, 1100);
+    import_rr_build_place(ListView3, 60, 60, 11000, 1100);
     ListView7 = list_view(conv, QStringLiteral("ListView7"));
-    place(ListView7, 60, 1200, 11000, 1000);
+    import_rr_build_place(ListView7, 60, 1200, 11000, 1000);
     ListView8 = list_view(conv, QStringLiteral("ListView8"));
-    place(ListView8, 60, 1200, 11000, 1000);
+    import_rr_build_place(ListView8, 60, 1200, 11000, 1000);
 
     // Tab 5: trunk information.
     QWidget* info = Picture6[5];
     Frame1 = named(new QGroupBox(QStringLiteral("Trunking Information"), info),
                    QStringLiteral("Frame1"));
-    place(Frame1, 60, 60, 7400, 2300);
+    import_rr_build_place(Frame1, 60, 60, 7400, 2300);
     const char* captions[] = {
         "Type:",  "Flavor:", "Voice:", "FleetMap:", "Updated:",  "System ID:",
         "Sites:", "Groups:", "CT:",    "Wacn:",     "Latitude:", "Longitude:"};
@@ -447,11 +447,11 @@ void FrmImportRR::build_tab_pages() {
     }
     Label2.set(16, label(Frame1, indexed("Label2", 16), QString(), 120, 1900, 600));
     Frame4 = named(new QGroupBox(QStringLiteral("Band Plan:"), Frame1), QStringLiteral("Frame4"));
-    place(Frame4, 4900, 200, 2400, 2000);
+    import_rr_build_place(Frame4, 4900, 200, 2400, 2000);
     LV1 = list_view(Frame4, QStringLiteral("LV1"));
     LV1->setHeaderLabels(
         {QStringLiteral("Base"), QStringLiteral("OffSet"), QStringLiteral("Step")});
-    place(LV1, 60, 240, 2280, 800);
+    import_rr_build_place(LV1, 60, 240, 2280, 800);
     Label20 = label(Frame4, QStringLiteral("Label20"), QString(), 60, 1080, 600);
     for (int j = 0; j < 3; ++j) {
         Label21.set(j,
@@ -473,7 +473,7 @@ void FrmImportRR::build_tab_pages() {
         label(Frame1, QStringLiteral("GrpIdLbl"), QStringLiteral("0"), 5600, 1900 + 200, 500);
     Frame2 = named(new QGroupBox(QStringLiteral("Conventional / Agency Frequencies"), info),
                    QStringLiteral("Frame2"));
-    place(Frame2, 60, 60, 7400, 2300);
+    import_rr_build_place(Frame2, 60, 60, 7400, 2300);
     Frame2->hide();
     ImportBtn.set(
         1, button(Frame2, indexed("ImportBtn", 1), QStringLiteral("Import"), 120, 300, 900, 300));
@@ -487,9 +487,9 @@ void FrmImportRR::build_tab_pages() {
         Label18.set(i, label(info, indexed("Label18", i), QStringLiteral("---"), 7600,
                              1230 + i * 270, 3000));
     List1 = named(new QListWidget(info), QStringLiteral("List1"));
-    place(List1, 9700, 120, 1400, 1000);
+    import_rr_build_place(List1, 9700, 120, 1400, 1000);
     List2 = named(new QListWidget(info), QStringLiteral("List2"));
-    place(List2, 9700, 1200, 1400, 1000);
+    import_rr_build_place(List2, 9700, 1200, 1400, 1000);
     for (int i : {13, 14, 15, 17, 18})
         Label2.set(i,
                    label(info, indexed("Label2", i), QString(), 7600 + (i % 2) * 1000, 2040, 950));
@@ -501,7 +501,7 @@ void FrmImportRR::build_tab_pages() {
         option2.set(i,
                     named(new QRadioButton(QLatin1String(assign[i]), scan), indexed("option2", i)));
     for (int i = 0; i < 3; ++i)
-        place(option2[i], 120, 120 + i * 300, 3000, 255);
+        import_rr_build_place(option2[i], 120, 120 + i * 300, 3000, 255);
     Label5 = label(scan, QStringLiteral("Label5"), QString(), 120, 1100, 4000);
 
     // Tab 7: service tags.
@@ -587,7 +587,7 @@ void FrmImportRR::build_tab_pages() {
     label(Picture6[10], QStringLiteral("Label15"),
           QStringLiteral("Frequencies/Talkgroups updated in the last 90 days:"), 120, 60, 5000);
     ListView6 = list_view(Picture6[10], QStringLiteral("ListView6"));
-    place(ListView6, 60, 330, 11000, 1800);
+    import_rr_build_place(ListView6, 60, 330, 11000, 1800);
     add_list_columns();
 
     Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("test dl"), 0, 0, 700, 255);
@@ -651,7 +651,7 @@ void FrmImportRR::add_list_columns() {
 
 void FrmImportRR::build_import_panel() {
     Frame3 = named(new QGroupBox(QString(), this), QStringLiteral("Frame3"));
-    place(Frame3, 60, 4840, 11100, 2200);
+    import_rr_build_place(Frame3, 60, 4840, 11100, 2200);
     Label9.set(0, label(Frame3, indexed("Label9", 0), QStringLiteral("QuickKey:"), 120, 240, 1100));
     Combo8 = combo(Frame3, QStringLiteral("Combo8"), 1260, 240, 900);
     Label9.set(
@@ -660,7 +660,7 @@ void FrmImportRR::build_import_panel() {
     Label9.set(5, label(Frame3, indexed("Label9", 5), QStringLiteral("Starting at channel:"), 120,
                         600, 1400));
     Text9 = named(new QLineEdit(Frame3), QStringLiteral("Text9"));
-    place(Text9, 1560, 600, 600, 285);
+    import_rr_build_place(Text9, 1560, 600, 600, 285);
     Label9[5]->hide();
     Text9->hide();
     Check14 =
@@ -671,18 +671,18 @@ void FrmImportRR::build_import_panel() {
     Command24->hide();
     connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
     Frame5 = named(new QGroupBox(QStringLiteral("Bank Name:"), Frame3), QStringLiteral("Frame5"));
-    place(Frame5, 5700, 120, 3400, 1500);
+    import_rr_build_place(Frame5, 5700, 120, 3400, 1500);
     const char* names[] = {"Don't change/Default", "Use Agency/County Name:", "Custom:"};
     for (int i = 0; i < 3; ++i) {
         option1.set(
             i, named(new QRadioButton(QLatin1String(names[i]), Frame5), indexed("option1", i)));
-        place(option1[i], 120, 240 + i * 300, i == 2 ? 1000 : 3200, 255);
+        import_rr_build_place(option1[i], 120, 240 + i * 300, i == 2 ? 1000 : 3200, 255);
     }
     option1[0]->setChecked(true);
     Text10 = named(new QLineEdit(Frame5), QStringLiteral("Text10"));
-    place(Text10, 1150, 840, 2150, 285);
+    import_rr_build_place(Text10, 1150, 840, 2150, 285);
     Text1 = named(new QLineEdit(Frame5), QStringLiteral("Text1"));
-    place(Text1, 120, 1160, 3180, 255);
+    import_rr_build_place(Text1, 120, 1160, 3180, 255);
     Text1->setReadOnly(true);
     Command2 =
         button(Frame3, QStringLiteral("Command2"), QStringLiteral("Import"), 120, 1200, 1500, 600);
@@ -703,7 +703,7 @@ void FrmImportRR::build_import_panel() {
         Combo2[i]->hide();
     }
     Picture9 = named(new QWidget(Frame3), QStringLiteral("Picture9"));
-    place(Picture9, 100, 700, 5000, 500);
+    import_rr_build_place(Picture9, 100, 700, 5000, 500);
     Picture9->hide();
     for (int i = 0; i < 20; ++i) {
         Check1.set(i, check(Picture9, indexed("Check1", i), QString::number(i + 1), (i % 10) * 480,
@@ -717,7 +717,7 @@ void FrmImportRR::build_import_panel() {
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command28, &QPushButton::clicked, this, [this] { Command28_Click(); });
     Frame9 = named(new QWidget(Frame3), QStringLiteral("Frame9"));
-    place(Frame9, 1740, 1200, 3600, 600);
+    import_rr_build_place(Frame9, 1740, 1200, 3600, 600);
     const std::pair<const char*, const char*> legend[] = {{"< 1 day", "rgb(255,128,128)"},
                                                           {"< 7 days", "rgb(255,192,128)"},
                                                           {"< 30 days", "rgb(255,255,128)"},

@@ -98,7 +98,7 @@ const std::pair<const char*, int> kCountries[] = {{"Select", 0},           {"USA
                                                   {"New Zealand", 165},    {"Norway", 160},
                                                   {"Sweden", 189}};
 
-bool one_of(int code, std::initializer_list<int> codes) {
+bool import_rr_load_one_of(int code, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -272,8 +272,8 @@ void FrmImportRR::Form_Load() {
         TypeOpt[0]->show();
         cboTrunk->hide();
         SSTab1->setTabVisible(2, true);
-    } else if (one_of(model, {20, 75, 83, 95, 100, 135, 137, 200, 230, 370, 1005, 1006, 1020, 1500,
-                              2300, 8200})) {
+    } else if (import_rr_load_one_of(model, {20, 75, 83, 95, 100, 135, 137, 200, 230, 370, 1005,
+                                             1006, 1020, 1500, 2300, 8200})) {
         Check14->show();
         TypeOpt[0]->hide();
         cboTrunk->hide();
@@ -281,11 +281,11 @@ void FrmImportRR::Form_Load() {
         SSTab1->setTabVisible(9, false);
         for (int i = 0; i < 6; ++i)
             Label13[i]->hide();
-    } else if (one_of(model, {96, 160, 245, 250, 300, 330, 396, 996})) {
+    } else if (import_rr_load_one_of(model, {96, 160, 245, 250, 300, 330, 396, 996})) {
         TypeOpt[0]->show();
         cboTrunk->hide();
         SSTab1->setTabVisible(2, true);
-    } else if (one_of(model, {101, 125, 260, 705, 1030, 1031, 5001})) {
+    } else if (import_rr_load_one_of(model, {101, 125, 260, 705, 1030, 1031, 5001})) {
         trunk_by_sites = true;
         Check18->hide();
         TypeOpt[0]->show();
@@ -376,7 +376,7 @@ void FrmImportRR::Form_Load() {
         Combo5[i]->insertItem(0, QStringLiteral("None"));
     }
     // 18.
-    bank_number_base = one_of(model, {75, 83, 95, 100, 125, 250, 260, 370}) ? 1 : 0;
+    bank_number_base = import_rr_load_one_of(model, {75, 83, 95, 100, 125, 250, 260, 370}) ? 1 : 0;
     // 19.
     cmb_country->clear();
     for (const auto& [name, id] : kCountries)

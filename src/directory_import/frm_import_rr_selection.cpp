@@ -32,7 +32,7 @@ using import_parts::set_mark_color;
 namespace {
 
 const QColor kGrey(128, 128, 128);
-const QColor kGreen(0, 255, 0);
+const QColor kImportRrSelectionGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QString kServiceError =
     QStringLiteral("ERROR: All service tags are disabled! Click Service Tags tab to check your "
@@ -51,7 +51,7 @@ void set_button_color(QPushButton* b, const QColor& c) {
                                  : QString());
 }
 
-bool ticked(const QTreeWidgetItem* node) {
+bool import_rr_selection_ticked(const QTreeWidgetItem* node) {
     return node->checkState(0) == Qt::Checked;
 }
 
@@ -82,7 +82,7 @@ void FrmImportRR::check_subtree(QTreeWidgetItem* node, bool state, bool top) {
 }
 
 void FrmImportRR::TV1_NodeCheck(QTreeWidgetItem* node) {
-    const bool state = ticked(node);
+    const bool state = import_rr_selection_ticked(node);
     // A leaf keeps what the user did with it: an untick of one frequency
     // stands.
     if (node->childCount() > 0) check_subtree(node, state, true);
@@ -94,7 +94,7 @@ void FrmImportRR::TV1_NodeCheck(QTreeWidgetItem* node) {
 }
 
 void FrmImportRR::tv2_NodeCheck(QTreeWidgetItem* node) {
-    if (node->childCount() > 0) check_subtree(node, ticked(node), true);
+    if (node->childCount() > 0) check_subtree(node, import_rr_selection_ticked(node), true);
     Timer4->setEnabled(false);
     Timer4->setEnabled(true);
     Command2->setEnabled(true);
@@ -108,7 +108,7 @@ void FrmImportRR::Timer4_Timer() {
     for (QTreeWidgetItem* node : platform::tree_nodes(tree)) {
         if (!platform::node_key(node).startsWith(prefix)) continue;
         ++total;
-        if (ticked(node)) ++on;
+        if (import_rr_selection_ticked(node)) ++on;
     }
     Label3->setText(QString::number(on) + QStringLiteral(" / ") + QString::number(total));
 }
@@ -189,14 +189,14 @@ void FrmImportRR::sync_listviews() {
     if (TypeOpt[0]->isChecked()) {
         const auto rows2 = index(ListView2), rows4 = index(ListView4);
         for (QTreeWidgetItem* node : platform::tree_nodes(TV1)) {
-            if (!ticked(node)) continue;
+            if (!import_rr_selection_ticked(node)) continue;
             const QString key = platform::node_key(node);
             tick(rows2, key);
             tick(rows4, key);
         }
         const auto rows1 = index(ListView1), rows5 = index(ListView5);
         for (QTreeWidgetItem* node : platform::tree_nodes(tv2)) {
-            if (!ticked(node)) continue;
+            if (!import_rr_selection_ticked(node)) continue;
             const QString key = platform::node_key(node);
             tick(rows1, key);
             tick(rows5, key);
@@ -204,7 +204,7 @@ void FrmImportRR::sync_listviews() {
     } else {
         const auto rows3 = index(ListView3), rows7 = index(ListView7);
         for (QTreeWidgetItem* node : platform::tree_nodes(TV1)) {
-            if (!ticked(node)) continue;
+            if (!import_rr_selection_ticked(node)) continue;
             const QString key = platform::node_key(node);
             tick(rows3, key);
             tick(rows7, key);
@@ -220,7 +220,7 @@ void FrmImportRR::sync_listviews() {
 
 void FrmImportRR::check_service_filter() {
     QLabel* mark = Label13[6];
-    set_mark_color(mark, Check11->isChecked() ? kGreen : kGrey);
+    set_mark_color(mark, Check11->isChecked() ? kImportRrSelectionGreen : kGrey);
     // A blink may have left the mark hidden with its error tip.
     mark->show();
     mark->setToolTip(QString());
@@ -306,7 +306,7 @@ void FrmImportRR::Command16_Click(int index) {
 void FrmImportRR::Check12_Click(int) {
     bool any = false;
     for (int i = 0; i < 6; ++i) {
-        set_mark_color(Label13[i], Check12[i]->isChecked() ? kGreen : kGrey);
+        set_mark_color(Label13[i], Check12[i]->isChecked() ? kImportRrSelectionGreen : kGrey);
         any = any || Check12[i]->isChecked();
     }
     if (!any)

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kEncrypted = 0xC0C0FF;   // RGB(255, 192, 192)
+constexpr int kImportRrViewsEncrypted = 0xC0C0FF; // RGB(255, 192, 192)
 constexpr int kTelemetry = 0xFFFF80;   // RGB(128, 255, 255)
 constexpr int kUnsupported = 0xFFC0C0; // RGB(192, 192, 255)
 
@@ -47,7 +47,7 @@ int first_tag(const FrequencyEntry& f) {
     return f.tag_count > 0 && !f.tags.empty() ? f.tags[0].tagId : 0;
 }
 
-QString tag_name(int id) {
+QString import_rr_views_tag_name(int id) {
     return id >= 1 && id < static_cast<int>(g_service_tag_names.size())
                ? g_service_tag_names[static_cast<size_t>(id)]
                : QString();
@@ -89,7 +89,7 @@ QString frequency_node_text(const FrequencyEntry& f, const QString& mode) {
                    QStringLiteral("  ") + FrmImportRR::pad_left(mode, 4) + QStringLiteral("  ") +
                    tone + QLatin1Char('[') + ModRRSoap::centre_tag(f.alpha) +
                    QStringLiteral("]   ") + f.descr + QStringLiteral("  / ") +
-                   tag_name(first_tag(f)) + QStringLiteral(" /Upd: ") +
+                   import_rr_views_tag_name(first_tag(f)) + QStringLiteral(" /Upd: ") +
                    import_parts::short_date(f.lastUpdated);
     if (f.enc != 0) text += QStringLiteral(" / Encrypted");
     return text;
@@ -191,12 +191,12 @@ void FrmImportRR::build_frequency_view(bool agency) {
                 if (Check15->isChecked() && f.enc != 0) enters = false;
                 if (Check11->isChecked() && !(counted && ser_check[tag]->isChecked()))
                     enters = false;
-                const QString tag_text = tag_name(tag);
+                const QString tag_text = import_rr_views_tag_name(tag);
                 if (enters) {
                     // 2.4.7
                     QTreeWidgetItem* node = tree.add(sub_node, key, frequency_node_text(f, mode));
                     int back = import_parts::age_color(days);
-                    if (f.enc != 0) back = kEncrypted;
+                    if (f.enc != 0) back = kImportRrViewsEncrypted;
                     if (m == 5) back = kTelemetry;
                     if (unsupported_mode(m)) {
                         back = kUnsupported;

@@ -14,10 +14,10 @@
 #include "grid/line_commands.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/status_bar.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -368,14 +368,14 @@ void sort_on_current_column(FlexGrid* grid) {
 KeyVerdict grid_key_press(int key, FlexGrid* grid, QLineEdit* text_box, QComboBox* value_combo,
                           QComboBox* tone_combo) {
     if (!grid) return KeyVerdict::Pass;
-    if (key == platform::vbKeyReturn) {
+    if (key == platform::kKeyReturn) {
         gridedit::incr_celld(grid);
         return KeyVerdict::Swallow;
     }
     const TypingClass cls = typing_class(grid->TextMatrix(0, grid->Col()));
     if (cls == TypingClass::None) return KeyVerdict::Pass;
     if (!accepts(cls, key)) return KeyVerdict::Swallow;
-    if (key == platform::vbKeyBack) {
+    if (key == platform::kKeyBack) {
         QString cell = current_cell(grid);
         if (!cell.isEmpty()) {
             remember_cell_before_edit(grid);

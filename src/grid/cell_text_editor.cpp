@@ -10,7 +10,7 @@
 #include "grid/key_filters.h"
 #include "grid/new_line_defaults.h"
 #include "platform/flex_grid.h"
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include <QLineEdit>
 
@@ -29,7 +29,7 @@ QString text_after_key(const QLineEdit* box, int key) {
         start = box->selectionStart();
         end = start + box->selectedText().length();
     }
-    if (key == platform::vbKeyBack) {
+    if (key == platform::kKeyBack) {
         if (start == end && start > 0) --start;
         return text.left(start) + text.mid(end);
     }
@@ -54,16 +54,16 @@ KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, GridHo
     if (!grid || !box) return KeyVerdict::Pass;
     if (filter_column_key(grid, key) == KeyVerdict::Swallow) return KeyVerdict::Swallow;
     switch (key) {
-    case platform::vbKeyBack:
+    case platform::kKeyBack:
         commit(grid, text_after_key(box, key));
         return KeyVerdict::Pass;
-    case platform::vbKeyTab:
-    case platform::vbKeyReturn: {
+    case platform::kKeyTab:
+    case platform::kKeyReturn: {
         const int row = grid->Row();
         commit(grid, box->text());
         gridedit::new_line_defaults(grid, g_new_line_kind, row);
         hide_editors(form);
-        if (key == platform::vbKeyTab)
+        if (key == platform::kKeyTab)
             gridedit::next_column();
         else
             gridedit::next_cell();
@@ -75,7 +75,7 @@ KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, GridHo
     default:
         break;
     }
-    const bool raw_key = key == platform::vbKeyEscape || (key >= 37 && key <= 39);
+    const bool raw_key = key == platform::kKeyEscape || (key >= 37 && key <= 39);
     if (raw_key && g_model_code != 245) {
         if (grid->Col() == 2) box->setText(box->text().left(16));
         grid->setText(box->text());
@@ -88,24 +88,24 @@ KeyVerdict cell_editor_key_press(QLineEdit* box, int key, FlexGrid* grid, GridHo
 
 void cell_editor_key_down(QLineEdit* box, int key, FlexGrid* grid, GridHost* form) {
     if (!grid) return;
-    if (key != platform::vbKeyEscape) g_doc_modified = 1;
+    if (key != platform::kKeyEscape) g_doc_modified = 1;
     switch (key) {
-    case platform::vbKeyTab:
+    case platform::kKeyTab:
         hide_editors(form);
         grid->setFocus(Qt::OtherFocusReason);
         break;
-    case platform::vbKeyEscape:
+    case platform::kKeyEscape:
         if (box) box->setText(grid->Tag());
         grid->setText(grid->Tag());
         hide_editors(form);
         g_editor_focus_return = 1;
         grid->setFocus(Qt::OtherFocusReason);
         break;
-    case platform::vbKeyUp:
-    case platform::vbKeyDown:
+    case platform::kKeyUp:
+    case platform::kKeyDown:
         if (box) commit(grid, box->text());
         hide_editors(form);
-        if (key == platform::vbKeyUp)
+        if (key == platform::kKeyUp)
             gridedit::move_cell_up(grid);
         else
             gridedit::incr_celld(grid);

@@ -21,7 +21,7 @@ namespace gridedit {
 
 namespace {
 
-const QString kGuard = QStringLiteral("g_r_elines no_invoer");
+const QString kColumnCommandsGuard = QStringLiteral("g_r_elines no_invoer");
 const QString kAlphaGuard = QStringLiteral("g_copy_alpha no_invoer");
 
 bool cell_matches(const QString& cell, const QString& text) {
@@ -60,7 +60,7 @@ int first_column(FlexGrid* grid, std::initializer_list<const char*> captions) {
 void replace_in_column(FlexGrid* grid, const QString& caption, const QString& find,
                        const QString& replacement) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return;
     }
     const int col = g_get_colnum(grid, caption);
@@ -78,7 +78,7 @@ void replace_in_column(FlexGrid* grid, const QString& caption, const QString& fi
 
 void find_in_column(FlexGrid* grid, QString& caption, const QString& text) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return;
     }
     if (caption.isEmpty()) caption = QStringLiteral("Frequency");
@@ -95,7 +95,7 @@ void find_in_column(FlexGrid* grid, QString& caption, const QString& text) {
 
 void find_in_grid(FlexGrid* grid, const QString& text) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return;
     }
     for (int r = 0; r < grid->Rows(); ++r)
@@ -202,7 +202,7 @@ void strip_uid_tags(FlexGrid* grid) {
 
 void prefix_first_column(FlexGrid* grid, int /*unused*/) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return;
     }
     DataChangeMark mark(grid);
@@ -235,7 +235,7 @@ void split_comments(FlexGrid* grid, const QString& delimiter) {
 
 void clear_row_lockout(FlexGrid* grid, int row) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return;
     }
     grid->setRedraw(false);
@@ -250,7 +250,7 @@ void clear_row_lockout(FlexGrid* grid, int row) {
 
 void unlock_all(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return;
     }
     grid->setRedraw(false);
@@ -269,7 +269,7 @@ void unlock_all(FlexGrid* grid) {
 
 void clear_lockout_rows(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return;
     }
     grid->setRedraw(false);
@@ -290,7 +290,7 @@ void clear_lockout_rows(FlexGrid* grid) {
 
 bool count_locked_rows(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kColumnCommandsGuard);
         return false;
     }
     const int col = g_get_colnum(grid, QStringLiteral("LockOut"));

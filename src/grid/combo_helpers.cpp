@@ -4,7 +4,7 @@
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -39,15 +39,15 @@ void close_editor(FlexGrid* grid, GridHost* window) {
 } // namespace
 
 void grid_combo_keydown(QComboBox* combo, int key_code, FlexGrid* grid, GridHost* window) {
-    const bool commit = key_code == platform::vbKeyTab || key_code == platform::vbKeyReturn;
+    const bool commit = key_code == platform::kKeyTab || key_code == platform::kKeyReturn;
     // A list combo shows a cell value that is none of its items without
     // choosing an item; committing that choice of nothing keeps the cell.
     const bool nothing_chosen = combo && !combo->isEditable() && combo->currentIndex() < 0;
-    if (key_code != platform::vbKeyEscape && !(commit && nothing_chosen)) g_doc_modified = 1;
+    if (key_code != platform::kKeyEscape && !(commit && nothing_chosen)) g_doc_modified = 1;
     if (commit) {
         if (grid && combo && !nothing_chosen) grid->setText(combo->currentText());
         close_editor(grid, window);
-    } else if (key_code == platform::vbKeyEscape) {
+    } else if (key_code == platform::kKeyEscape) {
         if (grid) grid->setText(grid->Tag());
         close_editor(grid, window);
     }
@@ -58,7 +58,7 @@ int combo_type_ahead(QComboBox* combo, int key, int) {
     if (!edit) return 0;
     int remembered_pos = 0;
     QString remembered_text;
-    if (key == platform::vbKeyBack) {
+    if (key == platform::kKeyBack) {
         const int start = selection_start(edit);
         if (start == 0) return 0;
         edit->setText(edit->text().left(start - 1));

@@ -16,7 +16,7 @@ namespace gridedit {
 
 namespace {
 
-const QString kGuard = QStringLiteral("g_r_elines no_invoer");
+const QString kDuplicateFindersGuard = QStringLiteral("g_r_elines no_invoer");
 
 bool numbers_match(const QString& first, const QString& other) {
     const double v = platform::val(first);
@@ -77,7 +77,7 @@ int column_or_log(FlexGrid* grid, const QString& caption, const QString& missing
 void pair_finder(FlexGrid* grid, const QString& caption_a, const QString& caption_b, int mode,
                  bool remove) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kDuplicateFindersGuard);
         return;
     }
     const int a = g_get_colnum(grid, caption_a);
@@ -104,7 +104,7 @@ void pair_finder(FlexGrid* grid, const QString& caption_a, const QString& captio
 // The grid's sub-tone column, or 0 when the model or the grid has none.
 int subtone_column(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kDuplicateFindersGuard);
         return 0;
     }
     if (g_col_tone.isEmpty()) return 0;
@@ -115,7 +115,7 @@ int subtone_column(FlexGrid* grid) {
 
 void g_r_dupli(FlexGrid* grid, const QString& caption, int mode) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kDuplicateFindersGuard);
         return;
     }
     const int c = column_or_log(grid, caption, QStringLiteral("g_r_dupli header not found"));
@@ -136,7 +136,7 @@ void g_r_dupli(FlexGrid* grid, const QString& caption, int mode) {
 
 void remove_dupli(FlexGrid* grid, const QString& caption, int mode) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kDuplicateFindersGuard);
         return;
     }
     const int c = column_or_log(grid, caption, QStringLiteral("g_r_dupli header not found"));

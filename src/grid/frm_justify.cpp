@@ -46,7 +46,7 @@ constexpr int kButtonPanelHeight = 495;
 constexpr int kLineStep = 315;
 constexpr int kFirstLine = 300;
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void justify_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -79,25 +79,25 @@ frm_justify::frm_justify(QWidget* parent) : QDialog(parent) {
 
     Frame1 = new QGroupBox(QStringLiteral("Select:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, kMargin, kMargin, kInnerWidth, kFrame1Height);
+    justify_place(Frame1, kMargin, kMargin, kInnerWidth, kFrame1Height);
     const char* const check1[] = {"Channel Tags", "Bankname Tags", "TalkGroup Tags",
                                   "Custom Search Tags"};
     for (int i = 0; i < 4; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(check1[i]), Frame1);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        place(box, 240, kFirstLine + i * kLineStep, 3000, 255);
+        justify_place(box, 240, kFirstLine + i * kLineStep, 3000, 255);
         Check1.set(i, box);
     }
 
     Frame3 = new QGroupBox(QStringLiteral("Select"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    place(Frame3, kMargin, kMargin, kInnerWidth, kFrame3Height);
+    justify_place(Frame3, kMargin, kMargin, kInnerWidth, kFrame3Height);
     const char* const check2[] = {"System Names", "Site Names", "Group Names",
                                   "Conv frequencies Names", "Talkgroup Names"};
     for (int i = 0; i < 5; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(check2[i]), Frame3);
         box->setObjectName(QStringLiteral("Check2_%1").arg(i));
-        place(box, 240, kFirstLine + i * 330, 3000, 255);
+        justify_place(box, 240, kFirstLine + i * 330, 3000, 255);
         Check2.set(i, box);
     }
 
@@ -105,24 +105,24 @@ frm_justify::frm_justify(QWidget* parent) : QDialog(parent) {
     pic_options->setObjectName(QStringLiteral("pic_options"));
     Frame2 = new QGroupBox(QStringLiteral("Alignment:"), pic_options);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    place(Frame2, 0, 0, kInnerWidth, kFrame2Height);
+    justify_place(Frame2, 0, 0, kInnerWidth, kFrame2Height);
     const char* const option1[] = {"Left", "Center", "Right"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(option1[i]), Frame2);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        place(option, 240, kFirstLine + i * 330, 3000, 255);
+        justify_place(option, 240, kFirstLine + i * 330, 3000, 255);
         Option1.set(i, option);
     }
     Option1[0]->setChecked(true);
 
     Frame4 = new QGroupBox(QStringLiteral("Convert To:"), pic_options);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    place(Frame4, 1800, 0, kInnerWidth, kFrame4Height);
+    justify_place(Frame4, 1800, 0, kInnerWidth, kFrame4Height);
     const char* const option2[] = {"lower case", "UPPER CASE", "Proper Case", "MiXeD CaSe"};
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(option2[i]), Frame4);
         option->setObjectName(QStringLiteral("Option2_%1").arg(i));
-        place(option, 240, kFirstLine + i * 330, 3000, 255);
+        justify_place(option, 240, kFirstLine + i * 330, 3000, 255);
         Option2.set(i, option);
     }
     Option2[1]->setChecked(true);
@@ -149,7 +149,7 @@ frm_justify::frm_justify(QWidget* parent) : QDialog(parent) {
         auto* button = new QPushButton(QString::fromLatin1(def.caption), pic_buttons);
         button->setObjectName(QString::fromLatin1(def.name));
         button->setAutoDefault(false);
-        place(button, def.left, 60, 1080, 375);
+        justify_place(button, def.left, 60, 1080, 375);
         set_back_color(button, def.color);
         connect(button, &QPushButton::clicked, this, def.handler);
         *def.slot = button;
@@ -157,7 +157,7 @@ frm_justify::frm_justify(QWidget* parent) : QDialog(parent) {
 
     File2 = new QListWidget(this);
     File2->setObjectName(QStringLiteral("File2"));
-    place(File2, kFormWidth + 600, 0, 1200, 600);
+    justify_place(File2, kFormWidth + 600, 0, 1200, 600);
 
     Form_Load();
 }
@@ -196,9 +196,9 @@ void frm_justify::Form_Load() {
     Frame4->setVisible(case_mode);
 
     const int options_height = px_to_twips_of(shown->height()) + 180;
-    place(pic_options, kMargin, options_top, kInnerWidth, options_height);
+    justify_place(pic_options, kMargin, options_top, kInnerWidth, options_height);
     const int buttons_top = options_top + options_height + 120;
-    place(pic_buttons, kMargin, buttons_top, kInnerWidth, kButtonPanelHeight);
+    justify_place(pic_buttons, kMargin, buttons_top, kInnerWidth, kButtonPanelHeight);
     setFixedSize(twips_to_px(kFormWidth), twips_to_px(buttons_top + kButtonPanelHeight + 600));
 
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());

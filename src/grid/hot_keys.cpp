@@ -18,8 +18,8 @@
 #include "grid/guard_log.h"
 #include "grid/line_commands.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
-#include "platform/vb_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -61,13 +61,13 @@ void service_type_key(FlexGrid* grid, const QString& caption, int key) {
         if (!entry.isEmpty()) write_value(grid, caption, entry);
     };
     int index = g_service_type_index;
-    if (key == platform::vbKeyAdd || key == platform::vbKeySpace ||
+    if (key == platform::kKeyAdd || key == platform::kKeySpace ||
         (g_last_hot_letter > 0 && key == g_last_hot_letter)) {
         ++index;
         take(index > kServiceTypes || index < 1 ? 1 : index);
         return;
     }
-    if (key == platform::vbKeySubtract) {
+    if (key == platform::kKeySubtract) {
         --index;
         take(index < 1 || index > kServiceTypes ? kServiceTypes : index);
         return;
@@ -110,9 +110,9 @@ template <std::size_t N> QString write_members(const std::array<bool, N>& boxes,
 int scan_list_box(int key) {
     static const QString letters = QStringLiteral("QWERTYUIOP");
     if (key >= '1' && key <= '9') return key - '1';
-    if (key >= platform::vbKeyNumpad1 && key <= platform::vbKeyNumpad9)
-        return key - platform::vbKeyNumpad1;
-    if (key == '0' || key == platform::vbKeyNumpad0) return 9;
+    if (key >= platform::kKeyNumpad1 && key <= platform::kKeyNumpad9)
+        return key - platform::kKeyNumpad1;
+    if (key == '0' || key == platform::kKeyNumpad0) return 9;
     const int i = key >= 'A' && key <= 'Z' ? letters.indexOf(QChar(key)) : -1;
     return i < 0 ? -1 : 10 + i;
 }
@@ -155,7 +155,7 @@ void apply_key(FlexGrid* grid, int key) {
     const QString caption = grid->TextMatrix(0, grid->Col());
     const QString cell = grid->Text();
 
-    if (key == platform::vbKeySpace && caption != QLatin1String("Alert Tone") &&
+    if (key == platform::kKeySpace && caption != QLatin1String("Alert Tone") &&
         (cell == kOn || cell == kOff)) {
         write_value(grid, caption, cell == kOn ? kOff : kOn);
         return;
@@ -178,9 +178,9 @@ void apply_key(FlexGrid* grid, int key) {
 } // namespace
 
 void handle_grid_key(FlexGrid* grid, int key_code, int shift) {
-    const bool ctrl = shift & platform::vbCtrlMask;
-    const bool alt = shift & platform::vbAltMask;
-    if ((key_code == platform::vbKeyInsert && alt) || (key_code == 'C' && ctrl)) return;
+    const bool ctrl = shift & platform::kCtrlMask;
+    const bool alt = shift & platform::kAltMask;
+    if ((key_code == platform::kKeyInsert && alt) || (key_code == 'C' && ctrl)) return;
     if (ctrl && key_code == 'U') return shift_line_up(grid);
     if (ctrl && key_code == 'D') return shift_line_down(grid);
     if (!grid) {

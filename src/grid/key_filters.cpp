@@ -5,7 +5,7 @@
 #include "grid/edit_flags.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include <QStringList>
 #include <initializer_list>

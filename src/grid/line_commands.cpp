@@ -19,7 +19,7 @@ namespace gridedit {
 
 namespace {
 
-const QString kGuard = QStringLiteral("g_r_elines no_invoer");
+const QString kLineCommandsGuard = QStringLiteral("g_r_elines no_invoer");
 
 bool row_used(const FlexGrid* grid, int row) {
     return !grid->TextMatrix(row, 1).isEmpty();
@@ -95,7 +95,7 @@ void shift_line(FlexGrid* grid, int step) {
 
 void insert_line(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineCommandsGuard);
         return;
     }
     if (!g_current_grid) return;
@@ -162,7 +162,7 @@ int g_remove_line(FlexGrid* grid, GridHost* form) {
 
 void shift_line_up(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineCommandsGuard);
         return;
     }
     if (grid->RowSel() != grid->Row() || grid->Row() <= 1) {
@@ -174,7 +174,7 @@ void shift_line_up(FlexGrid* grid) {
 
 void shift_line_down(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineCommandsGuard);
         return;
     }
     if (grid->RowSel() != grid->Row()) return;
@@ -187,7 +187,7 @@ void shift_line_down(FlexGrid* grid) {
 
 void clear_row(FlexGrid* grid, int row) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineCommandsGuard);
         return;
     }
     if (row < 1 || row >= grid->Rows() || grid->Cols() < 2) return;
@@ -214,7 +214,7 @@ void clear_selected_lines(FlexGrid* grid) {
 
 void g_r_elines(FlexGrid* grid, GridHost* form, int mode, int /*spare*/) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineCommandsGuard);
         platform::msgbox(QStringLiteral("error1"), platform::vbOKOnly);
         return;
     }
@@ -281,7 +281,7 @@ void remove_empty_banks() {
 
 void cleanup_grid(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineCommandsGuard);
         return;
     }
     static const QStringList kKeyCaptions = {QStringLiteral("Frequency"),

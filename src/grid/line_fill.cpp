@@ -17,7 +17,7 @@ namespace gridedit {
 
 namespace {
 
-const QString kGuard = QStringLiteral("g_r_elines no_invoer");
+const QString kLineFillGuard = QStringLiteral("g_r_elines no_invoer");
 
 bool is_ascii_digit(QChar ch) {
     return ch >= u'0' && ch <= u'9';
@@ -31,12 +31,12 @@ QString without_trailing_spaces(const QString& text) {
 }
 
 // The main window's pointer shows the hourglass while a long fill runs.
-class BusyPointer {
+class LineFillBusyPointer {
 public:
-    BusyPointer() {
+    LineFillBusyPointer() {
         if (g_grid_host) g_grid_host->host_widget()->setCursor(Qt::WaitCursor);
     }
-    ~BusyPointer() {
+    ~LineFillBusyPointer() {
         if (g_grid_host) g_grid_host->host_widget()->unsetCursor();
     }
 };
@@ -44,7 +44,7 @@ public:
 // A series runs down the one column of the current grid the cursor is in.
 bool may_fill_series(const FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineFillGuard);
         return false;
     }
     return g_current_grid && grid->ColSel() == grid->Col();
@@ -60,7 +60,7 @@ QString series_start_value(FlexGrid* grid, int row, int col, const QString& when
 
 void fill_down(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kLineFillGuard);
         return;
     }
     DataChangeMark mark(grid);
@@ -133,7 +133,7 @@ void fill_tone_series(FlexGrid* grid) {
         if (entry(i) == tone) start = i;
     if (start == 0) return;
 
-    BusyPointer busy;
+    LineFillBusyPointer busy;
     grid->setRedraw(false);
     grid->setFillStyle(0);
     for (int r = row + 1; r <= last && start + (r - row) <= table_end; ++r) {

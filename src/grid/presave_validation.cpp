@@ -40,7 +40,7 @@ const char* const kOnOffCaptions[] = {
     "LockOut", "Latch LED",     "Digital AGC", "SuperTrack", "AudioBoost", "Narrow FM", "Zeromatic",
     "Special", "RF Amplifier",  "Select"};
 
-bool is_on_off_caption(const QString& caption) {
+bool presave_validation_is_on_off_caption(const QString& caption) {
     for (const char* c : kOnOffCaptions)
         if (caption == QLatin1String(c)) return true;
     return false;
@@ -197,7 +197,7 @@ ColumnRule validate_column(const ValidationPass& p, int col, const QString& capt
         return ColumnRule::applied;
     }
     if (one_of(caption, {"Step", "Step:"})) return repair_step(p, col);
-    if (is_on_off_caption(caption)) {
+    if (presave_validation_is_on_off_caption(caption)) {
         replace_invalid(p, col, Rows::used, algmeen::is_valid_on_off);
         return ColumnRule::applied;
     }
@@ -256,7 +256,7 @@ ColumnRule validate_column(const ValidationPass& p, int col, const QString& capt
     return ColumnRule::none;
 }
 
-const QString kGuard = QStringLiteral("g_r_elines no_invoer");
+const QString kPresaveValidationGuard = QStringLiteral("g_r_elines no_invoer");
 
 } // namespace
 
@@ -287,7 +287,7 @@ bool ValidationPass::row_in_use(int row) const {
 
 void validate_grid(FlexGrid* grid, int flag) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kPresaveValidationGuard);
         return;
     }
     ValidationPass pass;

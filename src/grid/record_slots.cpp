@@ -24,7 +24,7 @@ namespace {
 
 using C = SlotColumn;
 
-const QString kGuard = QStringLiteral("g_r_elines no_invoer");
+const QString kRecordSlotsGuard = QStringLiteral("g_r_elines no_invoer");
 
 // The writer's caption table; the first matching entry wins, so an entry
 // further down never sees a caption an earlier one took.
@@ -102,7 +102,11 @@ void append(std::vector<SlotStep>& steps, std::initializer_list<SlotStep> more) 
 
 // Copies column from_col of every data row of `from` into column to_col of
 // the same row of `to`; `used_only` passes over the rows not in use.
+// The staging grid is sized for what it takes: a narrower one (another
+// feature may have reshaped it since start-up) would drop the slot silently.
 void copy_rows(FlexGrid* from, int from_col, FlexGrid* to, int to_col, bool used_only) {
+    if (to_col >= to->Cols()) to->setCols(to_col + 1);
+    if (from->Rows() > to->Rows()) to->setRows(from->Rows());
     for (int r = 1; r < from->Rows(); ++r) {
         if (used_only && from->TextMatrix(r, 1).isEmpty()) continue;
         to->setTextMatrix(r, to_col, from->TextMatrix(r, from_col));
@@ -295,7 +299,7 @@ const std::vector<SlotStep>& table() {
 
 void save_conv_grid(FlexGrid* grid, GridHost* host) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kRecordSlotsGuard);
         return;
     }
     FlexGrid* save = host ? host->savegrid : nullptr;
@@ -330,7 +334,7 @@ void save_conv_grid(FlexGrid* grid, GridHost* host) {
 
 void load_conv_grid(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kRecordSlotsGuard);
         return;
     }
     FlexGrid* open = g_grid_host ? g_grid_host->opengrid : nullptr;
@@ -354,7 +358,7 @@ void load_conv_grid(FlexGrid* grid) {
 
 void save_talkgroup_grid(FlexGrid* grid, GridHost* host) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kRecordSlotsGuard);
         return;
     }
     FlexGrid* save = host ? host->tsavegrid : nullptr;
@@ -374,7 +378,7 @@ void save_talkgroup_grid(FlexGrid* grid, GridHost* host) {
 
 void load_talkgroup_grid(FlexGrid* grid) {
     if (!grid) {
-        log_guard(kGuard);
+        log_guard(kRecordSlotsGuard);
         return;
     }
     FlexGrid* open = g_grid_host ? g_grid_host->topengrid : nullptr;

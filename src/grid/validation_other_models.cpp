@@ -22,7 +22,8 @@
 namespace gridedit {
 namespace {
 
-bool one_of(const QString& text, std::initializer_list<const char*> values) {
+bool validation_other_models_one_of(const QString& text,
+                                    std::initializer_list<const char*> values) {
     for (const char* v : values)
         if (text == QLatin1String(v)) return true;
     return false;
@@ -107,13 +108,17 @@ bool apply_validator_rule(const ValidationPass& p, int col, const QString& capti
 bool apply_value_list_rule(const ValidationPass& p, int col, const QString& caption) {
     if (caption == QLatin1String("DTCS Polarity")) {
         repair_rows(p, col, Rows::used, [](int, const QString& cell) {
-            return one_of(cell, {"Normal", "Reverse"}) ? cell : QStringLiteral("Normal");
+            return validation_other_models_one_of(cell, {"Normal", "Reverse"})
+                       ? cell
+                       : QStringLiteral("Normal");
         });
         return true;
     }
     if (caption == QLatin1String("Antenna")) {
         repair_rows(p, col, Rows::filled, [](int, const QString& cell) {
-            return one_of(cell, {"ANT 1", "ANT 2", "ANT 3", "ANT 4"}) ? cell : QString();
+            return validation_other_models_one_of(cell, {"ANT 1", "ANT 2", "ANT 3", "ANT 4"})
+                       ? cell
+                       : QString();
         });
         return true;
     }
@@ -144,7 +149,7 @@ QString repair_car_number(const QString& cell) {
 }
 
 ColumnRule apply_numeric_rule(const ValidationPass& p, int col, const QString& caption) {
-    if (one_of(caption, {"Lo Chan:", "Hi Chan:", "Offset:"})) {
+    if (validation_other_models_one_of(caption, {"Lo Chan:", "Hi Chan:", "Offset:"})) {
         repair_rows(p, col, Rows::filled, [](int, const QString& cell) {
             return clamped(std::floor(number_of(cell)), 0, 65535);
         });
@@ -156,7 +161,7 @@ ColumnRule apply_numeric_rule(const ValidationPass& p, int col, const QString& c
         repair_rows(p, col, Rows::all, [](int, const QString& cell) {
             return cell.isEmpty() ? QStringLiteral("0") : clamped(number_of(cell), 0, 200);
         });
-    } else if (one_of(caption, {"Car", "Car#"})) {
+    } else if (validation_other_models_one_of(caption, {"Car", "Car#"})) {
         repair_rows(p, col, Rows::all,
                     [](int, const QString& cell) { return repair_car_number(cell); });
     } else if (caption == QLatin1String("Bank Channel")) {
@@ -175,7 +180,7 @@ ColumnRule apply_numeric_rule(const ValidationPass& p, int col, const QString& c
             const double id = number_of(cell);
             return p.row_in_use(row) ? clamped(id, 0, 65535) : text_of(id);
         });
-    } else if (one_of(caption, {"Threshold High", "Threshold Low"})) {
+    } else if (validation_other_models_one_of(caption, {"Threshold High", "Threshold Low"})) {
         repair_rows(p, col, Rows::all,
                     [](int, const QString& cell) { return clamped(number_of(cell), 1, 99); });
     } else if (caption == QLatin1String("LCN")) {
@@ -217,7 +222,7 @@ bool apply_cleaning_rule(const ValidationPass& p, int col, const QString& captio
         };
     else if (caption == QLatin1String("Scan Lists"))
         clean = [](const QString& t) { return algmeen::keep_scan_list_chars(t); };
-    else if (one_of(caption, {"Talkgroup ID", "Talkgroup"}))
+    else if (validation_other_models_one_of(caption, {"Talkgroup ID", "Talkgroup"}))
         clean = [](const QString& t) { return algmeen::clean_talkgroup(t, 0); };
     else if (caption == QLatin1String("TrunkFrequency"))
         clean = [](const QString& t) {
@@ -258,7 +263,7 @@ void repair_squelch_codes(const ValidationPass& p, int col) {
         const QString sq_mode = grid->TextMatrix(r, sq_mode_col);
         if (sq_mode.isEmpty() && p.row_in_use(r))
             grid->setTextMatrix(r, sq_mode_col, QStringLiteral("All"));
-        if (one_of(sq_mode, {"Analog", "Digital"}))
+        if (validation_other_models_one_of(sq_mode, {"Analog", "Digital"}))
             grid->setTextMatrix(r, col, QStringLiteral("Search"));
     }
 }
@@ -343,7 +348,7 @@ void set_fm_narrow(FlexGrid* grid, int row) {
 bool apply_5001_rule(const ValidationPass& p, int col, const QString& caption) {
     if (g_model_code != 5001) return false;
     FlexGrid* grid = p.grid;
-    if (one_of(caption, {"CTCSS", "DCS"})) {
+    if (validation_other_models_one_of(caption, {"CTCSS", "DCS"})) {
         for (int r = 1; r < grid->Rows(); ++r) {
             if (grid->TextMatrix(r, col) == QLatin1String("Search"))
                 grid->setTextMatrix(r, col, QString());
@@ -375,7 +380,7 @@ ColumnRule validate_other_model_column(const ValidationPass& p, int col, const Q
         });
         return ColumnRule::applied;
     }
-    if (one_of(caption, {"SQ Code", "CTCSS/DCS"})) {
+    if (validation_other_models_one_of(caption, {"SQ Code", "CTCSS/DCS"})) {
         repair_squelch_codes(p, col);
         return ColumnRule::applied;
     }
@@ -383,11 +388,11 @@ ColumnRule validate_other_model_column(const ValidationPass& p, int col, const Q
         repair_pl_dpl(p, col);
         return ColumnRule::applied;
     }
-    if (one_of(caption, {"Step FM", "Step SSB"})) {
+    if (validation_other_models_one_of(caption, {"Step FM", "Step SSB"})) {
         repair_listed_step(p, col);
         return ColumnRule::applied;
     }
-    if (one_of(caption, {"Step", "Step:"}) && g_model_code == 1031) {
+    if (validation_other_models_one_of(caption, {"Step", "Step:"}) && g_model_code == 1031) {
         repair_step_1031(p, col);
         return ColumnRule::applied;
     }

@@ -12,9 +12,9 @@
 #include "grid/key_verdict.h"
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/status_bar.h"
 #include "platform/tree_view.h"
-#include "platform/vb_keys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -164,7 +164,7 @@ void frm_editor::txt_bname_Change(int index) {
 }
 
 void frm_editor::txt_bname_KeyPress(int, int& key) {
-    if (key == platform::vbKeyReturn) {
+    if (key == platform::kKeyReturn) {
         key = 0;
         apply_bnames();
         return;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kCategoryCombos = 100; // elements 0..100
 const QString kNoCategory = QStringLiteral(" << No Category >> ");
 
-QString three_digits(int n) {
+QString editor_categories_three_digits(int n) {
     return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
@@ -106,16 +106,18 @@ void frm_editor::combocat_Click(int index) {
     const QComboBox* combo = combocat[index];
     if (!combo || !TreeView2) return;
     const int category = combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
-    const QString bank = three_digits(index + 1);
+    const QString bank = editor_categories_three_digits(index + 1);
     for (int n = 1; n <= 99; ++n)
-        treemod::remove_node(TreeView2, QStringLiteral("CUT-") + three_digits(n) + u'-' + bank);
+        treemod::remove_node(TreeView2, QStringLiteral("CUT-") + editor_categories_three_digits(n) +
+                                            u'-' + bank);
     if (category <= 0) return;
-    const QString parent = QStringLiteral("CATS-") + three_digits(category);
+    const QString parent = QStringLiteral("CATS-") + editor_categories_three_digits(category);
     const QString text = QStringLiteral("%1: ").arg(index, 2, 10, QLatin1Char('0')) +
                          (index < kMaxBanks ? g_bank_names[index] : QString());
     if (platform::add_node(TreeView2, parent,
-                           QStringLiteral("CUT-") + three_digits(category) + u'-' + bank, text, 26,
-                           26))
+                           QStringLiteral("CUT-") + editor_categories_three_digits(category) +
+                               u'-' + bank,
+                           text, 26, 26))
         if (QTreeWidgetItem* node = platform::find_node(TreeView2, parent)) node->setExpanded(true);
 }
 

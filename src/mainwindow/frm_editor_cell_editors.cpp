@@ -13,8 +13,8 @@
 #include "grid/key_filters.h"
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/status_bar.h"
-#include "platform/vb_keys.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -211,8 +211,7 @@ void frm_editor::create_cell_editors() {
     // Tab, Enter and Esc belong to the cell edit, not to the combo or the
     // window's focus chain.
     combo_keys->KeyPress = [](int& key) {
-        if (key == platform::vbKeyTab || key == platform::vbKeyReturn ||
-            key == platform::vbKeyEscape)
+        if (key == platform::kKeyTab || key == platform::kKeyReturn || key == platform::kKeyEscape)
             key = 0;
     };
     new EventHook(cmb_conv, QEvent::FocusOut, live, [this](QEvent* e) {
@@ -257,7 +256,7 @@ void frm_editor::create_cell_editors() {
             key = 0;
             return;
         }
-        if (key != platform::vbKeyReturn) return;
+        if (key != platform::kKeyReturn) return;
         key = 0;
         grid->setFillStyle(1);
         QString text = edit_text->text();
@@ -328,7 +327,7 @@ void frm_editor::wire_grid_events(FlexGrid* grid, bool bank_or_search_grid) {
             key = 0;
     });
     grid->KeyDown = while_live(live, [this, grid](int& code, int shift) {
-        if (code == platform::vbKeyF2)
+        if (code == platform::kKeyF2)
             GRIDSCENTRAL::begin_cell_edit(grid, txt_conv, cmb_conv, Label10[1], ctc);
         else
             gridedit::handle_grid_key(grid, code, shift);

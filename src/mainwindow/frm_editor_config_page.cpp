@@ -10,8 +10,8 @@
 #include "grid/key_filters.h"
 #include "mainwindow/event_tap.h"
 #include "mainwindow/main_state.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -27,12 +27,14 @@
 namespace {
 
 // The window's pointer shows the hourglass while a file is written or read.
-class BusyPointer {
+class DatafileBusyPointer {
 public:
-    explicit BusyPointer(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { window_->unsetCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
+    explicit DatafileBusyPointer(QWidget* window) : window_(window) {
+        window_->setCursor(Qt::WaitCursor);
+    }
+    ~DatafileBusyPointer() { window_->unsetCursor(); }
+    DatafileBusyPointer(const DatafileBusyPointer&) = delete;
+    DatafileBusyPointer& operator=(const DatafileBusyPointer&) = delete;
 
 private:
     QWidget* window_;
@@ -173,7 +175,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     if (path.size() == 4 && path.startsWith(u'.')) path = QStringLiteral("hollimart") + path;
 
     g_grid_redraw = false;
-    BusyPointer busy(this);
+    DatafileBusyPointer busy(this);
 
     QStringList lines = hmf::header_lines();
     for (int b = 0; b < g_bank_count; ++b) {
@@ -259,7 +261,7 @@ bool frm_editor::open_file(const QString& path) {
     hmf::ReadError error;
     QString unplaced;
     {
-        BusyPointer busy(this);
+        DatafileBusyPointer busy(this);
         // The staging grids take every record a file can hold; whatever used
         // them last (the favourites import leaves them at one row) must not
         // decide how much of the file arrives.

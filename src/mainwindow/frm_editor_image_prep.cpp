@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kImageBanks = 10;
 
-void show_status(StatusBar* bar, const QString& text) {
+void editor_image_prep_show_status(StatusBar* bar, const QString& text) {
     if (bar) bar->Panels(1).setText(text);
 }
 
@@ -78,8 +78,8 @@ void read_bank_panels(frm_editor& window) {
 void channels_to_hooks(frm_editor& window, std::initializer_list<const ImageRowHook*> hooks) {
     const int column = gridedit::g_get_colnum(window.convgrid[0], QStringLiteral("Frequency"));
     for (int bank = 0; bank < kImageBanks; ++bank) {
-        show_status(window.StatusBar1,
-                    QStringLiteral("Create Upload Image ") + QString::number(bank));
+        editor_image_prep_show_status(window.StatusBar1, QStringLiteral("Create Upload Image ") +
+                                                             QString::number(bank));
         rows_to_hooks(window.convgrid[bank], bank, column, hooks);
     }
 }
@@ -92,8 +92,8 @@ void talkgroups_to_hooks(frm_editor& window, const std::vector<Area>& areas,
         g_image_parts[i] = take_area(*areas[i].blocks, areas[i].first, areas[i].last);
     const int column = gridedit::g_get_colnum(window.trunkgrid[0], QStringLiteral("Talkgroup"));
     for (int bank = 0; bank < kImageBanks; ++bank) {
-        show_status(window.StatusBar1,
-                    QStringLiteral("Create Upload T Image ") + QString::number(bank));
+        editor_image_prep_show_status(window.StatusBar1, QStringLiteral("Create Upload T Image ") +
+                                                             QString::number(bank));
         rows_to_hooks(window.trunkgrid[bank], bank, column, hooks);
     }
     for (std::size_t i = 0; i < areas.size() && i < g_image_parts.size(); ++i) {
@@ -116,7 +116,7 @@ void start_frame(frm_editor& window, ImageFrameHooks& main, ImageFrameHooks& sec
 void end_frame(frm_editor& window) {
     g_image_text.clear();
     g_grid_redraw = true;
-    show_status(window.StatusBar1, QStringLiteral("Ok"));
+    editor_image_prep_show_status(window.StatusBar1, QStringLiteral("Ok"));
     window.view_ververs();
 }
 

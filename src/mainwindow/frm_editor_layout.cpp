@@ -57,7 +57,7 @@ using platform::twips_to_px;
 // What the designed window's outer size adds to its client area.
 constexpr int kFormExtraWidth = 170;
 constexpr int kFormExtraHeight = 1170;
-constexpr int kViewPanels = 12;
+constexpr int kEditorLayoutViewPanels = 12;
 constexpr int kSplitterWidth = 120;
 
 // --- twip geometry ------------------------------------------------------------
@@ -126,7 +126,7 @@ void set_height(QWidget* w, int v) {
         set_twips(w, t);
     }
 }
-void place(QWidget* w, int left, int top, int width, int height) {
+void editor_layout_place(QWidget* w, int left, int top, int width, int height) {
     if (w) set_twips(w, Twips{left, top, width, height});
 }
 
@@ -179,7 +179,7 @@ void frm_editor::create_view_controls() {
     for (QWidget* w : {static_cast<QWidget*>(TabStrip1), static_cast<QWidget*>(bank_tab),
                        static_cast<QWidget*>(sett_tab), pic_tree, sizer, editpic[0]})
         reparent(w, form_area);
-    // The in-place editors float over the grid of the view shown; the views
+    // The in-editor_layout_place editors float over the grid of the view shown; the views
     // move them into its panel (show_grid).
     reparent(txt_conv, object[0]);
     reparent(cmb_conv, object[0]);
@@ -187,20 +187,20 @@ void frm_editor::create_view_controls() {
 
     // Designed places (twips).
     const int panel_top = g_has_edit_bar ? 1700 : 1260;
-    place(Picture1[0], 60, 60, 15000, 675);
+    editor_layout_place(Picture1[0], 60, 60, 15000, 675);
     if (Picture1[1]) { // the icon strip lies behind the view panels
-        place(Picture1[1], 13080, 9600, 13335, 555);
+        editor_layout_place(Picture1[1], 13080, 9600, 13335, 555);
         Picture1[1]->lower();
     }
-    place(TabStrip1, 30, 780, 15000, 480);
-    place(bank_tab, 30, 780, 15000, 480);
-    place(sett_tab, 30, 1600, 15000, 480);
-    place(editpic[0], 30, 1260, 15000, 435);
-    place(pic_tree, 30, 780, 3140, 6000);
-    place(sizer, 3200, 780, kSplitterWidth, 6000);
+    editor_layout_place(TabStrip1, 30, 780, 15000, 480);
+    editor_layout_place(bank_tab, 30, 780, 15000, 480);
+    editor_layout_place(sett_tab, 30, 1600, 15000, 480);
+    editor_layout_place(editpic[0], 30, 1260, 15000, 435);
+    editor_layout_place(pic_tree, 30, 780, 3140, 6000);
+    editor_layout_place(sizer, 3200, 780, kSplitterWidth, 6000);
     for (const auto& [index, panel] : object) {
         const bool high = index == 6 || index == 8 || index == 11;
-        place(panel, 30, high ? 780 : panel_top, 15000, 8000);
+        editor_layout_place(panel, 30, high ? 780 : panel_top, 15000, 8000);
         set_white(panel);
     }
 
@@ -210,32 +210,32 @@ void frm_editor::create_view_controls() {
             if (grid) grid->move(bank_grid->pos());
 
     // The set bar: editpic(4) fills editpic(0); the option buttons, the combo
-    // and the text field take turns at one place inside it.
+    // and the text field take turns at one editor_layout_place inside it.
     if (QWidget* bar = editpic[4]) {
-        place(bar, 0, 0, 15000, 435);
+        editor_layout_place(bar, 0, 0, 15000, 435);
         for (int i : {1, 2, 3})
-            place(editpic[i], 0, 0, 14000, 435);
+            editor_layout_place(editpic[i], 0, 0, 14000, 435);
     }
     for (const auto& [index, option] : opt_setbar)
-        place(option, 760 + index * 1100, 60, 1100, 315);
+        editor_layout_place(option, 760 + index * 1100, 60, 1100, 315);
     // The combo and the text field open the part they sit in; the part is
     // made as wide as the combo.
-    place(cmb_setbar, 0, 45, 2500, 345);
-    place(edit_text, 0, 45, 1935, 345);
+    editor_layout_place(cmb_setbar, 0, 45, 2500, 345);
+    editor_layout_place(edit_text, 0, 45, 1935, 345);
     if (QWidget* extra = editpic[5]) {
-        place(extra, 0, 0, 15000, 435);
+        editor_layout_place(extra, 0, 0, 15000, 435);
         extra->hide();
         const QStringList captions = {"AL1", "AL2", "AL3", "AL4", "AL5", "AL6", "AL7", "AL8",
                                       "AL9", "FM",  "NFM", "NAM", "AM",  "USB", "LSB", "DALL"};
         for (int i = 0; i < captions.size(); ++i) {
             auto* button = small_button(captions[i], extra, QStringLiteral("command13(%1)").arg(i));
-            place(button, 60 + i * 600, 45, 570, 345);
+            editor_layout_place(button, 60 + i * 600, 45, 570, 345);
             command13.set(i, button);
             connect(button, &QPushButton::clicked, this, [this, i] { command13_Click(i); });
         }
         for (int i = 0; i <= 5; ++i) {
             auto* button = small_button(QString(), extra, QStringLiteral("mbutt(%1)").arg(i));
-            place(button, 60 + i * 1200, 45, 1140, 345);
+            editor_layout_place(button, 60 + i * 1200, 45, 1140, 345);
             button->hide();
             mbutt.set(i, button);
             connect(button, &QPushButton::clicked, this, [this, i] { mbutt_Click(i); });
@@ -244,7 +244,7 @@ void frm_editor::create_view_controls() {
 
     // The browser pane: heading, buttons, close label, line, tree.
     if (pic_tree) {
-        place(Label3[0], 60, 60, 900, 255);
+        editor_layout_place(Label3[0], 60, 60, 900, 255);
         for (int i = 0; i <= 4; ++i) {
             static const char* const kCaptions[] = {"+", "-", "G", "C", "<>"};
             auto* button = small_button(QString::fromLatin1(kCaptions[i]), pic_tree,
@@ -260,7 +260,7 @@ void frm_editor::create_view_controls() {
         Command9[3]->hide();
         int left = 1020;
         for (int i : {0, 1, 2, 3, 4}) {
-            place(Command9[i], left, 45, i == 4 ? 390 : 300, 285);
+            editor_layout_place(Command9[i], left, 45, i == 4 ? 390 : 300, 285);
             if (shown(Command9[i])) left += (i == 4 ? 390 : 300) + 30;
         }
         Command12 = small_button(QStringLiteral("x"), pic_tree, QStringLiteral("Command12"));
@@ -270,10 +270,10 @@ void frm_editor::create_view_controls() {
             close->setAlignment(Qt::AlignCenter);
             close->setCursor(Qt::PointingHandCursor);
             close->setToolTip(tr("Double-click to close the browser"));
-            place(close, 2900, 60, 240, 255);
+            editor_layout_place(close, 2900, 60, 240, 255);
         }
-        place(Line1, 0, 360, 3340, 30);
-        place(TreeView2, 45, 480, 3050, 5520);
+        editor_layout_place(Line1, 0, 360, 3340, 30);
+        editor_layout_place(TreeView2, 45, 480, 3050, 5520);
         for (int i = 0; i <= 1; ++i) {
             EventTap::on(Label3[i], QEvent::MouseButtonRelease, live,
                          [this, i](QEvent*) { Label3_Click(i); });
@@ -450,9 +450,9 @@ void frm_editor::setup_windows() {
         value = text.toDouble(&ok);
         return ok;
     };
-    // Left and top are the frame's place on the screen (pos()), as the
+    // Left and top are the frame's editor_layout_place on the screen (pos()), as the
     // shutdown stores them; width and height the client area's size.
-    auto place = [&] {
+    auto editor_layout_place = [&] {
         double v = 0;
         if (!read("wleft", 100, v)) return;
         const int left = (v > -1000 && v < screen_width - 1000) ? int(v) : 100;
@@ -475,7 +475,7 @@ void frm_editor::setup_windows() {
         else if (state == QLatin1String("2"))
             setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     };
-    place();
+    editor_layout_place();
     if (windowState() & Qt::WindowMaximized) return;
 
     // A window as wide or as high as the screen, placed a little in from its
@@ -538,7 +538,7 @@ void frm_editor::Form_Resize() {
     if (List2) List2->move(twips_to_px(w) - List2->width(), List2->y());
     if (bank_tab) set_width(sett_tab, width_of(bank_tab));
     if (panel0) {
-        for (int i = 1; i < kViewPanels; ++i) {
+        for (int i = 1; i < kEditorLayoutViewPanels; ++i) {
             set_width(object[i], width_of(panel0));
             set_height(object[i], height_of(panel0));
         }
@@ -590,7 +590,7 @@ void frm_editor::uitlijn() {
     set_width(panel0, shown(pic_tree) ? w - 400 - width_of(pic_tree) : w - 400);
     const int left = left_of(panel0);
     const int width = width_of(panel0);
-    for (int i = 1; i < kViewPanels; ++i) {
+    for (int i = 1; i < kEditorLayoutViewPanels; ++i) {
         set_left(object[i], left);
         set_width(object[i], width);
     }

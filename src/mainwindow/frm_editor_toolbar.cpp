@@ -100,7 +100,7 @@ constexpr int kRow1[] = {44, 37, 0,  5,  3, 28, 0,  45, 19, 0, 15,
                          16, 0,  11, 13, 0, 35, 38, 0,  46, 0, 23};
 constexpr int kRow2[] = {33, 24, 0, 6, 4, 29, 0, 26, 31, 0, 8, 1, 0, 7, 0, 43, 39, 40, 9, 36};
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void editor_toolbar_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -137,7 +137,7 @@ void frm_editor::create_toolbar() {
     for (const ToolbarButton& b : kButtons) {
         auto* button = new CandyButton(QString::fromLatin1(b.caption), strip);
         button->setObjectName(QStringLiteral("CandyButton1(%1)").arg(b.index));
-        place(button, b.left, b.top, b.width, 495);
+        editor_toolbar_place(button, b.left, b.top, b.width, 495);
         const int index = b.index;
         button->Click = [this, index] { CandyButton1_Click(index); };
         CandyButton1.set(b.index, button);
@@ -263,7 +263,7 @@ void frm_editor::addtoolbar(int row, int image, int fixed_left) {
         auto* sep = new QFrame(strip);
         sep->setObjectName(QStringLiteral("pic_sep(%1)").arg(k));
         sep->setFrameShape(QFrame::VLine);
-        place(sep, left, top, 30, 360);
+        editor_toolbar_place(sep, left, top, 30, 360);
         sep->show();
         pic_sep.set(k, sep);
     } else {
@@ -276,7 +276,7 @@ void frm_editor::addtoolbar(int row, int image, int fixed_left) {
         icon->setToolTip(listed->Tag);
         icon->setMouseTracking(true);
         icon->installEventFilter(new IconEvents(this, k));
-        place(icon, left, top, 360, 360);
+        editor_toolbar_place(icon, left, top, 360, 360);
         icon->show();
         Image1.set(k, icon);
     }

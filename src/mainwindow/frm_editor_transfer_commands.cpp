@@ -47,7 +47,7 @@ bool run_transfer_window(frm_editor* owner, const QString& caption, bool write) 
     return window->data_received();
 }
 
-QString setting(const QString& name, const QString& fallback) {
+QString editor_transfer_commands_setting(const QString& name, const QString& fallback) {
     return basRegistry::get_setting(name, fallback + QStringLiteral("x"), QStringLiteral("tools"));
 }
 
@@ -102,10 +102,11 @@ void frm_editor::mnu_tools1_Click(int index) {
     if (!entry) return;
     const QString caption = entry->text();
     if (caption == QLatin1String("Open Calculator"))
-        platform::start_program(
-            setting(QStringLiteral("calculator"), QStringLiteral("gnome-calculator")));
+        platform::start_program(editor_transfer_commands_setting(
+            QStringLiteral("calculator"), QStringLiteral("gnome-calculator")));
     else if (caption == QLatin1String("Open NotePad"))
-        platform::start_program(setting(QStringLiteral("notepad"), QStringLiteral("gedit")));
+        platform::start_program(
+            editor_transfer_commands_setting(QStringLiteral("notepad"), QStringLiteral("gedit")));
     else if (caption == QLatin1String("Open Device Manager"))
         receiver::open_device_manager();
     else if (caption == QLatin1String("Open Backup Folder"))

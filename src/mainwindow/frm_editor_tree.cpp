@@ -27,7 +27,7 @@ constexpr int kWhite = platform::kWhite;
 constexpr int kLightGrey = 14737632;
 constexpr int kBlue = 16711680;
 
-QString three_digits(int n) {
+QString editor_tree_three_digits(int n) {
     return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
@@ -141,7 +141,7 @@ void frm_editor::update_tree(int bank) {
     };
     for (int i = 1; i <= g_bank_count; ++i) {
         QTreeWidgetItem* node =
-            platform::find_node(TreeView2, QStringLiteral("BNK-") + three_digits(i));
+            platform::find_node(TreeView2, QStringLiteral("BNK-") + editor_tree_three_digits(i));
         if (!node) return;
         platform::set_node_bold(node, false);
         platform::set_node_colors(node, platform::kBlack, kWhite);
@@ -149,7 +149,7 @@ void frm_editor::update_tree(int bank) {
             if (const int picture = picture_of(i - 1, false))
                 platform::set_node_images(node, picture, platform::node_selected_image(node));
     }
-    const QString digits = three_digits(bank + 1);
+    const QString digits = editor_tree_three_digits(bank + 1);
     QTreeWidgetItem* node = platform::find_node(TreeView2, QStringLiteral("BNK-") + digits);
     if (!node) return;
     if (g_model_code == 160 || g_model_code == 96) {

@@ -16,10 +16,10 @@
 #include "mainwindow/event_tap.h"
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/status_bar.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,7 +140,7 @@ const PanelControl kPanelControls[] = {
     {Kind::option, "opt_9600", 2, "frm_9600", "Multi Tables", 120, 810, 3000, 255},
 };
 
-QString element_name(const char* array, int index) {
+QString editor_trunk_panels_element_name(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
@@ -182,7 +182,7 @@ void set_twips(QWidget* w, int left, int top, int width, int height) {
                        twips_to_px(height));
 }
 
-void move_twips(QWidget* w, int left, int top) {
+void editor_trunk_panels_move_twips(QWidget* w, int left, int top) {
     if (w) w->move(twips_to_px(left), twips_to_px(top));
 }
 
@@ -209,7 +209,7 @@ void frm_editor::create_panel_containers(int bank) {
             panel->hide();
             array.set(bank, panel);
         }
-        array[bank]->setObjectName(element_name(name, bank));
+        array[bank]->setObjectName(editor_trunk_panels_element_name(name, bank));
     };
     container(convset, "convset");
     container(subpic, "subpic");
@@ -224,17 +224,18 @@ void frm_editor::create_bank_panel(int bank) {
     create_panel_containers(bank);
     for (const PanelControl& entry : kPanelControls) {
         const int e = element_of(entry, bank);
-        const QString name = element_name(entry.array, e);
-        QWidget* parent = findChild<QWidget*>(element_name(entry.container, bank));
+        const QString name = editor_trunk_panels_element_name(entry.array, e);
+        QWidget* parent =
+            findChild<QWidget*>(editor_trunk_panels_element_name(entry.container, bank));
         if (!parent) continue;
         QWidget* w = findChild<QWidget*>(name);
         // The type combo of every bank exists from the start-up.
         if (!w) w = make_control(entry.kind, QString::fromUtf8(entry.text), parent);
         w->setParent(parent);
         w->setObjectName(name);
-        const QWidget* model =
-            bank == 0 ? nullptr
-                      : findChild<QWidget*>(element_name(entry.array, entry.k < 0 ? 0 : entry.k));
+        const QWidget* model = bank == 0 ? nullptr
+                                         : findChild<QWidget*>(editor_trunk_panels_element_name(
+                                               entry.array, entry.k < 0 ? 0 : entry.k));
         if (model) {
             w->setGeometry(model->geometry());
             if (entry.kind != Kind::combo && entry.kind != Kind::text) {
@@ -269,11 +270,11 @@ void frm_editor::lay_out_panel_templates() {
     QWidget* frm_ts0 = frame("frm_ts");
     bool show_800 = false, show_set = false, show_3600 = false, show_custtab = false;
     if (model == 96) {
-        move_twips(frame("frm_uhf"), 180, 240);
-        move_twips(frame("frm_eda"), 180 + 3200 + 120, 240);
-        move_twips(frame("frm_3600"), 180 + 3200 + 120, 1020);
+        editor_trunk_panels_move_twips(frame("frm_uhf"), 180, 240);
+        editor_trunk_panels_move_twips(frame("frm_eda"), 180 + 3200 + 120, 240);
+        editor_trunk_panels_move_twips(frame("frm_3600"), 180 + 3200 + 120, 1020);
         set_twips(frame("frm_9600"), 180, 2040, 3200, 1140);
-        move_twips(custtab, 180, 3300);
+        editor_trunk_panels_move_twips(custtab, 180, 3300);
         for (int k : {1, 2})
             for (const char* array : {"txt_fr", "txt_off", "cm_step"})
                 set_shown(panel_control<QWidget>(array, k), false);
@@ -284,7 +285,7 @@ void frm_editor::lay_out_panel_templates() {
         if (subpic[0])
             for (QWidget* page : {sset[0]})
                 if (page) page->move(page->x(), subpic[0]->y());
-        move_twips(frame("frm_set"), 180, 2940);
+        editor_trunk_panels_move_twips(frame("frm_set"), 180, 2940);
         show_set = true;
         show_800 = true;
     } else if (model == 300) {
@@ -294,7 +295,7 @@ void frm_editor::lay_out_panel_templates() {
         show_800 = true;
         if (custtab && frame("frm_800")) {
             custtab->setParent(frame("frm_800"));
-            move_twips(custtab, 100, 1200);
+            editor_trunk_panels_move_twips(custtab, 100, 1200);
         }
         show_custtab = true;
     }

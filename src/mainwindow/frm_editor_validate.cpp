@@ -27,7 +27,7 @@
 
 namespace {
 
-void show_status(StatusBar* bar, const QString& text) {
+void editor_validate_show_status(StatusBar* bar, const QString& text) {
     if (bar) bar->Panels(1).setText(text);
 }
 
@@ -152,7 +152,7 @@ void frm_editor::valideer() {
         if (FlexGrid* grid = convgrid[i]) gridedit::validate_grid(grid, 0);
         if (g_has_trunking)
             if (FlexGrid* grid = trunkgrid[i]) gridedit::validate_grid(grid, 0);
-        show_status(StatusBar1, QStringLiteral("Validate") + QString::number(i));
+        editor_validate_show_status(StatusBar1, QStringLiteral("Validate") + QString::number(i));
         platform::do_events();
         show_progress(Label5, QStringLiteral("Validating Data ") + QString::number(i));
     }
@@ -191,13 +191,14 @@ void frm_editor::valideer() {
             }
         }
         for (int i = 0; i < g_bank_grid_bound; ++i) {
-            show_status(StatusBar1, QStringLiteral("Validate Tsets ") + QString::number(i));
+            editor_validate_show_status(StatusBar1,
+                                        QStringLiteral("Validate Tsets ") + QString::number(i));
             copy_trunk_panel(this, i);
         }
     }
 
     g_grid_redraw = true;
-    show_status(StatusBar1, QStringLiteral("Validate Ok"));
+    editor_validate_show_status(StatusBar1, QStringLiteral("Validate Ok"));
     show_progress(Label5, QStringLiteral("Done"));
     unsetCursor();
 }

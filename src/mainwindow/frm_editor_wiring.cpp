@@ -33,7 +33,7 @@ int index_in(const ControlArray<FlexGrid>& grids, const FlexGrid* grid) {
 }
 
 // Writes a value into every selected cell of the grid.
-void fill_selection(FlexGrid* grid, const QString& value) {
+void editor_wiring_fill_selection(FlexGrid* grid, const QString& value) {
     grid->setFillStyle(1);
     grid->setText(value);
     grid->setFillStyle(0);
@@ -145,7 +145,7 @@ void frm_editor::command13_Click(int index) {
     QPushButton* button = command13[index];
     if (!grid || !button) return;
     grid->setFocus(Qt::OtherFocusReason);
-    fill_selection(grid, button->text());
+    editor_wiring_fill_selection(grid, button->text());
     if (index == 10 || index == 11)
         for_selected_rows(
             grid, [grid](int row) { grid->setTextMatrix(row, 5, QStringLiteral("6 kHz")); });
@@ -155,7 +155,7 @@ void frm_editor::mbutt_Click(int index) {
     FlexGrid* grid = g_current_grid;
     if (!grid || index < 0 || index > 10) return;
     grid->setFocus(Qt::OtherFocusReason);
-    fill_selection(grid, g_mode_presets[2][index]);
+    editor_wiring_fill_selection(grid, g_mode_presets[2][index]);
     const QLabel* view = Label2[1];
     const int if_column = view && view->text() == QLatin1String("SRC") ? 6 : 5;
     const QString bandwidth = g_mode_presets[3][index];

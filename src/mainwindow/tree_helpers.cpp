@@ -9,7 +9,6 @@
 namespace treemod {
 
 using platform::find_node;
-using platform::node_key;
 using platform::tree_nodes;
 
 namespace {
@@ -57,11 +56,11 @@ void select_node(QTreeWidget* tree, QTreeWidgetItem* node) {
 // Adds a copy of `node` with its subtree under `parent_key` ("" for a root).
 void copy_subtree(QTreeWidget* destination, const QString& parent_key, QTreeWidgetItem* node) {
     QTreeWidgetItem* copy =
-        platform::add_node(destination, parent_key, node_key(node), node->text(0),
+        platform::add_node(destination, parent_key, platform::node_key(node), node->text(0),
                            platform::node_image(node), platform::node_selected_image(node));
     if (!copy) return;
     for (int i = 0; i < node->childCount(); ++i)
-        copy_subtree(destination, node_key(copy), node->child(i));
+        copy_subtree(destination, platform::node_key(copy), node->child(i));
 }
 
 } // namespace
@@ -99,7 +98,7 @@ void remember_expanded(QTreeWidget* tree) {
     g_expanded_keys.assign(nodes.size() + 1, QString());
     size_t next = 0;
     for (QTreeWidgetItem* node : nodes)
-        if (node->isExpanded()) g_expanded_keys[next++] = node_key(node);
+        if (node->isExpanded()) g_expanded_keys[next++] = platform::node_key(node);
 }
 
 void restore_expanded(QTreeWidget* tree) {
@@ -107,7 +106,7 @@ void restore_expanded(QTreeWidget* tree) {
     if (nodes.empty() || g_expanded_keys.empty()) return;
     collapse_all(tree);
     for (QTreeWidgetItem* node : nodes) {
-        const QString key = node_key(node);
+        const QString key = platform::node_key(node);
         for (QString& entry : g_expanded_keys)
             if (!entry.isEmpty() && entry == key) {
                 node->setExpanded(true);
@@ -159,7 +158,7 @@ void empty_node(const QString& key, QTreeWidget* tree) {
     if (!node || node->childCount() == 0) return;
     HiddenWhileWorking hidden(tree);
     const QString text = node->text(0);
-    const QString parent_key = node_key(node->parent());
+    const QString parent_key = platform::node_key(node->parent());
     delete node;
     platform::add_node(tree, parent_key, key, text, 1, 1);
 }
@@ -220,7 +219,7 @@ std::optional<QString> child_text_by_prefix(QTreeWidgetItem* node, const QString
     if (!node) return std::nullopt;
     if (prefix.isEmpty()) return QString();
     for (int i = 0; i < node->childCount(); ++i)
-        if (node_key(node->child(i)).startsWith(prefix)) return node->child(i)->text(0);
+        if (platform::node_key(node->child(i)).startsWith(prefix)) return node->child(i)->text(0);
     return QString();
 }
 
@@ -230,12 +229,12 @@ void set_node_image(QTreeWidget* tree, const QString& key, int image) {
 
 void sort_by_prefix(QTreeWidget* tree, const QString& prefix) {
     for (QTreeWidgetItem* node : tree_nodes(tree))
-        if (node_key(node).startsWith(prefix)) node->sortChildren(0, Qt::AscendingOrder);
+        if (platform::node_key(node).startsWith(prefix)) node->sortChildren(0, Qt::AscendingOrder);
 }
 
 void sort_favourites(QTreeWidget* tree) {
     for (QTreeWidgetItem* node : tree_nodes(tree))
-        if (node_key(node).startsWith(QLatin1String("FAV-")) && node->childCount() > 0)
+        if (platform::node_key(node).startsWith(QLatin1String("FAV-")) && node->childCount() > 0)
             node->sortChildren(0, Qt::AscendingOrder);
 }
 
@@ -249,8 +248,9 @@ void copy_nodes_by_prefix(QTreeWidget* source, QTreeWidget* destination, const Q
     if (!source || !destination) return;
     clear_tree(destination);
     for (QTreeWidgetItem* node : tree_nodes(source))
-        if (node_key(node).startsWith(prefix))
-            platform::add_node(destination, QString(), node_key(node), node->text(0), 1, 1);
+        if (platform::node_key(node).startsWith(prefix))
+            platform::add_node(destination, QString(), platform::node_key(node), node->text(0), 1,
+                               1);
 }
 
 bool show_children(QTreeWidget* tree, const QString& key) {

@@ -15,8 +15,6 @@
 
 namespace treemod {
 
-using platform::node_key;
-
 namespace {
 
 enum class Kind { system, group, site, channel, unknown };
@@ -94,7 +92,7 @@ int g_n_i(const QString& kind_text, QTreeWidget* tree, int system) {
         }
         std::vector<bool> used(kMaxSystemNumber + 1);
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            const QString key = node_key(tree->topLevelItem(i));
+            const QString key = platform::node_key(tree->topLevelItem(i));
             if (key.startsWith(QLatin1String("SYS-"))) mark(used, key_system(key));
         }
         return lowest_free(used, 1, kMaxSystemNumber);
@@ -115,7 +113,7 @@ int g_n_i(const QString& kind_text, QTreeWidget* tree, int system) {
     const QLatin1String prefix(kind == Kind::group ? "GRP-" : kind == Kind::site ? "SIT-" : "TID-");
     std::vector<bool> used(static_cast<std::size_t>(last) + 1);
     for (QTreeWidgetItem* node : platform::tree_nodes(tree)) {
-        const QString key = node_key(node);
+        const QString key = platform::node_key(node);
         if (!key.startsWith(prefix) || key_system(key) != system) continue;
         mark(used, kind == Kind::group  ? key_group(key)
                    : kind == Kind::site ? key_site(key)
@@ -134,13 +132,13 @@ int count_nodes(QTreeWidget* tree, const QString& kind) {
         return 0;
     int n = 0;
     for (QTreeWidgetItem* node : platform::tree_nodes(tree))
-        if (node_key(node).startsWith(prefix)) ++n;
+        if (platform::node_key(node).startsWith(prefix)) ++n;
     return n;
 }
 
 void sort_systems(QTreeWidget* tree) {
     for (QTreeWidgetItem* node : platform::tree_nodes(tree)) {
-        const QString key = node_key(node);
+        const QString key = platform::node_key(node);
         if (!key.startsWith(QLatin1String("SYS-")) || node->childCount() == 0) continue;
         const int system = platform::val_int(key.right(3));
         const bool keep = system >= 0 && system < kTreeSystems &&
@@ -166,7 +164,7 @@ bool paint_tree(QTreeWidget* tree, const QString& mode_text) {
     if (roots_only) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* node = tree->topLevelItem(i);
-            const QString key = node_key(node);
+            const QString key = platform::node_key(node);
             if (!key.startsWith(QLatin1String("SYS-"))) continue;
             bool marked = mode == QLatin1String("SYSTEM");
             if (mode == QLatin1String("CSYSTEM")) {
@@ -180,7 +178,7 @@ bool paint_tree(QTreeWidget* tree, const QString& mode_text) {
         return true;
     }
     for (QTreeWidgetItem* node : platform::tree_nodes(tree)) {
-        const QString key = node_key(node);
+        const QString key = platform::node_key(node);
         bool marked = false;
         if (mode == QLatin1String("SITES")) marked = key.startsWith(QLatin1String("SIT-"));
         if (mode == QLatin1String("GROUPS")) marked = key.startsWith(QLatin1String("GRP-"));
@@ -196,7 +194,7 @@ bool paint_tree(QTreeWidget* tree, const QString& mode_text) {
 KeyedTree::KeyedTree(QTreeWidget* tree) : tree_(tree), nodes_(platform::tree_nodes(tree)) {
     index_.reserve(static_cast<qsizetype>(nodes_.size()) + 64);
     for (QTreeWidgetItem* node : nodes_)
-        index_.insert(node_key(node), node);
+        index_.insert(platform::node_key(node), node);
 }
 
 QString KeyedTree::text(const QString& key) const {

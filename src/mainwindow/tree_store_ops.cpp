@@ -24,12 +24,12 @@ namespace treemod {
 
 namespace {
 
-QString field_of(const QString& record, int field) {
+QString tree_store_ops_field_of(const QString& record, int field) {
     return algmeen::csv_field(record, field);
 }
 
-QString field_of(const QTreeWidgetItem* node, int field) {
-    return field_of(node->text(0), field);
+QString tree_store_ops_field_of(const QTreeWidgetItem* node, int field) {
+    return tree_store_ops_field_of(node->text(0), field);
 }
 
 // "" while no temp folder is set, so that no file outside it is touched.
@@ -61,7 +61,7 @@ template <class F> void for_each_system(QTreeWidget* tree, F f) {
 }
 
 bool is_conventional(const QTreeWidgetItem* system) {
-    return field_of(system, 1) == QLatin1String("Conventional");
+    return tree_store_ops_field_of(system, 1) == QLatin1String("Conventional");
 }
 
 bool no_quick_key(const QString& q) {
@@ -122,7 +122,7 @@ int find_list_system(QTreeWidget* tree, int list) {
     if (list == 0) return 0;
     int found = 0;
     for_each_system(tree, [&](QTreeWidgetItem* node) {
-        if (found == 0 && platform::val(field_of(node, 23)) == list)
+        if (found == 0 && platform::val(tree_store_ops_field_of(node, 23)) == list)
             found = key_system(node_key(node));
     });
     return found;
@@ -131,7 +131,7 @@ int find_list_system(QTreeWidget* tree, int list) {
 void move_list_systems(QTreeWidget* tree, int from, int to) {
     if (from < 0) return;
     for_each_system(tree, [&](QTreeWidgetItem* node) {
-        if (platform::val(field_of(node, 23)) == from)
+        if (platform::val(tree_store_ops_field_of(node, 23)) == from)
             set_node_field(tree, node_key(node), QString::number(to), 23);
     });
 }
@@ -144,7 +144,8 @@ bool delete_list(int list, QTreeWidget* tree) {
     QList<int> systems;
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const QString key = node_key(*it);
-        if (key.startsWith(QLatin1String("SYS-")) && platform::val(field_of(*it, 23)) == list)
+        if (key.startsWith(QLatin1String("SYS-")) &&
+            platform::val(tree_store_ops_field_of(*it, 23)) == list)
             systems << key_system(key);
     }
     for (int system : systems)
@@ -320,8 +321,8 @@ void add_name_prefixes(QTreeWidget* tree) {
         if (key.startsWith(QLatin1String("SIT-"))) quick_field = 17, letter = u'T';
         if (key.startsWith(QLatin1String("GRP-"))) quick_field = 10, letter = u'D';
         if (quick_field < 0) continue;
-        const QString q = field_of(node, quick_field);
-        const QString name = field_of(node, 4);
+        const QString q = tree_store_ops_field_of(node, quick_field);
+        const QString name = tree_store_ops_field_of(node, 4);
         if (no_quick_key(q) || name.startsWith(u'[')) continue;
         set_node_field(tree, key, u'[' + QString(letter) + q + u']' + name, 4);
     }
@@ -339,11 +340,11 @@ void strip_name_prefixes(QTreeWidget* tree) {
             prefix = QLatin1String("[D");
         else
             continue;
-        QString name = field_of(node, 4);
+        QString name = tree_store_ops_field_of(node, 4);
         if (name.startsWith(QLatin1String("[]"))) {
             name.remove(QLatin1String("[]"));
             set_node_field(tree, key, name, 4);
-            name = field_of(node, 4);
+            name = tree_store_ops_field_of(node, 4);
         }
         // "[D", a quick key of one to three characters, "]".
         const qsizetype close = name.indexOf(u']');
@@ -368,7 +369,7 @@ void lowest_site_value(QTreeWidget* tree) {
         for (int i = 0; i < system->childCount(); ++i) {
             const QTreeWidgetItem* child = system->child(i);
             if (!node_key(child).startsWith(QLatin1String("SIT-"))) continue;
-            const QString value = field_of(child, 3);
+            const QString value = tree_store_ops_field_of(child, 3);
             if (value.isEmpty() || value == u'.' || value == QLatin1String("None")) continue;
             if (!lowest || SiteValue{value} < *lowest) lowest = SiteValue{value};
         }

@@ -12,11 +12,11 @@
 #include "panel/frm_vfo_log.h"
 #include "panel/panel_clock.h"
 #include "panel/tetra_network.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-#include "platform/vb_keys.h"
 #include "receiver/frm_ardv1_directcommand.h"
 #include "receiver/frm_extender.h"
 #include "receiver/mod_scanner_specific.h"
@@ -39,12 +39,12 @@ using B = PanelButtons;
 namespace {
 
 // A bank number as two digits; a text that is no number stays as it is.
-QString two_digits(const QString& text) {
+QString vfo_dv1_commands_two_digits(const QString& text) {
     if (text.isEmpty() || !platform::is_numeric(text)) return text;
     return QStringLiteral("%1").arg(platform::val_int(text), 2, 10, QLatin1Char('0'));
 }
 
-QString two_digits(int n) {
+QString vfo_dv1_commands_two_digits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
@@ -139,13 +139,13 @@ void frm_vfo_dv1::scan_click_Click(int index) {
         if (Combo1->currentText().isEmpty())
             platform::beep();
         else
-            send_com(QStringLiteral("MS"), two_digits(Combo1->currentText()));
+            send_com(QStringLiteral("MS"), vfo_dv1_commands_two_digits(Combo1->currentText()));
         break;
     case 1:
         if (Combo2[0]->currentText().isEmpty())
             platform::beep();
         else
-            send_com(QStringLiteral("SS"), two_digits(Combo2[0]->currentText()));
+            send_com(QStringLiteral("SS"), vfo_dv1_commands_two_digits(Combo2[0]->currentText()));
         break;
     case 2:
         send_com(QStringLiteral("VF"), QStringLiteral("A"));
@@ -157,7 +157,8 @@ void frm_vfo_dv1::scan_click_Click(int index) {
         send_com(QStringLiteral("VF"), QStringLiteral("Z"));
         break;
     case 3:
-        send_com(QStringLiteral("MR"), two_digits(Combo1->currentText()) + QStringLiteral("00"));
+        send_com(QStringLiteral("MR"),
+                 vfo_dv1_commands_two_digits(Combo1->currentText()) + QStringLiteral("00"));
         break;
     case 4:
         send_com(QStringLiteral("PQ"),
@@ -276,7 +277,7 @@ void frm_vfo_dv1::HScroll2_Change() {
 }
 
 void frm_vfo_dv1::Picture7_MouseMove(int index, int button, int x_twips) {
-    if (index != 0 || button != platform::vbKeyLButton) return;
+    if (index != 0 || button != platform::kKeyLButton) return;
     send_com(QStringLiteral("AG"), QStringLiteral(" ") + QString::number(x_twips / 100 * 4));
 }
 
@@ -287,7 +288,7 @@ void frm_vfo_dv1::Combo4_Click() {
     const int i = Combo4->currentIndex();
     if (i < 0) return;
     const int tone = i == 0 ? 0 : i == 1 ? 99 : i - 1;
-    send_com(QStringLiteral("CN"), two_digits(tone));
+    send_com(QStringLiteral("CN"), vfo_dv1_commands_two_digits(tone));
 }
 
 void frm_vfo_dv1::Combo5_Click() {
@@ -303,7 +304,7 @@ void frm_vfo_dv1::Combo6_Click() {
 void frm_vfo_dv1::Combo9_Click() {
     if (suppress_change == 1) return;
     if (Combo9->currentIndex() < 0) return;
-    send_com(QStringLiteral("CC"), two_digits(Combo9->currentIndex()));
+    send_com(QStringLiteral("CC"), vfo_dv1_commands_two_digits(Combo9->currentIndex()));
 }
 
 void frm_vfo_dv1::Combo11_Click() {
@@ -452,19 +453,19 @@ void frm_vfo_dv1::wire_controls() {
         auto* keys = platform::KeyBridge::attach(box);
         keys->KeyPress = [this, box](int& key) {
             if (box == Text4) {
-                if (key == platform::vbKeyReturn) {
+                if (key == platform::kKeyReturn) {
                     key = 0;
                     Text4_Enter();
                 }
                 return;
             }
             if (box == Text10 || box == Text11 || box == Text14) {
-                if (key == platform::vbKeyReturn) tetra_box_enter(box);
+                if (key == platform::kKeyReturn) tetra_box_enter(box);
                 if (textmodule::filter_decimal_key(key) == KeyVerdict::Swallow) key = 0;
                 return;
             }
             if (box == Text8 || box == Text13) {
-                if (key == platform::vbKeyReturn ||
+                if (key == platform::kKeyReturn ||
                     textmodule::filter_digit_key(key) == KeyVerdict::Swallow)
                     key = 0;
             }

@@ -66,7 +66,7 @@ private:
     std::unique_ptr<PanelPort> port_;
 };
 
-QSize screen_twips() {
+QSize vfo_dv1_load_screen_twips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize px = screen ? screen->geometry().size() : QSize(1920, 1080);
     return {px_to_twips(px.width()), px_to_twips(px.height())};
@@ -107,7 +107,7 @@ void frm_vfo_dv1::Form_Load() {
     tune_step = 1000;
     init_smeter();
 
-    const QSize screen = screen_twips();
+    const QSize screen = vfo_dv1_load_screen_twips();
     int left = px_to_twips(x()), top = px_to_twips(y());
     const double stored_left =
         platform::val(get_setting(QStringLiteral("vc_left"), QStringLiteral("100x"), kVc));

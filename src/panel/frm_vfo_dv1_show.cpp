@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kGreen = 65280;
+constexpr int kVfoDv1ShowGreen = 65280;
 
 void set_text(QLabel* l, const QString& text) {
     if (l && l->text() != text) l->setText(text);
@@ -113,7 +113,7 @@ void frm_vfo_dv1::show_display() {
     for (int f = 0; f < kPanelButtonFamilies; ++f)
         for (const auto& [i, b] : families[f]) {
             const int colour =
-                d.is_green(static_cast<PanelButtons>(f), i) ? kGreen : platform::kWhite;
+                d.is_green(static_cast<PanelButtons>(f), i) ? kVfoDv1ShowGreen : platform::kWhite;
             if (b->CaptionColor() != colour) b->setCaptionColor(colour);
         }
     set_text(Text2, d.text2.trimmed());
@@ -143,16 +143,17 @@ void frm_vfo_dv1::show_if_buttons() {
 void frm_vfo_dv1::selecteer(PanelButtons family, int index) {
     display.selecteer(family, index);
     for (const auto& [i, b] : families[static_cast<int>(family)])
-        b->setCaptionColor(display.is_green(family, i) ? kGreen : platform::kWhite);
+        b->setCaptionColor(display.is_green(family, i) ? kVfoDv1ShowGreen : platform::kWhite);
 }
 
 void frm_vfo_dv1::toggel(SonicClick* button) {
     if (button)
-        button->setCaptionColor(button->CaptionColor() == kGreen ? platform::kWhite : kGreen);
+        button->setCaptionColor(button->CaptionColor() == kVfoDv1ShowGreen ? platform::kWhite
+                                                                           : kVfoDv1ShowGreen);
 }
 
 void frm_vfo_dv1::SETBUT(SonicClick* button, int index) {
-    if (button) button->setCaptionColor(index == 1 ? kGreen : platform::kWhite);
+    if (button) button->setCaptionColor(index == 1 ? kVfoDv1ShowGreen : platform::kWhite);
 }
 
 void frm_vfo_dv1::init_bars() {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kGreen = 65280;
+constexpr int kVfoDv1TetraGreen = 65280;
 const QString kTk = QStringLiteral("TK ");
 
 } // namespace
@@ -104,7 +104,7 @@ void frm_vfo_dv1::begin_list_fetch(bool gssi_log) {
     reply_pending = 1;
     query_state = 99;
     port_->discard_input();
-    if (gssi_log) tetra_click[1]->setCaptionColor(kGreen);
+    if (gssi_log) tetra_click[1]->setCaptionColor(kVfoDv1TetraGreen);
     setWindowTitle(QStringLiteral("Waiting for data"));
     send_com(kTk, gssi_log ? QStringLiteral("GSA") : QStringLiteral("FAA"));
     fetch_steps_->then({}, gssi_log ? 5000 : 3000).then([this, gssi_log] {

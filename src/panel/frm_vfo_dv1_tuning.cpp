@@ -6,10 +6,10 @@
 
 #include "core/fixed_digits.h"
 #include "panel/tetra_network.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -102,15 +102,15 @@ bool frm_vfo_dv1::MouseWheel(int /*mouse_keys*/, int rotation, int /*x*/, int /*
 
 void frm_vfo_dv1::Form_KeyDown(int key_code) {
     switch (key_code) {
-    case platform::vbKeySpace:
-    case platform::vbKeyUp:
-    case platform::vbKeyRight:
-    case platform::vbKeyAdd:
+    case platform::kKeySpace:
+    case platform::kKeyUp:
+    case platform::kKeyRight:
+    case platform::kKeyAdd:
         scan_click_Click(8);
         break;
-    case platform::vbKeyLeft:
-    case platform::vbKeyDown:
-    case platform::vbKeySubtract:
+    case platform::kKeyLeft:
+    case platform::kKeyDown:
+    case platform::kKeySubtract:
         scan_click_Click(9);
         break;
     default:
@@ -163,8 +163,8 @@ bool frm_vfo_dv1::eventFilter(QObject* watched, QEvent* e) {
             setFocus();
             lblf_Click(-1);
         } else if (type == QEvent::MouseButtonPress) {
-            if (button == platform::vbKeyRButton) Timer6->setEnabled(true);
-            if (button == platform::vbKeyLButton) Timer7->setEnabled(true);
+            if (button == platform::kKeyRButton) Timer6->setEnabled(true);
+            if (button == platform::kKeyLButton) Timer7->setEnabled(true);
         } else if (type == QEvent::MouseButtonRelease) {
             Timer6->setEnabled(false);
             Timer7->setEnabled(false);
@@ -188,7 +188,7 @@ bool frm_vfo_dv1::eventFilter(QObject* watched, QEvent* e) {
         show_direct_command(QStringLiteral("step"));
         return true;
     }
-    if (watched == lbl_vq && type == QEvent::MouseButtonPress && button == platform::vbKeyRButton) {
+    if (watched == lbl_vq && type == QEvent::MouseButtonPress && button == platform::kKeyRButton) {
         show_direct_command(QStringLiteral("vsq"));
         return true;
     }

@@ -355,7 +355,7 @@ int FlexGrid::CellBackColor() const {
     return own >= 0 ? own : is_fixed(row_, col_) ? back_color_fixed_ : back_color_;
 }
 
-// As in the original control, colour 0 puts the cell back on the grid's colours.
+// Colour 0 is no colour of its own: the cell goes back to the grid's colours.
 void FlexGrid::setCellBackColor(int bgr) {
     for_each_target_cell([&](FlexGridModel::Cell& c) { c.back = bgr > 0 ? bgr : -1; });
 }

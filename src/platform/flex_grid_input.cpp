@@ -6,8 +6,8 @@
 
 #include "platform/flex_grid_model.h"
 #include "platform/flex_grid_parts.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,7 +76,7 @@ int FlexGrid::page_rows() const {
 void FlexGrid::navigate(int key_code, int shift) {
     using namespace platform;
     if (!has_data_cells()) return;
-    const bool extend = (shift & vbShiftMask) && key_code != vbKeyTab;
+    const bool extend = (shift & kShiftMask) && key_code != kKeyTab;
     // Moves start from the cursor, range extension from the selection corner.
     int row = extend ? row_sel_ : row_;
     int col = extend ? col_sel_ : col_;
@@ -87,37 +87,37 @@ void FlexGrid::navigate(int key_code, int shift) {
     const int first_row = next_visible_row(FixedRows() - 1, 1);
     const int last_row = next_visible_row(model_->rows(), -1);
     switch (key_code) {
-    case vbKeyLeft:
+    case kKeyLeft:
         col = next_visible_col(col, -1);
         break;
-    case vbKeyRight:
+    case kKeyRight:
         col = next_visible_col(col, 1);
         break;
-    case vbKeyUp:
+    case kKeyUp:
         row = next_visible_row(row, -1);
         break;
-    case vbKeyDown:
+    case kKeyDown:
         row = next_visible_row(row, 1);
         break;
-    case vbKeyHome:
+    case kKeyHome:
         col = first_col;
-        if (shift & vbCtrlMask) row = first_row;
+        if (shift & kCtrlMask) row = first_row;
         break;
-    case vbKeyEnd:
+    case kKeyEnd:
         col = last_col;
-        if (shift & vbCtrlMask) row = last_row;
+        if (shift & kCtrlMask) row = last_row;
         break;
-    case vbKeyPageUp:
+    case kKeyPageUp:
         for (int n = page_rows(); n > 0; --n)
             row = next_visible_row(row, -1);
         break;
-    case vbKeyPageDown:
+    case kKeyPageDown:
         for (int n = page_rows(); n > 0; --n)
             row = next_visible_row(row, 1);
         break;
-    case vbKeyTab:
+    case kKeyTab:
         // Along the row, then on to the next row's first cell.
-        if (shift & vbShiftMask) {
+        if (shift & kShiftMask) {
             if (col != first_col || row == first_row)
                 col = next_visible_col(col, -1);
             else {

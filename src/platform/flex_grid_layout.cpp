@@ -15,7 +15,7 @@ using platform::twips_to_px;
 
 namespace {
 
-constexpr int kDefaultColTwips = 960;
+constexpr int kFlexGridLayoutDefaultColTwips = 960;
 constexpr int kResizeGrip = 3; // pixels either side of a column border
 
 // Twips last set, while they still give the pixels now shown.
@@ -66,7 +66,7 @@ void FlexGrid::set_col_px(int col, int px) {
 
 void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0 || col >= model_->cols()) return;
-    if (twips < 0) twips = kDefaultColTwips; // -1 asks for the default width
+    if (twips < 0) twips = kFlexGridLayoutDefaultColTwips; // -1 asks for the default width
     col_twips_[size_t(col)] = twips;
     if (twips == 0) {
         if (col == 0) {

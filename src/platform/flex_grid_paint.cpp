@@ -69,8 +69,8 @@ void FlexGrid::paint_cell(QPainter* p, const QRect& rect, int row, int col) cons
     const bool fixed = is_fixed(row, col);
     const Range sel = selection();
     const bool many = sel.top != sel.bottom || sel.left != sel.right;
-    // Like the original control, the current cell keeps its own colours inside
-    // a highlighted range; it is marked by the focus frame instead.
+    // Inside a highlighted range the current cell keeps its own colours, so the
+    // user still sees what it holds; the focus frame marks it instead.
     const bool highlighted = !fixed && many && row >= sel.top && row <= sel.bottom &&
                              col >= sel.left && col <= sel.right && !(row == row_ && col == col_);
     const int back = highlighted      ? back_color_sel_

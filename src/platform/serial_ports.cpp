@@ -9,15 +9,16 @@
 namespace platform {
 
 namespace {
-constexpr int kCurrentUser = static_cast<int>(0x80000001u);
-const QString kKey = QStringLiteral("Software\\Tarvik\\Serial ports");
+constexpr int kSerialPortsCurrentUser = static_cast<int>(0x80000001u);
+const QString kSerialPortsKey = QStringLiteral("Software\\Tarvik\\Serial ports");
 
 QString setting_name(int port) {
     return QStringLiteral("COM") + QString::number(port);
 }
 
 QString named_device(int port) {
-    const auto named = reg_query_value(kCurrentUser, kKey, setting_name(port));
+    const auto named =
+        reg_query_value(kSerialPortsCurrentUser, kSerialPortsKey, setting_name(port));
     return named && named->type == REG_SZ ? named->data.toString() : QString();
 }
 } // namespace
@@ -40,9 +41,9 @@ QString port_device(int port) {
 void set_port_device(int port, const QString& device) {
     if (port < 1) return;
     if (device.isEmpty())
-        reg_delete_value(kCurrentUser, kKey, setting_name(port));
+        reg_delete_value(kSerialPortsCurrentUser, kSerialPortsKey, setting_name(port));
     else
-        reg_set_value(kCurrentUser, kKey, setting_name(port), REG_SZ, device);
+        reg_set_value(kSerialPortsCurrentUser, kSerialPortsKey, setting_name(port), REG_SZ, device);
 }
 
 QStringList port_device_list() {

@@ -4,7 +4,7 @@
 #include "grid/grid_central.h"
 #include "grid/key_filters.h"
 #include "panel/frm_vfo_dv1.h"
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 #include "receiver/mod_scanner_specific.h"
 
 #include <QComboBox>

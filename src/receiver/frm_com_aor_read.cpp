@@ -34,10 +34,10 @@ QString two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
-// The per-channel queries after "MA": step k sends kQueries[k - 1].
-const char* const kQueries[] = {"SH", "CI", "DI", "IF", "CM", "DS", "NR", "CN",
-                                "OF", "AT", "PP", "LQ", "NQ", "SQ", "VQ", "CC",
-                                "PC", "NC", "OT", "AC", "RG", "PC", "NM", "TS"};
+// The per-channel queries after "MA": step k sends kComAorReadQueries[k - 1].
+const char* const kComAorReadQueries[] = {"SH", "CI", "DI", "IF", "CM", "DS", "NR", "CN",
+                                          "OF", "AT", "PP", "LQ", "NQ", "SQ", "VQ", "CC",
+                                          "PC", "NC", "OT", "AC", "RG", "PC", "NM", "TS"};
 
 QString& bank_text(int bank) {
     static QString none;
@@ -152,7 +152,7 @@ void frm_com_aor::Timer4_Timer(int k) {
     const QString command =
         k == 0 ? (g_model_code == 101 ? QStringLiteral("MA") : QStringLiteral("RX")) +
                      two(read_bank) + Text4->text()
-               : QString::fromLatin1(kQueries[k - 1]);
+               : QString::fromLatin1(kComAorReadQueries[k - 1]);
     write_line(command);
     arm_read_timeout();
 }
@@ -352,7 +352,7 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
         return matches(QStringLiteral("MX") + two(read_bank) + Text4->text() +
                        QStringLiteral(" .+"));
     if (id >= 3 && id <= 26) {
-        QString code = QString::fromLatin1(kQueries[id - 3]);
+        QString code = QString::fromLatin1(kComAorReadQueries[id - 3]);
         // The notch query answers with the notch setting's code.
         if (code == QLatin1String("LQ")) code = QStringLiteral("LS");
         return setting(code);

@@ -20,7 +20,7 @@
 
 namespace {
 
-QString two(int n) {
+QString com_aor_write_two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -74,7 +74,7 @@ void frm_com_aor::Command1_Click() {
     if (line.contains(QStringLiteral("SL0000.0000"))) {
         status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
         SComm1->setRThreshold(0);
-        write_line(QStringLiteral("SX") + two(search_counter - 1));
+        write_line(QStringLiteral("SX") + com_aor_write_two(search_counter - 1));
         after(1000, [this] {
             take_input();
             Command1_Click();
@@ -89,7 +89,8 @@ void frm_com_aor::Timer9_Timer(int k) {
     const size_t row = static_cast<size_t>(std::clamp(search_counter, 0, 40));
     if (k == 0) {
         awaited_id = 71;
-        send_data(QStringLiteral("1"), QStringLiteral("SS") + two(search_counter - 1));
+        send_data(QStringLiteral("1"),
+                  QStringLiteral("SS") + com_aor_write_two(search_counter - 1));
     } else if (k == 1) {
         awaited_id = 72;
         send_data(QStringLiteral("1"), g_search_upload_settings[row][0]);
@@ -150,9 +151,9 @@ void frm_com_aor::Timer5_Timer() {
         }
         SComm1->setRThreshold(0);
         send_data(QStringLiteral("t5"),
-                  g_model_code == 8200
-                      ? QStringLiteral("TB") + Check1[write_bank]->text() + name
-                      : QStringLiteral("MW") + two(write_bank) + QStringLiteral(" TT") + name);
+                  g_model_code == 8200 ? QStringLiteral("TB") + Check1[write_bank]->text() + name
+                                       : QStringLiteral("MW") + com_aor_write_two(write_bank) +
+                                             QStringLiteral(" TT") + name);
         // Polled: its reply starts no step, so it arms no retry either.
         Timer8->setEnabled(false);
         after(500, [this, start_channels] {
@@ -175,11 +176,11 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
     if (g_model_code == 8200)
         write_line(QStringLiteral("MQ") + caption + QStringLiteral("%%"), kCr);
     else if (g_model_code == 5001)
-        write_line(QStringLiteral("MQ%%") + two(bank), kCr);
+        write_line(QStringLiteral("MQ%%") + com_aor_write_two(bank), kCr);
     else
         write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')));
     status(QStringLiteral("Wait deleting bank data"));
-    // The acknowledgement: two characters of any kind, waited for on the
+    // The acknowledgement: com_aor_write_two characters of any kind, waited for on the
     // port itself for at most 80 s.
     int waiting = 0;
     for (int second = 0; second < 80; ++second) {
@@ -232,7 +233,8 @@ void frm_com_aor::command10_Click() {
     // The reply to "MQ" is taken and dropped here, so that it is never taken
     // for the next channel line's.
     SComm1->setRThreshold(0);
-    send_data(QStringLiteral("cmd10"), QStringLiteral("MQ") + two(write_bank) + two(write_channel));
+    send_data(QStringLiteral("cmd10"), QStringLiteral("MQ") + com_aor_write_two(write_bank) +
+                                           com_aor_write_two(write_channel));
     Timer8->setEnabled(false);
     after(200, [this] {
         take_input();
@@ -246,8 +248,8 @@ void frm_com_aor::Timer6_Timer(int k) {
           QString::number(awaited_id));
     awaited_id = k + 31;
     if (k == 0) {
-        send_data(QStringLiteral("t6"),
-                  QStringLiteral("MR") + two(write_bank) + two(write_channel));
+        send_data(QStringLiteral("t6"), QStringLiteral("MR") + com_aor_write_two(write_bank) +
+                                            com_aor_write_two(write_channel));
     } else {
         const size_t index = static_cast<size_t>(std::max(upload_index, 0));
         send_data(QStringLiteral("t6"), index < g_upload_settings.size()

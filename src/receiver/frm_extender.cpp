@@ -28,7 +28,7 @@ namespace {
 QPointer<frm_extender> g_extender;
 constexpr int kPauseMs = 1000;
 
-void send(const QString& command) {
+void extender_send(const QString& command) {
     if (g_vfo_dv1) g_vfo_dv1->send_com(command, QString());
 }
 
@@ -156,9 +156,9 @@ void frm_extender::sgrid_DblClick() {
                          QStringLiteral(" MD") + sgrid->TextMatrix(r, 8) + QStringLiteral(" TT") +
                          sgrid->TextMatrix(r, 6);
     Text1->setText(line);
-    steps_->then([] { send(QStringLiteral("VFZ")); }, kPauseMs)
-        .then([line] { send(line); }, kPauseMs)
-        .then([] { send(QStringLiteral("SS39")); }, kPauseMs)
+    steps_->then([] { extender_send(QStringLiteral("VFZ")); }, kPauseMs)
+        .then([line] { extender_send(line); }, kPauseMs)
+        .then([] { extender_send(QStringLiteral("SS39")); }, kPauseMs)
         .then([this] {
             setWindowTitle(QStringLiteral("Sending data to DV1 completed, starting search"));
             if (Check1->isChecked()) Command1_Click();

@@ -15,9 +15,9 @@
 #include "grid/line_commands.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QAction>
 #include <QEvent>
@@ -42,7 +42,7 @@ bool is_editor_caption(const QString& caption) {
     return captions.contains(caption);
 }
 
-bool one_of(const QString& caption, std::initializer_list<const char*> list) {
+bool gssi_editor_editing_one_of(const QString& caption, std::initializer_list<const char*> list) {
     for (const char* c : list)
         if (caption == QLatin1String(c)) return true;
     return false;
@@ -250,7 +250,7 @@ void frm_gssi_editor::trap_GotFocus() {
 void frm_gssi_editor::grid1_KeyPress(int& key) {
     const int col = grid1->Col();
     const QString caption = caption_of(col);
-    if (key == platform::vbKeyReturn) {
+    if (key == platform::kKeyReturn) {
         key = 0;
         gridedit::incr_celld(grid1);
         return;
@@ -260,17 +260,18 @@ void frm_gssi_editor::grid1_KeyPress(int& key) {
         platform::beep();
         return;
     }
-    if (one_of(caption, {"Frequency", "Talkgroup ID", "Start Frequency", "Stop Frequency",
-                         "Lo Chan:", "Hi Chan:", "Offset:", "Base:", "Step:", "Delay Time"}) &&
+    if (gssi_editor_editing_one_of(
+            caption, {"Frequency", "Talkgroup ID", "Start Frequency", "Stop Frequency",
+                      "Lo Chan:", "Hi Chan:", "Offset:", "Base:", "Step:", "Delay Time"}) &&
         key > 57) {
         key = 0;
         return;
     }
-    if (one_of(caption, {"Alpha Tag", "Name"}) && key > 128) {
+    if (gssi_editor_editing_one_of(caption, {"Alpha Tag", "Name"}) && key > 128) {
         key = 0;
         return;
     }
-    if (key == platform::vbKeyBack) {
+    if (key == platform::kKeyBack) {
         const QString text = grid1->TextMatrix(grid1->Row(), col);
         if (!text.isEmpty()) {
             grid1->setTextMatrix(grid1->Row(), col, text.left(text.size() - 1));
@@ -279,7 +280,7 @@ void frm_gssi_editor::grid1_KeyPress(int& key) {
         key = 0;
         return;
     }
-    if (key == platform::vbKeyTab || key == platform::vbKeyEscape) return;
+    if (key == platform::kKeyTab || key == platform::kKeyEscape) return;
     const QString typed = QString(QChar(key));
     key = 0;
     grid1->setTextMatrix(grid1->Row(), col, typed);
@@ -331,13 +332,13 @@ void frm_gssi_editor::Text1_KeyDown(int& key, int) {
     const int row = grid1->Row();
     const int col = grid1->Col();
     switch (key) {
-    case platform::vbKeyTab:
+    case platform::kKeyTab:
         grid1->setTextMatrix(row, col, Text1->text());
         hide_editboxes();
         grid1->setFocus();
         key = 0;
         break;
-    case platform::vbKeyEscape:
+    case platform::kKeyEscape:
         Text1->setText(grid1->Tag());
         grid1->setTextMatrix(row, col, grid1->Tag());
         hide_editboxes();
@@ -345,9 +346,9 @@ void frm_gssi_editor::Text1_KeyDown(int& key, int) {
         grid1->setFocus();
         key = 0;
         break;
-    case platform::vbKeyUp:
-    case platform::vbKeyDown: {
-        const bool up = key == platform::vbKeyUp;
+    case platform::kKeyUp:
+    case platform::kKeyDown: {
+        const bool up = key == platform::kKeyUp;
         key = 0;
         QString text = Text1->text();
         keeping_doc_mark([&] { gridedit::commit_cell_text(grid1, text, 0); });
@@ -364,8 +365,8 @@ void frm_gssi_editor::Text1_KeyDown(int& key, int) {
 
 void frm_gssi_editor::Text1_KeyPress(int& key) {
     const QString caption = caption_of(grid1->Col());
-    if (one_of(caption, {"Frequency", "Delay Time", "Lo Chan:", "Hi Chan:", "Offset:", "Base:",
-                         "Step:", "Upper:", "Spacing:"}) &&
+    if (gssi_editor_editing_one_of(caption, {"Frequency", "Delay Time", "Lo Chan:", "Hi Chan:",
+                                             "Offset:", "Base:", "Step:", "Upper:", "Spacing:"}) &&
         ((key >= 24 && key <= 44) || key == 47 || key > 57)) {
         key = 0;
         return;
@@ -374,7 +375,7 @@ void frm_gssi_editor::Text1_KeyPress(int& key) {
         key = 0;
         return;
     }
-    if (one_of(caption, {"Alpha Tag", "Tag", "Comments", "Name", "Name:"}) &&
+    if (gssi_editor_editing_one_of(caption, {"Alpha Tag", "Tag", "Comments", "Name", "Name:"}) &&
         ((key >= 24 && key <= 30) || key > 122)) {
         key = 0;
         return;
@@ -382,7 +383,7 @@ void frm_gssi_editor::Text1_KeyPress(int& key) {
     const int row = grid1->Row();
     const int col = grid1->Col();
     switch (key) {
-    case platform::vbKeyBack: {
+    case platform::kKeyBack: {
         const int caret = Text1->cursorPosition();
         if (caret > 0) {
             QString text = Text1->text();
@@ -391,10 +392,10 @@ void frm_gssi_editor::Text1_KeyPress(int& key) {
         }
         return; // the editor removes it from its own text
     }
-    case platform::vbKeyTab:
+    case platform::kKeyTab:
         key = 0;
         return;
-    case platform::vbKeyReturn: {
+    case platform::kKeyReturn: {
         key = 0;
         QString text = Text1->text();
         keeping_doc_mark([&] { gridedit::commit_cell_text(grid1, text, 0); });
@@ -407,7 +408,7 @@ void frm_gssi_editor::Text1_KeyPress(int& key) {
         grid1->setFocus();
         return;
     }
-    case platform::vbKeyEscape:
+    case platform::kKeyEscape:
     case 37:
     case 38:
     case 39:

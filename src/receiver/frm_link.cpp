@@ -20,7 +20,7 @@ namespace {
 constexpr int kBlkFileType = 17;
 constexpr int kDelayEntryTwoSeconds = 21;
 
-QString two(int n) {
+QString link_two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -215,14 +215,14 @@ void frm_link::read_groups() {
         SComm1->then(
             [this, g] {
                 ProgressBar1->setValue(g);
-                SComm1->send(QStringLiteral("MG") + two(g));
+                SComm1->send(QStringLiteral("MG") + link_two(g));
             },
             200);
     for (int g = 0; g < 10; ++g)
         SComm1->then(
             [this, g] {
                 ProgressBar1->setValue(g + 9);
-                SComm1->send(QStringLiteral("SG") + two(g));
+                SComm1->send(QStringLiteral("SG") + link_two(g));
             },
             200);
     SComm1->then([this] {

@@ -4,8 +4,8 @@
 #include "core/dv1_tables.h"
 #include "grid/key_filters.h"
 #include "platform/dialogs.h"
+#include "platform/key_codes.h"
 #include "platform/sound.h"
-#include "platform/vb_keys.h"
 #include "receiver/offset_table.h"
 #include "receiver/table_link.h"
 
@@ -16,16 +16,16 @@
 #include <QPushButton>
 
 namespace {
-const char* const kCaption = "Edit Offset Frequencies:";
+const char* const kOffsetCaption = "Edit Offset Frequencies:";
 
-QString two(int n) {
+QString offset_two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 } // namespace
 
 frm_offset::frm_offset(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_offset"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kOffsetCaption));
     auto* grid = new QGridLayout(this);
     for (int i = 0; i <= offset_table::kOffsets; ++i) {
         auto* label =
@@ -48,7 +48,7 @@ frm_offset::frm_offset(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
         }
         auto* keys = platform::KeyBridge::attach(box);
         keys->KeyPress = [](int& key) {
-            if (key == platform::vbKeyReturn ||
+            if (key == platform::kKeyReturn ||
                 textmodule::filter_decimal_key(key) == KeyVerdict::Swallow)
                 key = 0;
         };
@@ -116,13 +116,14 @@ void frm_offset::read_offsets() {
     // answer after "VFZ" is not to be trusted alone.
     ask(1);
     for (int n = 0; n <= offset_table::kOffsets; ++n) {
-        SComm1->then([this, n] { setWindowTitle(QStringLiteral("Reading OFFSET: ") + two(n)); });
+        SComm1->then(
+            [this, n] { setWindowTitle(QStringLiteral("Reading OFFSET: ") + offset_two(n)); });
         ask(n);
     }
     SComm1->then([this] {
         setWindowTitle(QStringLiteral("Finished reading OFFSET."));
         SComm1->send(QStringLiteral("EX"));
-        setWindowTitle(QString::fromLatin1(kCaption));
+        setWindowTitle(QString::fromLatin1(kOffsetCaption));
         verwerk_data();
     });
 }
@@ -151,7 +152,7 @@ void frm_offset::send_offsets() {
         setWindowTitle(QStringLiteral("Finished sending OFFSET."));
         SComm1->send(QStringLiteral("EX"));
         SComm1->close();
-        setWindowTitle(QString::fromLatin1(kCaption));
+        setWindowTitle(QString::fromLatin1(kOffsetCaption));
     });
 }
 

@@ -18,12 +18,12 @@
 namespace {
 constexpr int kItemData = Qt::UserRole;
 constexpr int kLastBank = 39;
-const char* const kCaption = "Edit Pass Frequencies";
+const char* const kPassCaption = "Edit Pass Frequencies";
 } // namespace
 
 frm_pass::frm_pass(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_pass"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kPassCaption));
     auto* grid = new QGridLayout(this);
 
     auto* bank_frame = new QGroupBox(QStringLiteral("Search Bank:"), this);
@@ -119,7 +119,7 @@ void frm_pass::read_banks() {
     } else {
         bank_read(Combo1->currentText());
         SComm1->then([this] {
-            setWindowTitle(QString::fromLatin1(kCaption));
+            setWindowTitle(QString::fromLatin1(kPassCaption));
             verwerk_data();
         });
     }

@@ -2,8 +2,8 @@
 
 #include "grid/key_filters.h"
 #include "platform/dialogs.h"
+#include "platform/key_codes.h"
 #include "platform/sound.h"
-#include "platform/vb_keys.h"
 #include "receiver/priority_setting.h"
 #include "receiver/table_link.h"
 
@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 namespace {
-const char* const kCaption = "Priority Channel Settings:";
+const char* const kPriCaption = "Priority Channel Settings:";
 
 // Selects list position `n` when the list has it.
 void select(QComboBox* combo, std::optional<int> n) {
@@ -25,7 +25,7 @@ void select(QComboBox* combo, std::optional<int> n) {
 
 frm_pri::frm_pri(QWidget* parent) : TableWindow(200, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_pri"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kPriCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet(QStringLiteral("frm_pri { background: white; }"));
     auto* grid = new QGridLayout(this);
@@ -110,7 +110,7 @@ void frm_pri::apply_reply(const QString& reply) {
         setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
         return;
     }
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kPriCaption));
     if (setting.enabled) Check2->setChecked(*setting.enabled);
     if (setting.bank && setting.channel) {
         select(Combo1, setting.bank);

@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 namespace {
-const char* const kCaption = "Mamage SD Card:";
+const char* const kSdcardCaption = "Mamage SD Card:";
 
 QString css_color(int bgr) {
     return QStringLiteral("background: #%1%2%3;")
@@ -27,7 +27,7 @@ QString css_color(int bgr) {
 
 frm_sdcard::frm_sdcard(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_sdcard"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kSdcardCaption));
     auto* grid = new QGridLayout(this);
     Label1 = new QLabel(QStringLiteral("---"), this);
     grid->addWidget(Label1, 0, 0, 1, 3);

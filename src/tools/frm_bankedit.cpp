@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("bankedit");
+const QString kBankeditSection = QStringLiteral("bankedit");
 
 } // namespace
 
@@ -125,7 +125,7 @@ void frm_bankedit::Form_Load() {
     QCheckBox* boxes[] = {check3d2[0], check3d2[1], check3d2[2], check3d1};
     for (int i = 0; i < 4; ++i)
         if (basRegistry::get_setting(QStringLiteral("opt%1").arg(i + 1), QStringLiteral("0x"),
-                                     kSection) == QLatin1String("1"))
+                                     kBankeditSection) == QLatin1String("1"))
             boxes[i]->setChecked(true);
 }
 
@@ -203,7 +203,7 @@ void frm_bankedit::Form_QueryUnload() {
     for (int i = 0; i < 4; ++i)
         basRegistry::save_setting(QStringLiteral("opt%1").arg(i + 1),
                                   boxes[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                                  kSection);
+                                  kBankeditSection);
 }
 
 void frm_bankedit::closeEvent(QCloseEvent* e) {

@@ -8,7 +8,7 @@
 #include "mainwindow/main_state.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("bnames");
+const QString kBanknamesSection = QStringLiteral("bnames");
 
 struct CommandDef {
     int index;
@@ -248,13 +248,15 @@ void frm_banknames::Command1_Click() {
         g_bank_names[i] = Text1[i]->text().left(g_tag_len);
         if (global)
             basRegistry::save_setting(QStringLiteral("bank_name%1").arg(i), Text1[i]->text(),
-                                      kSection);
+                                      kBanknamesSection);
         g_bank_enabled[i] = chk_ena[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     }
     g_global_bank_names = false;
-    basRegistry::save_setting(QStringLiteral("global_names"), QStringLiteral("False"), kSection);
+    basRegistry::save_setting(QStringLiteral("global_names"), QStringLiteral("False"),
+                              kBanknamesSection);
     if (global) {
-        basRegistry::save_setting(QStringLiteral("global_names"), QStringLiteral("True"), kSection);
+        basRegistry::save_setting(QStringLiteral("global_names"), QStringLiteral("True"),
+                                  kBanknamesSection);
         g_global_bank_names = true;
     }
     g_doc_modified = 1;

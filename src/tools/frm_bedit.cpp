@@ -9,8 +9,8 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/sound.h"
-#include "platform/vb_keys.h"
 #include "platform/window_placement.h"
 #include "tools/bulk_edit.h"
 #include "tools/easy_fill.h"
@@ -31,7 +31,7 @@
 namespace {
 
 QPointer<frm_bedit> g_bulk_edit;
-const QString kSection = QStringLiteral("com");
+const QString kBeditSection = QStringLiteral("com");
 
 void digits_only(QLineEdit* box) {
     platform::KeyBridge* keys = platform::KeyBridge::attach(box);
@@ -161,7 +161,7 @@ void frm_bedit::Form_Load() {
         box->setToolTip(g_bank_names[static_cast<std::size_t>(i)]);
         box->setChecked(basRegistry::get_setting(QStringLiteral("bulk_banksel%1").arg(i),
                                                  QStringLiteral("1x"),
-                                                 kSection) == QLatin1String("1"));
+                                                 kBeditSection) == QLatin1String("1"));
     }
 }
 
@@ -171,7 +171,7 @@ void frm_bedit::Form_QueryUnload() {
     for (int i = 0; i < 40; ++i)
         basRegistry::save_setting(
             QStringLiteral("bulk_banksel%1").arg(i),
-            Check1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), kSection);
+            Check1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), kBeditSection);
 }
 
 void frm_bedit::closeEvent(QCloseEvent* e) {

@@ -7,9 +7,9 @@
 #include "core/pacing.h"
 #include "grid/key_filters.h"
 #include "platform/clipboard.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -26,7 +26,7 @@ namespace {
 
 QPointer<frm_calc> g_calc;
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void calc_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -65,7 +65,7 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (int row = 0; row <= 1; ++row) {
         const int top = 240 + row * 600;
         auto* label = new QLabel(QLatin1String(labels[row]), this);
-        place(label, 120, top + 60, 720, 255);
+        calc_place(label, 120, top + 60, 720, 255);
         Label1.set(row, label);
         ControlArray<QLineEdit>& pair = row == 0 ? Text1 : Text2;
         for (int i = 0; i <= 1; ++i) {
@@ -73,13 +73,13 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Window) {
             box->setObjectName(QStringLiteral("%1(%2)").arg(row == 0 ? "Text1" : "Text2").arg(i));
             box->setFont(boxes);
             box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #00FF00; }"));
-            place(box, i == 0 ? 840 : 2760, top, 1095, 375);
+            calc_place(box, i == 0 ? 840 : 2760, top, 1095, 375);
             box->installEventFilter(this);
             pair.set(i, box);
         }
         auto* copy = new QPushButton(QStringLiteral("Copy"), this);
         copy->setObjectName(QStringLiteral("Command3(%1)").arg(row));
-        place(copy, 3960, top, 735, 375);
+        calc_place(copy, 3960, top, 735, 375);
         Command3.set(row, copy);
         connect(copy, &QPushButton::clicked, this, [this, row] { Command3_Click(row); });
     }
@@ -87,13 +87,13 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Window) {
     Text2[0]->setMaxLength(4);
     Command1 = new QPushButton(QStringLiteral(">> HEX ="), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, 1980, 240, 735, 375);
+    calc_place(Command1, 1980, 240, 735, 375);
     Command2 = new QPushButton(QStringLiteral(">> DEC ="), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, 1980, 840, 735, 375);
+    calc_place(Command2, 1980, 840, 735, 375);
     Command4 = new QPushButton(QStringLiteral("Close"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    place(Command4, 3960, 1290, 735, 315);
+    calc_place(Command4, 3960, 1290, 735, 315);
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command4, Command3[0],
                                                       Command3[1], Label1[0], Label1[1]})
         controls::fit_caption(w);
@@ -111,7 +111,7 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (int i = 0; i <= 1; ++i) {
         auto* dec_keys = platform::KeyBridge::attach(Text1[i]);
         dec_keys->KeyPress = [this](int& key) {
-            if (key == platform::vbKeyReturn) {
+            if (key == platform::kKeyReturn) {
                 key = 0;
                 Command1_Click();
                 return;
@@ -122,7 +122,7 @@ frm_calc::frm_calc(QWidget* parent) : QWidget(parent, Qt::Window) {
         };
         auto* hex_keys = platform::KeyBridge::attach(Text2[i]);
         hex_keys->KeyPress = [this](int& key) {
-            if (key == platform::vbKeyReturn) {
+            if (key == platform::kKeyReturn) {
                 key = 0;
                 Command2_Click();
                 return;

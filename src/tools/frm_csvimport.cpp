@@ -45,7 +45,7 @@ using platform::twips_to_px;
 namespace {
 
 QPointer<frm_csvimport> g_mapper;
-const QString kSection = QStringLiteral("csv");
+const QString kCsvimportSection = QStringLiteral("csv");
 
 // The readers take fields longer than a grid cell holds; such a field is cut
 // where it lands, and the user hears of it once, with the first cell cut.
@@ -333,8 +333,8 @@ void frm_csvimport::Form_Load() {
                              ? QGuiApplication::primaryScreen()->geometry()
                              : QRect(0, 0, 1920, 1080);
     auto setting = [](const char* name, const char* fallback) {
-        const QString text =
-            basRegistry::get_setting(QLatin1String(name), QLatin1String(fallback), kSection);
+        const QString text = basRegistry::get_setting(QLatin1String(name), QLatin1String(fallback),
+                                                      kCsvimportSection);
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         return ok ? value : -1.0;
@@ -379,12 +379,13 @@ void frm_csvimport::Form_QueryUnload() {
     // The frame's place, as the load puts it back; the client area's size.
     const QRect g = geometry();
     basRegistry::save_setting(QStringLiteral("csvleft"), QString::number(pos().x() * 15),
-                              kSection);
-    basRegistry::save_setting(QStringLiteral("csvtop"), QString::number(pos().y() * 15), kSection);
+                              kCsvimportSection);
+    basRegistry::save_setting(QStringLiteral("csvtop"), QString::number(pos().y() * 15),
+                              kCsvimportSection);
     basRegistry::save_setting(QStringLiteral("csvwidth"), QString::number(g.width() * 15),
-                              kSection);
+                              kCsvimportSection);
     basRegistry::save_setting(QStringLiteral("csvheight"), QString::number(g.height() * 15),
-                              kSection);
+                              kCsvimportSection);
     cleardata();
 }
 

@@ -11,8 +11,8 @@
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
-#include "platform/vb_keys.h"
 #include "tools/easy_fill.h"
 
 #include <QCheckBox>
@@ -40,20 +40,20 @@ void filter_keys(QLineEdit* box, KeyVerdict (*filter)(int)) {
     };
 }
 
-FlexGrid* bank_grid(int bank) {
+FlexGrid* efill_bank_grid(int bank) {
     return g_grid_host ? g_grid_host->convgrid[bank] : nullptr;
 }
 
 // A column of the model's channel grid by caption; 0 when it has none.
 int column(const QString& caption) {
-    const int c = caption.isEmpty() ? -1 : gridedit::g_get_colnum(bank_grid(0), caption);
+    const int c = caption.isEmpty() ? -1 : gridedit::g_get_colnum(efill_bank_grid(0), caption);
     return c >= 1 && c <= 998 ? c : 0;
 }
 
 void write_cell(int channel, int col, const QString& text) {
     if (col <= 0) return;
     const easy_fill::Position p = easy_fill::channel_position(channel);
-    FlexGrid* grid = bank_grid(p.bank);
+    FlexGrid* grid = efill_bank_grid(p.bank);
     if (!grid || p.row >= grid->Rows() || col >= grid->Cols()) return;
     grid->setTextMatrix(p.row, col, text);
 }
@@ -223,7 +223,7 @@ void frm_efill::Form_Load() {
     const int bank = g_current_bank;
     int from = base;
     int to = base;
-    if (FlexGrid* grid = bank_grid(bank)) {
+    if (FlexGrid* grid = efill_bank_grid(bank)) {
         from = base + grid->Row() - 1;
         to = base + grid->RowSel() - 1;
     }

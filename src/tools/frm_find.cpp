@@ -11,8 +11,8 @@
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,7 +33,7 @@ namespace {
 
 QPointer<frm_find> g_find;
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void find_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -122,38 +122,38 @@ frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QLatin1String(labels[i].text), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        place(label, labels[i].left, labels[i].top, labels[i].width, 255);
+        find_place(label, labels[i].left, labels[i].top, labels[i].width, 255);
         Label1.set(i, label);
     }
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    place(Text1, 1140, 120, 1695, 315);
+    find_place(Text1, 1140, 120, 1695, 315);
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    place(Text2, 1140, 480, 1695, 315);
+    find_place(Text2, 1140, 480, 1695, 315);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
-    place(Combo1, 1140, 840, 1695, 315);
+    find_place(Combo1, 1140, 840, 1695, 315);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 120, 1260, 2715, 675);
+    find_place(Frame1, 120, 1260, 2715, 675);
     const char* scopes[] = {"Current Bank", "All Banks"};
     for (int i = 0; i <= 1; ++i) {
         auto* option = new QRadioButton(QLatin1String(scopes[i]), Frame1);
         option->setObjectName(QStringLiteral("Option3D1(%1)").arg(i));
-        place(option, 120, 120 + i * 270, 2400, 255);
+        find_place(option, 120, 120 + i * 270, 2400, 255);
         Option3D1.set(i, option);
     }
     Option3D1[0]->setChecked(true);
 
     Command1 = new QPushButton(QStringLiteral("Find >"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, 3000, 120, 1335, 375);
+    find_place(Command1, 3000, 120, 1335, 375);
     Command2 = new QPushButton(QStringLiteral("Replace >"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, 3000, 600, 1335, 375);
+    find_place(Command2, 3000, 600, 1335, 375);
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -164,7 +164,7 @@ frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (QLineEdit* box : {Text1, Text2}) {
         platform::KeyBridge* keys = platform::KeyBridge::attach(box);
         keys->KeyPress = [this](int& key) {
-            if (key != platform::vbKeyReturn) return;
+            if (key != platform::kKeyReturn) return;
             key = 0;
             Command1_Click();
         };

@@ -44,14 +44,13 @@ constexpr int kButtonWidth = 1815;
 constexpr int kDeleteLeft = 2040;
 constexpr int kSelectDupsLeft = 3960;
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void find_enh_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
-
 // The shown buttons of the bottom row, left to right, each at least as wide
 // as its caption needs (the font may be wider than the design's), moved
-// right where the one before grew; "Done" keeps its place at the right.
+// right where the one before grew; "Done" keeps its find_enh_place at the right.
 void fit_button_row(const std::vector<QPushButton*>& row) {
     std::vector<QPushButton*> shown;
     for (QPushButton* b : row)
@@ -99,25 +98,25 @@ void frm_find_enh::create_controls() {
     auto button = [this](const char* name, const char* caption, int left, int top) {
         auto* b = new QPushButton(QLatin1String(caption), this);
         b->setObjectName(QLatin1String(name));
-        place(b, left, top, kButtonWidth, kButtonHeight);
+        find_enh_place(b, left, top, kButtonWidth, kButtonHeight);
         return b;
     };
 
     Label1 = new QLabel(QStringLiteral("Search Results:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, 120, 120, 3000, 255);
+    find_enh_place(Label1, 120, 120, 3000, 255);
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    place(ListView1, 120, 420, kWidth - 240, 6240);
+    find_enh_place(ListView1, 120, 420, kWidth - 240, 6240);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(false);
-    place(ProgressBar1, 120, 6780, kWidth - 240, 255);
+    find_enh_place(ProgressBar1, 120, 6780, kWidth - 240, 255);
 
     Command2 = button("Command2", "Copy To Clipboard", 120, kButtonTop);
     Command3 = button("Command3", "Delete Selected Channels", kDeleteLeft, kButtonTop);
@@ -136,23 +135,23 @@ void frm_find_enh::create_controls() {
     Command5->setVisible(false);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    place(Text1, kOffScreen, 1320, 1815, 315);
+    find_enh_place(Text1, kOffScreen, 1320, 1815, 315);
     Command10 = button("Command10", "Command10", kOffScreen, 1740);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    place(List1, kOffScreen, 2340, 2400, 1800);
+    find_enh_place(List1, kOffScreen, 2340, 2400, 1800);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    place(Label2, kOffScreen, 4260, 2400, 255);
+    find_enh_place(Label2, kOffScreen, 4260, 2400, 255);
     ListView2 = new QTreeWidget(this);
     ListView2->setObjectName(QStringLiteral("ListView2"));
     ListView2->setRootIsDecorated(false);
-    place(ListView2, kOffScreen, 4620, 3600, 1800);
+    find_enh_place(ListView2, kOffScreen, 4620, 3600, 1800);
     const char* options[] = {"Active Bank", "All Banks"};
     for (int i = 0; i <= 1; ++i) {
         auto* option = new QRadioButton(QLatin1String(options[i]), this);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        place(option, kOffScreen, 6540 + i * 300, 1815, 255);
+        find_enh_place(option, kOffScreen, 6540 + i * 300, 1815, 255);
         Option1.set(i, option);
     }
 

@@ -11,9 +11,9 @@
 #include "mainwindow/main_state.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
+#include "platform/key_codes.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 #include "tools/search_settings_snapshot.h"
 
 #include <QComboBox>
@@ -32,7 +32,7 @@ namespace {
 constexpr int kRows = 10;
 QString g_preset_file_for_tests;
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void sevent_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -81,13 +81,13 @@ frm_sevent::frm_sevent(QWidget* parent) : QDialog(parent) {
     const std::pair<int, const char*> headings[] = {
         {480, "Start:"}, {1680, "End:"}, {2880, "Alpha Tag:"}, {5040, "Preset Search Ranges:"}};
     for (const auto& [left, caption] : headings)
-        place(new QLabel(QLatin1String(caption), this), left, 40, 2400, 240);
+        sevent_place(new QLabel(QLatin1String(caption), this), left, 40, 2400, 240);
 
     for (int row = 0; row < kRows; ++row) {
         const int top = 300 + row * 360;
         auto* number = new QLabel(this);
         number->setObjectName(QStringLiteral("lbl_row(%1)").arg(row));
-        place(number, 120, top + 30, 330, 255);
+        sevent_place(number, 120, top + 30, 330, 255);
         lbl_row.set(row, number);
         const std::pair<ControlArray<QLineEdit>*, const char*> boxes[] = {
             {&Text1, "Text1"}, {&Text2, "Text2"}, {&Text3, "Text3"}};
@@ -95,7 +95,7 @@ frm_sevent::frm_sevent(QWidget* parent) : QDialog(parent) {
             auto* box = new QLineEdit(this);
             box->setObjectName(
                 QStringLiteral("%1(%2)").arg(QLatin1String(boxes[i].second)).arg(row));
-            place(box, 480 + i * 1200, top, i == 2 ? 1935 : 1095, 315);
+            sevent_place(box, 480 + i * 1200, top, i == 2 ? 1935 : 1095, 315);
             boxes[i].first->set(row, box);
             auto* keys = platform::KeyBridge::attach(box);
             keys->KeyPress = [this, row, i](int& key) {
@@ -115,13 +115,13 @@ frm_sevent::frm_sevent(QWidget* parent) : QDialog(parent) {
         auto* presets = new QComboBox(this);
         presets->setObjectName(QStringLiteral("Combo3(%1)").arg(row));
         presets->setEditable(false);
-        place(presets, 5040, top, 4215, 315);
+        sevent_place(presets, 5040, top, 4215, 315);
         connect(presets, &QComboBox::activated, this, [this, row](int) { Combo3_Click(row); });
         Combo3.set(row, presets);
     }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::VLine);
-    place(line, 4920, 300, 60, 3600);
+    sevent_place(line, 4920, 300, 60, 3600);
 
     lbl_note = new QLabel(QStringLiteral("Preset Search ranges are stored in src.txt file.    You "
                                          "can edit src.txt in Notepad and add your personal preset "
@@ -132,16 +132,16 @@ frm_sevent::frm_sevent(QWidget* parent) : QDialog(parent) {
     QPalette blue = lbl_note->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     lbl_note->setPalette(blue);
-    place(lbl_note, 120, 3990, 6600, 600);
+    sevent_place(lbl_note, 120, 3990, 6600, 600);
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     colour_button(Command2, 255, 192, 192);
-    place(Command2, 6960, 4080, 1095, 375);
+    sevent_place(Command2, 6960, 4080, 1095, 375);
     Command1 = new QPushButton(QStringLiteral("Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     colour_button(Command1, 192, 255, 192);
-    place(Command1, 8160, 4080, 1095, 375);
+    sevent_place(Command1, 8160, 4080, 1095, 375);
     Command6 = new QPushButton(QStringLiteral("Clear"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command3 = new QPushButton(this);

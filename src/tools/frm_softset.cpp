@@ -26,11 +26,11 @@ namespace {
 constexpr int kWindowFrameTwips = 405;
 constexpr int kWindowWidthTwips = 6720;
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void softset_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
-void move_twips(QWidget* w, int left, int top) {
+void softset_move_twips(QWidget* w, int left, int top) {
     w->move(twips_to_px(left), twips_to_px(top));
 }
 
@@ -42,7 +42,7 @@ int top_twips(const QWidget* w) {
     return platform::px_to_twips(w->y());
 }
 
-bool model_in(std::initializer_list<int> codes) {
+bool softset_model_in(std::initializer_list<int> codes) {
     for (int code : codes)
         if (g_model_code == code) return true;
     return false;
@@ -107,12 +107,12 @@ frm_softset::frm_softset(QWidget* parent) : QDialog(parent) {
 
     Frame1 = new QGroupBox(QStringLiteral("Folders:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 120, 60, 6360, 1095);
+    softset_place(Frame1, 120, 60, 6360, 1095);
 
     const auto check = [this](const char* name, const char* text, int left, int top, int width) {
         auto* box = new QCheckBox(QLatin1String(text), Frame1);
         box->setObjectName(QLatin1String(name));
-        place(box, left, top, width, 255);
+        softset_place(box, left, top, width, 255);
         return box;
     };
     const auto field = [this](QWidget* parent, int index, int left, int top) {
@@ -123,7 +123,7 @@ frm_softset::frm_softset(QWidget* parent) : QDialog(parent) {
         QPalette cyan = label->palette();
         cyan.setColor(QPalette::Window, QColor(224, 255, 255));
         label->setPalette(cyan);
-        place(label, left, top, 4800, 285);
+        softset_place(label, left, top, 4800, 285);
         Label6.set(index, label);
     };
     const auto button = [](QWidget* parent, const char* name, const char* text, int left, int top,
@@ -131,7 +131,7 @@ frm_softset::frm_softset(QWidget* parent) : QDialog(parent) {
         auto* b = new QPushButton(QLatin1String(text), parent);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
-        place(b, left, top, width, 285);
+        softset_place(b, left, top, width, 285);
         return b;
     };
 
@@ -149,13 +149,13 @@ frm_softset::frm_softset(QWidget* parent) : QDialog(parent) {
         const char* texts[] = {"Default Service Type:", "Default Scanner Model:"};
         auto* label = new QLabel(QLatin1String(texts[i]), Frame1);
         label->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        place(label, 3240, 1680 + i * 360, 1800, 255);
+        softset_place(label, 3240, 1680 + i * 360, 1800, 255);
         label->hide();
         Label2.set(i, label);
     }
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    place(Combo1, 3240, 1980, 2200, 315);
+    softset_place(Combo1, 3240, 1980, 2200, 315);
     Check5 = check("Check5", "ANT 2 = Default", 3240, 1980, 2400);
     Check6 = check("Check6", "Round Euro Airband steps (UBC125XLT only)", 120, 1800, 3400);
     Check7 = check("Check7", "Default GPS on", 120, 2280, 2400);
@@ -163,7 +163,7 @@ frm_softset::frm_softset(QWidget* parent) : QDialog(parent) {
     Check9 = check("Check9", "DV3 RF Amp On", 3600, 1800, 2400);
     Combo2 = new QComboBox(Frame1);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    place(Combo2, 3240, 2280, 2800, 315);
+    softset_place(Combo2, 3240, 2280, 2800, 315);
     for (QWidget* w : std::initializer_list<QWidget*>{Check4, Combo1, Check5, Check6, Check7,
                                                       Check8, Check9, Combo2})
         w->hide();
@@ -171,7 +171,7 @@ frm_softset::frm_softset(QWidget* parent) : QDialog(parent) {
     // Right of the visible area: the backup folder, which nothing uses.
     Label1 = new QLabel(QStringLiteral("Backup Folder:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, kWindowWidthTwips + 240, 240, 1500, 255);
+    softset_place(Label1, kWindowWidthTwips + 240, 240, 1500, 255);
     field(this, 1, kWindowWidthTwips + 240, 540);
     Command5.set(1, button(this, "Command5(1)", "...", kWindowWidthTwips + 5120, 540, 375));
 
@@ -207,7 +207,7 @@ void frm_softset::Form_Load() {
     Check7->setChecked(is_on(21));
     Check8->setChecked(is_on(23));
     Check9->setChecked(is_on(24));
-    move_twips(Check5, left_twips(Check5), top_twips(Check4));
+    softset_move_twips(Check5, left_twips(Check5), top_twips(Check4));
     Label6[0]->setText(g_options[2]);
     Label6[0]->setToolTip(g_options[2]);
     Label6[2]->setText(g_options[5]);
@@ -240,30 +240,30 @@ void frm_softset::Form_Load() {
         frame_height(2235);
         set_window_height(3720);
         Check1->setText(QStringLiteral("Autoload this file:"));
-        move_twips(Label2[0], left_twips(Check4), top_twips(Check4));
+        softset_move_twips(Label2[0], left_twips(Check4), top_twips(Check4));
         Label2[0]->show();
-        move_twips(Check4, 5280, top_twips(Check4));
+        softset_move_twips(Check4, 5280, top_twips(Check4));
         Check4->show();
         Label2[1]->show();
         Check7->show();
         frame_height(2535);
-        move_twips(Combo1, 2040, top_twips(Label2[0]));
+        softset_move_twips(Combo1, 2040, top_twips(Label2[0]));
         Combo1->show();
         combos::fill_choice_list(Combo1, QStringLiteral("Service Type"), 0, 0, QString(), 0);
         select_service_type();
     }
-    if (model_in({75, 100, 101, 125, 260, 370, 1006, 1020, 1030, 1031, 5001})) {
+    if (softset_model_in({75, 100, 101, 125, 260, 370, 1006, 1020, 1030, 1031, 5001})) {
         frame_height(2235);
         set_window_height(3600);
         Check1->setText(QStringLiteral("Autoload this file:"));
-        move_twips(Label2[0], left_twips(Check4), top_twips(Label2[0]));
+        softset_move_twips(Label2[0], left_twips(Check4), top_twips(Label2[0]));
         select_service_type();
     }
-    if (model_in({101, 125, 260, 370, 1030, 1031, 5001})) {
-        move_twips(Check6, 120, 1800);
+    if (softset_model_in({101, 125, 260, 370, 1030, 1031, 5001})) {
+        softset_move_twips(Check6, 120, 1800);
         Check6->show();
         if (g_model_code != 101) {
-            move_twips(Check8, 120, 1800 + 320);
+            softset_move_twips(Check8, 120, 1800 + 320);
             Check8->show();
         }
         Check6->setChecked(is_on(10));
@@ -274,8 +274,8 @@ void frm_softset::Form_Load() {
     }
 
     const int buttons_top = top_twips(Frame1) + platform::px_to_twips(Frame1->height()) + 60;
-    move_twips(SonicClick1, left_twips(SonicClick1), buttons_top);
-    move_twips(SonicClick2, left_twips(SonicClick2), buttons_top);
+    softset_move_twips(SonicClick1, left_twips(SonicClick1), buttons_top);
+    softset_move_twips(SonicClick2, left_twips(SonicClick2), buttons_top);
 }
 
 void frm_softset::Command5_Click(int index) {

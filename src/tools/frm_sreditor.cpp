@@ -28,18 +28,18 @@ using search_channels::ServiceGrid;
 
 namespace {
 
-constexpr int kWidth = 8730;
-constexpr int kHeight = 9810;
+constexpr int kSreditorWidth = 8730;
+constexpr int kSreditorHeight = 9810;
 constexpr int kMinimum = 5000;
 // Tops on the tab control are given from its outer edge; a page starts below
 // the tab row.
 constexpr int kTabRow = 380;
-constexpr int kGridTop = 840;
+constexpr int kSreditorGridTop = 840;
 constexpr int kSettingsTop = 840;
 constexpr int kModel100Top = 500;
 constexpr int kStripe = platform::rgb(128, 255, 128);
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void sreditor_place(QWidget* w, int left, int top, int width, int height) {
     if (w)
         w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width),
                        twips_to_px(height));
@@ -105,7 +105,7 @@ void fill_flags(FlexGrid* grid, const QString& flags, ServiceGrid kind) {
 }
 
 // Each channel's digit rebuilt from the cells that read exactly "On", written
-// in place so that the string keeps its length.
+// in sreditor_place so that the string keeps its length.
 void store_flags(const FlexGrid* grid, QString& flags, ServiceGrid kind) {
     if (!grid) return;
     for (int i = 1; i <= flags.size() && i < grid->Rows(); ++i) {
@@ -163,7 +163,7 @@ frm_sreditor::frm_sreditor(QWidget* parent) : QDialog(parent) {
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     Form_Load();
-    setFixedSize(twips_to_px(kWidth), twips_to_px(kHeight));
+    setFixedSize(twips_to_px(kSreditorWidth), twips_to_px(kSreditorHeight));
     Form_Resize();
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
@@ -180,11 +180,11 @@ void frm_sreditor::build_grid_tab(int tab, FlexGrid*& grid, const char* name) {
     QPalette p = hint->palette();
     p.setColor(QPalette::WindowText, Qt::blue);
     hint->setPalette(p);
-    place(hint, 120, 480 - kTabRow, 7800, 255);
+    sreditor_place(hint, 120, 480 - kTabRow, 7800, 255);
     lbl_hint.set(tab, hint);
     grid = new FlexGrid(page);
     grid->setObjectName(QLatin1String(name));
-    place(grid, 120, kGridTop - kTabRow, 5100, 6000);
+    sreditor_place(grid, 120, kSreditorGridTop - kTabRow, 5100, 6000);
 }
 
 void frm_sreditor::Form_Load() {
@@ -339,12 +339,12 @@ void frm_sreditor::Form_Resize() {
     }
     const int tab_width = width - 200;
     const int tab_height = height - 1200;
-    place(SSTab1, 100, 120, tab_width, tab_height);
+    sreditor_place(SSTab1, 100, 120, tab_width, tab_height);
     for (FlexGrid* grid : {marinegrid, cbgrid, sr2grid})
         grid->resize(grid->width(), twips_to_px(tab_height - 1500));
-    place(Command2, width - 2500, height - 900, 1095, 375);
-    place(Command1, width - 2500 + 1200, height - 900, 1095, 375);
-    place(lbl_note, 120, tab_height + 160, width - 2800, 255);
+    sreditor_place(Command2, width - 2500, height - 900, 1095, 375);
+    sreditor_place(Command1, width - 2500 + 1200, height - 900, 1095, 375);
+    sreditor_place(lbl_note, 120, tab_height + 160, width - 2800, 255);
     if (QGroupBox* first = fra_settings[3]) {
         first->resize(twips_to_px(tab_width - (g_model_code == 100 ? 250 : 450)), first->height());
         for (int tab = 4; tab <= 8; ++tab)

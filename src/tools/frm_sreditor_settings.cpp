@@ -9,9 +9,9 @@
 #include "core/fixed_digits.h"
 #include "core/frequency_normaliser.h"
 #include "grid/key_filters.h"
+#include "platform/key_codes.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,14 +30,14 @@ using platform::twips_to_px;
 
 namespace {
 
-constexpr int kTabRow = 380;
-constexpr int kSettingsTop = 840;
+constexpr int kSreditorSettingsTabRow = 380;
+constexpr int kSreditorSettingsSettingsTop = 840;
 constexpr int kMaxEntries = 50;
 // The Stalker tab's group frames.
 constexpr int kStalkerFrame = 8;
 constexpr int kPoliceFireFrame = 9;
 
-void place(QWidget* w, int left, int top, int width, int height) {
+void sreditor_settings_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
@@ -102,7 +102,8 @@ void frm_sreditor::build_settings_tabs() {
     for (int tab = 3; tab <= 8; ++tab) {
         auto* frame = new QGroupBox(QStringLiteral("Settings:"), SSTab1->widget(tab));
         frame->setObjectName(QStringLiteral("fra_settings(%1)").arg(tab));
-        place(frame, 120, kSettingsTop - kTabRow, 8080, 7110);
+        sreditor_settings_place(frame, 120, kSreditorSettingsSettingsTop - kSreditorSettingsTabRow,
+                                8080, 7110);
         fra_settings.set(tab, frame);
     }
     // Tabs 3 to 6: options, search groups (3 to 5), lock-out list tab - 3.
@@ -117,17 +118,17 @@ void frm_sreditor::build_settings_tabs() {
     QGroupBox* custom = fra_settings[7];
     fra_data = new QGroupBox(QStringLiteral("Data:"), custom);
     fra_data->setObjectName(QStringLiteral("fra_data"));
-    place(fra_data, 120, 300, 3600, 1380);
+    sreditor_settings_place(fra_data, 120, 300, 3600, 1380);
     const char* labels[] = {"Start:", "Stop:", "Alpha Tag:"};
     for (int box = 0; box <= 2; ++box) {
         auto* label = new QLabel(QLatin1String(labels[box]), fra_data);
         label->setObjectName(QStringLiteral("lbl_data(%1)").arg(box));
-        place(label, 120, 300 + box * 360, 1000, 255);
+        sreditor_settings_place(label, 120, 300 + box * 360, 1000, 255);
         lbl_data.set(box, label);
         auto* text = new QLineEdit(fra_data);
         text->setObjectName(QStringLiteral("Text1(%1)").arg(box));
         text->setMaxLength(box == 2 ? 16 : 9);
-        place(text, 1200, 270 + box * 360, box == 2 ? 2200 : 1200, 315);
+        sreditor_settings_place(text, 1200, 270 + box * 360, box == 2 ? 2200 : 1200, 315);
         auto* keys = platform::KeyBridge::attach(text);
         keys->KeyPress = [this, box](int& key) { Text1_KeyPress(box, key); };
         Text1.set(box, text);
@@ -142,13 +143,13 @@ void frm_sreditor::build_settings_tabs() {
     for (const auto& [index, caption] : frames) {
         auto* frame = new QGroupBox(QLatin1String(caption), stalker);
         frame->setObjectName(QStringLiteral("fra_groups(%1)").arg(index));
-        place(frame, index == kStalkerFrame ? 120 : 3960, 300, 3685, 6600);
+        sreditor_settings_place(frame, index == kStalkerFrame ? 120 : 3960, 300, 3685, 6600);
         fra_groups.set(index, frame);
         const int count = index == kStalkerFrame ? 10 : 5;
         for (int n = 0; n < count; ++n) {
             auto* box = new QCheckBox(QStringLiteral("Group %1").arg(n), frame);
             box->setObjectName(QStringLiteral("chk_group(%1)").arg(10 * index + n));
-            place(box, n < 5 ? 240 : 1920, 300 + (n % 5) * 300, 1500, 255);
+            sreditor_settings_place(box, n < 5 ? 240 : 1920, 300 + (n % 5) * 300, 1500, 255);
             chk_group.set(10 * index + n, box);
         }
         build_lockout(index == kStalkerFrame ? 5 : 6, frame, 120, 1920, 3300);
@@ -158,17 +159,17 @@ void frm_sreditor::build_settings_tabs() {
 void frm_sreditor::build_options(int tab, QWidget* parent, int top) {
     auto* frame = new QGroupBox(QStringLiteral("Options:"), parent);
     frame->setObjectName(QStringLiteral("fra_options(%1)").arg(tab));
-    place(frame, 120, top, 3600, 2040);
+    sreditor_settings_place(frame, 120, top, 3600, 2040);
     fra_options.set(tab, frame);
     auto* label = new QLabel(QStringLiteral("Mode:"), frame);
     label->setObjectName(QStringLiteral("lbl_mode(%1)").arg(tab));
-    place(label, 120, 330, 800, 255);
+    sreditor_settings_place(label, 120, 330, 800, 255);
     lbl_mode.set(tab, label);
     // A drop-down list: the options byte needs one of its items.
     auto* mode = new QComboBox(frame);
     mode->setObjectName(QStringLiteral("cmb_mode(%1)").arg(tab));
     mode->setEditable(false);
-    place(mode, 960, 270, 1335, 315);
+    sreditor_settings_place(mode, 960, 270, 1335, 315);
     cmb_mode.set(tab, mode);
     const std::pair<ControlArray<QCheckBox>*, const char*> boxes[] = {
         {&chk_attenuator, "Attenuator"},
@@ -179,7 +180,7 @@ void frm_sreditor::build_options(int tab, QWidget* parent, int top) {
     for (const auto& [array, caption] : boxes) {
         auto* box = new QCheckBox(QLatin1String(caption), frame);
         box->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(caption)).arg(tab));
-        place(box, 120, 720 + row++ * 300, 2400, 255);
+        sreditor_settings_place(box, 120, 720 + row++ * 300, 2400, 255);
         array->set(tab, box);
     }
 }
@@ -188,18 +189,18 @@ void frm_sreditor::build_groups(int frame_index, QWidget* parent, int groups, bo
                                 int top) {
     auto* frame = new QGroupBox(QStringLiteral("Search Groups:"), parent);
     frame->setObjectName(QStringLiteral("fra_groups(%1)").arg(frame_index));
-    place(frame, left, top, 3600, 420 + groups * 300);
+    sreditor_settings_place(frame, left, top, 3600, 420 + groups * 300);
     fra_groups.set(frame_index, frame);
     for (int n = 0; n < groups; ++n) {
         const int index = 10 * frame_index + n;
         auto* box = new QCheckBox(QStringLiteral("Group %1").arg(n), frame);
         box->setObjectName(QStringLiteral("chk_group(%1)").arg(index));
-        place(box, 240, 300 + n * 300, 1200, 255);
+        sreditor_settings_place(box, 240, 300 + n * 300, 1200, 255);
         chk_group.set(index, box);
         if (!att) continue;
         auto* att_box = new QCheckBox(QStringLiteral("ATT"), frame);
         att_box->setObjectName(QStringLiteral("chk_group_att(%1)").arg(index));
-        place(att_box, 1560, 300 + n * 300, 900, 255);
+        sreditor_settings_place(att_box, 1560, 300 + n * 300, 900, 255);
         chk_group_att.set(index, att_box);
     }
 }
@@ -207,24 +208,24 @@ void frm_sreditor::build_groups(int frame_index, QWidget* parent, int groups, bo
 void frm_sreditor::build_lockout(int list, QWidget* parent, int left, int top, int list_height) {
     auto* label = new QLabel(QStringLiteral("Lock Out Frequencies:"), parent);
     label->setObjectName(QStringLiteral("lbl_lockout(%1)").arg(list));
-    place(label, left, top, 2800, 255);
+    sreditor_settings_place(label, left, top, 2800, 255);
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(QStringLiteral("Text2(%1)").arg(list));
-    place(entry, left, top + 300, 1800, 315);
+    sreditor_settings_place(entry, left, top + 300, 1800, 315);
     auto* keys = platform::KeyBridge::attach(entry);
     keys->KeyPress = [this, list](int& key) { Text2_KeyPress(list, key); };
     Text2.set(list, entry);
     auto* add = new QPushButton(QStringLiteral("Add"), parent);
     add->setObjectName(QStringLiteral("Command3(%1)").arg(list));
     add->setAutoDefault(false);
-    place(add, left + 1920, top + 300, 900, 315);
+    sreditor_settings_place(add, left + 1920, top + 300, 900, 315);
     connect(add, &QPushButton::clicked, this, [this, list] { Command3_Click(list); });
     Command3.set(list, add);
     auto* box = new QListWidget(parent);
     box->setObjectName(QStringLiteral("locklist(%1)").arg(list));
     box->setSortingEnabled(true);
     box->setSelectionMode(QAbstractItemView::MultiSelection);
-    place(box, left, top + 720, 2820, list_height);
+    sreditor_settings_place(box, left, top + 720, 2820, list_height);
     connect(box, &QListWidget::itemDoubleClicked, this, [this, list, box](QListWidgetItem* item) {
         box->setCurrentItem(item, QItemSelectionModel::NoUpdate);
         locklist_DblClick(list);
@@ -233,7 +234,7 @@ void frm_sreditor::build_lockout(int list, QWidget* parent, int left, int top, i
     auto* remove = new QPushButton(QStringLiteral("Delete Selected Frequencies"), parent);
     remove->setObjectName(QStringLiteral("Command4(%1)").arg(list));
     remove->setAutoDefault(false);
-    place(remove, left, top + 720 + list_height + 120, 2820, 375);
+    sreditor_settings_place(remove, left, top + 720 + list_height + 120, 2820, 375);
     connect(remove, &QPushButton::clicked, this, [this, list] { Command4_Click(list); });
     Command4.set(list, remove);
 }
@@ -339,7 +340,7 @@ void frm_sreditor::Command3_Click(int list) {
 }
 
 void frm_sreditor::Text2_KeyPress(int list, int& key_ascii) {
-    if (key_ascii == platform::vbKeyReturn) {
+    if (key_ascii == platform::kKeyReturn) {
         key_ascii = 0;
         Command3_Click(list);
         return;

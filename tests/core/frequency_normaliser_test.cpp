@@ -21,7 +21,7 @@ private:
     QLocale saved_locale_;
 };
 
-struct Case {
+struct FrequencyNormaliserTestCase {
     int model;
     int sub_model;
     bool airband_names; // option 10
@@ -30,8 +30,9 @@ struct Case {
     bool beeps;
 };
 
-void expect_cases(std::initializer_list<Case> cases, void (*use_model)(int, int)) {
-    for (const Case& c : cases) {
+void expect_cases(std::initializer_list<FrequencyNormaliserTestCase> cases,
+                  void (*use_model)(int, int)) {
+    for (const FrequencyNormaliserTestCase& c : cases) {
         use_model(c.model, c.sub_model);
         g_options[10] = c.airband_names ? QStringLiteral("1") : QString();
         const int beeps = platform::beep_count();

@@ -4,6 +4,7 @@
 #include "directory/gps_conversions.h"
 #include "directory_fixture.h"
 #include "platform/clipboard.h"
+#include "support/event_wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,8 @@ protected:
     void TearDown() override {
         if (frm_gpslookup* w = frm_gpslookup::instance()) {
             w->close();
-            QTRY_VERIFY(frm_gpslookup::instance() == nullptr);
+            EXPECT_TRUE(testing_support::wait_for(
+                [&] { return frm_gpslookup::instance() == nullptr; }, 5000));
         }
         radioref::set_setting("gps_geocode_host", "");
         g_county_centres_file.clear();
@@ -118,7 +120,8 @@ TEST_F(GpsWindowTest, CountyCentresCopyAndSettings) {
     w->Combo1s->setCurrentIndex(5);
     w->Text2->setText("Eiffel Tower");
     QTest::mouseClick(w->Command3, Qt::LeftButton);
-    QTRY_VERIFY(frm_gpslookup::instance() == nullptr);
+    EXPECT_TRUE(
+        testing_support::wait_for([&] { return frm_gpslookup::instance() == nullptr; }, 5000));
     EXPECT_EQ(radioref::get_setting("gps_optie2", ""), "True");
     EXPECT_EQ(radioref::get_setting("gps_optie0", ""), "False");
     EXPECT_EQ(radioref::get_setting("gps_poi", ""), "Eiffel Tower");

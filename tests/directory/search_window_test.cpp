@@ -39,7 +39,8 @@ protected:
     void TearDown() override {
         if (frm_rr_search* w = frm_rr_search::instance()) {
             w->close();
-            QTRY_VERIFY(frm_rr_search::instance() == nullptr);
+            EXPECT_TRUE(testing_support::wait_for(
+                [&] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
         radioref::set_setting("rr_base_address", "");
         DirectoryFixture::TearDown();
@@ -110,11 +111,15 @@ TEST_F(SearchWindowTest, ConnectMessages) {
             for (const char* box : c.boxes)
                 dialogs.expect_message(box);
             frm_rr_search* w = frm_rr_search::show_search();
-            QTRY_COMPARE_WITH_TIMEOUT(dialogs.remaining(), 0, 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(w->lbl_status->text(), QString(c.status), 20000);
+            testing_support::wait_for([&] { return dialogs.remaining() == 0; }, 20000);
+            EXPECT_EQ(dialogs.remaining(), 0);
+            testing_support::wait_for([&] { return w->lbl_status->text() == QString(c.status); },
+                                      20000);
+            EXPECT_EQ(w->lbl_status->text(), QString(c.status));
             EXPECT_FALSE(w->Frame1->isEnabled());
             w->close();
-            QTRY_VERIFY(frm_rr_search::instance() == nullptr);
+            EXPECT_TRUE(testing_support::wait_for(
+                [&] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
         radioref::set_setting("user", "tester");
         radioref::set_password("s3cret");
@@ -257,7 +262,8 @@ TEST_F(SearchWindowTest, OpenerWithAFrequencySearchesOnceConnected) {
     frm_rr_search* w = frm_rr_search::show_search("154.3");
     EXPECT_EQ(w->CboState->currentIndex(), 54);
     EXPECT_EQ(w->CboState->currentData().toInt(), 601);
-    QTRY_VERIFY_WITH_TIMEOUT(!server->requests_for("searchStateFreq").empty(), 20000);
+    EXPECT_TRUE(testing_support::wait_for(
+        [&] { return !server->requests_for("searchStateFreq").empty(); }, 20000));
     EXPECT_EQ(server->requests_for("searchStateFreq")[0].params[0].second, "601");
     EXPECT_EQ(server->requests_for("searchStateFreq")[0].params[1].second, "0154.3000");
 }
@@ -268,7 +274,8 @@ TEST_F(SearchWindowTest, UnloadKeepsChoicesAndWidths) {
     choose(w->cbostate1, "NL - Countrywide");
     w->ListView2->setColumnWidth(2, 200);
     w->close();
-    QTRY_VERIFY(frm_rr_search::instance() == nullptr);
+    EXPECT_TRUE(
+        testing_support::wait_for([&] { return frm_rr_search::instance() == nullptr; }, 5000));
     EXPECT_EQ(radioref::get_setting("rr_src_state_text", ""), "AL / Alabama");
     EXPECT_EQ(radioref::get_setting("rr_src_state1_text", ""), "NL - Countrywide");
     EXPECT_EQ(radioref::get_setting("rr_src_state_lindex", ""), "1");
@@ -280,7 +287,8 @@ TEST_F(SearchWindowTest, UnloadKeepsChoicesAndWidths) {
     EXPECT_EQ(w->ListView2->columnWidth(0), 10000 / 15);
     w->CboState->setCurrentIndex(0);
     w->close();
-    QTRY_VERIFY(frm_rr_search::instance() == nullptr);
+    EXPECT_TRUE(
+        testing_support::wait_for([&] { return frm_rr_search::instance() == nullptr; }, 5000));
     EXPECT_EQ(radioref::get_setting("rr_src_state_text", ""), "AL / Alabama");
     basRegistry::save_setting("listwidth1", "1500", "grid");
 }
@@ -304,11 +312,12 @@ protected:
     void TearDown() override {
         if (frm_rr_search* w = frm_rr_search::instance()) {
             w->close();
-            QTRY_VERIFY(frm_rr_search::instance() == nullptr);
+            EXPECT_TRUE(testing_support::wait_for(
+                [&] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
         if (QPointer<FrmImportRR> w = FrmImportRR::instance()) {
             w->close(); // it goes by itself once closed
-            QTRY_VERIFY(w.isNull());
+            EXPECT_TRUE(testing_support::wait_for([&] { return w.isNull(); }, 5000));
         }
         basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
                                 QStringLiteral("Software\\Tarvik\\Quorvane"),
@@ -327,7 +336,8 @@ TEST_F(SearchWindowHandOver, WithoutAUserNameTheImportWindowOpens) {
     QAction* entry = form->menu_entry(QStringLiteral("Tools > RadioReference Frequency Search"));
     ASSERT_NE(entry, nullptr);
     entry->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.remaining(), 0, 20000);
+    testing_support::wait_for([&] { return dialogs.remaining() == 0; }, 20000);
+    EXPECT_EQ(dialogs.remaining(), 0);
     FrmImportRR* import = FrmImportRR::instance();
     ASSERT_NE(import, nullptr);
     EXPECT_TRUE(import->isVisible());

@@ -3,14 +3,11 @@
 
 #include "directory/trunk_records.h"
 #include "directory_converters/tree_records.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using tree_records::SystemType;
 

@@ -162,7 +162,7 @@ TEST_F(ImportCommandTest, ImportSwitchesAnEmptyServiceFilterOffAndItsErrorStops)
     ASSERT_EQ(import_parts::mark_color(window->Label13[6]), QColor(255, 0, 0));
     ASSERT_TRUE(window->lbl_status->text().startsWith("ERROR: All service tags are disabled!"));
     QLabel* mark = window->Label13[6];
-    ASSERT_TRUE(QTest::qWaitFor([mark] { return mark->isHidden(); }, 10000));
+    ASSERT_TRUE(testing_support::wait_for([mark] { return mark->isHidden(); }, 10000));
     click_import();
     EXPECT_FALSE(window->Check11->isChecked());
     EXPECT_FALSE(bank(2)->TextMatrix(1, 1).isEmpty());

@@ -245,7 +245,7 @@ TEST_F(ImportWindowTest, StateWideAfterACountyListsTheStatesAgencies) {
         state_agencies << g_state_info.agencies[static_cast<size_t>(i)].aName;
     ASSERT_FALSE(state_agencies.isEmpty());
     QTest::mouseClick(window->TypeOpt[4], Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(testing_support::wait_for(
         [this] { return window->TypeOpt[2]->isChecked() && !window->fetching(); }, 10000));
     EXPECT_EQ(window->Agency, 1);
     QStringList listed;

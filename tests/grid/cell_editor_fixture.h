@@ -12,6 +12,7 @@
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 #include "support/model101.h"
+#include "support/qstring_printer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,10 +23,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 class CellEditorTest : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include "core/tone_tables.h"
 #include "grid/grid_primitives.h"
 #include "platform/dialogs.h"
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include <QApplication>
 #include <QTest>
@@ -72,20 +72,20 @@ const KeyCase kModel101Keys[] = {
     {"Mode", nullptr, "FM", 'S', "FM"},
     {"Mode", nullptr, "FM", 'M', "FM"},
     {"Mode", nullptr, "FM", 'O', "FM"},
-    {"Mode", nullptr, "", vbKeySpace, ""},
-    {"Mode", nullptr, "FM", vbKeyDown, "FM"},
+    {"Mode", nullptr, "", kKeySpace, ""},
+    {"Mode", nullptr, "FM", kKeyDown, "FM"},
     // On/Off columns.
     {"Pass", nullptr, "", 'N', "On"},
     {"Pass", nullptr, "Off", '1', "On"},
-    {"Pass", nullptr, "Off", vbKeyNumpad1, "On"},
+    {"Pass", nullptr, "Off", kKeyNumpad1, "On"},
     {"Pass", nullptr, "On", 'F', "Off"},
     {"Pass", nullptr, "On", '0', "Off"},
-    {"Pass", nullptr, "On", vbKeyNumpad0, "Off"},
-    {"Pass", nullptr, "", vbKeySpace, "On"},
-    {"Pass", nullptr, "On", vbKeySpace, "Off"},
-    {"Pass", nullptr, "Off", vbKeySpace, "On"},
+    {"Pass", nullptr, "On", kKeyNumpad0, "Off"},
+    {"Pass", nullptr, "", kKeySpace, "On"},
+    {"Pass", nullptr, "On", kKeySpace, "Off"},
+    {"Pass", nullptr, "Off", kKeySpace, "On"},
     {"Pass", nullptr, "On", 'N', "On"},
-    {"Voice Sql", nullptr, "", vbKeySpace, "On"},
+    {"Voice Sql", nullptr, "", kKeySpace, "On"},
     {"Voice Sql", nullptr, "On", 'F', "Off"},
     // "IF Bandwidth": only what the list of the row's mode offers.
     {"IF Bandwidth", "FM", "", '6', "6 kHz"},
@@ -101,13 +101,13 @@ const KeyCase kModel101Keys[] = {
     {"IF Bandwidth", "DMR", "", 'W', ""},
     // "Attenuator": the receiver's settings; no "On".
     {"Attenuator", nullptr, "", '1', "-10 dB"},
-    {"Attenuator", nullptr, "", vbKeyOemMinus, "-10 dB"},
+    {"Attenuator", nullptr, "", kKeyOemMinus, "-10 dB"},
     {"Attenuator", nullptr, "-10 dB", '0', "0 dB"},
     {"Attenuator", nullptr, "", 'R', "RF Amp"},
     {"Attenuator", nullptr, "0 dB", 'A', "0 dB"},
     {"Attenuator", nullptr, "0 dB", 'N', "0 dB"},
-    {"Attenuator", nullptr, "", vbKeySpace, ""},
-    {"Attenuator", nullptr, "On", vbKeySpace, "On"},
+    {"Attenuator", nullptr, "", kKeySpace, ""},
+    {"Attenuator", nullptr, "On", kKeySpace, "On"},
     // "SQ Mode": the model's three values.
     {"SQ Mode", nullptr, "", 'A', "All"},
     {"SQ Mode", nullptr, "", 'C', "CTCSS"},
@@ -217,7 +217,7 @@ TEST_F(HotKeys, ASelectionTakesTheValueOnlyWhereItsColumnOffersIt) {
         grid->setTextMatrix(r, ifbw, QStringLiteral("6 kHz"));
     }
     select(grid, 1, pass, 2, ifbw);
-    handle_grid_key(grid, vbKeySpace, 0);
+    handle_grid_key(grid, kKeySpace, 0);
     EXPECT_EQ(QStringList({cell(1, "Pass"), cell(2, "Pass"), cell(1, "IF Bandwidth"),
                            cell(2, "IF Bandwidth")}),
               QStringList({"Off", "Off", "6 kHz", "6 kHz"}));
@@ -253,17 +253,17 @@ TEST_F(HotKeys, ASelectionTakesTheValueOnlyWhereItsColumnOffersIt) {
 
 TEST_F(HotKeys, IgnoredKeysAndTheMissingGrid) {
     at(1, "Mode", QStringLiteral("FM"));
-    handle_grid_key(grid, 'C', vbCtrlMask);
-    handle_grid_key(grid, vbKeyInsert, vbAltMask);
+    handle_grid_key(grid, 'C', kCtrlMask);
+    handle_grid_key(grid, kKeyInsert, kAltMask);
     EXPECT_EQ(cell(1, "Mode"), "FM");
     // Shift does not change what a letter means.
-    handle_grid_key(grid, 'A', vbShiftMask);
+    handle_grid_key(grid, 'A', kShiftMask);
     EXPECT_EQ(cell(1, "Mode"), "AM");
 
     handle_grid_key(nullptr, 'A', 0);
     EXPECT_EQ(last_guard(), "g_r_elines no_invoer");
     const int lines = form->List5->count();
-    handle_grid_key(nullptr, 'C', vbCtrlMask);
+    handle_grid_key(nullptr, 'C', kCtrlMask);
     EXPECT_EQ(form->List5->count(), lines);
 }
 
@@ -278,40 +278,40 @@ struct ValueCase {
 };
 
 const ValueCase kOtherModelValues[] = {
-    {96, "Step Adjust", "2.5", vbKeyDelete, "Off"},
+    {96, "Step Adjust", "2.5", kKeyDelete, "Off"},
     {96, "IF Bandwidth", "", '1', "1 kHz"},
-    {96, "Antenna", "", vbKeySpace, "ANT 1"},
-    {96, "Antenna", "ANT 2", vbKeySpace, nullptr},
+    {96, "Antenna", "", kKeySpace, "ANT 1"},
+    {96, "Antenna", "ANT 2", kKeySpace, nullptr},
     {96, "Antenna", "", '3', "ANT 3"},
     {96, "RF-Gain", "", 'M', "RFGMAX"},
     {96, "RF-Gain", "", '7', "RFG7"},
     {96, "ColorCode", "", 'S', "Srch"},
     {96, "DMR Tslot", "", 'A', "Any"},
     {96, "SQL Type", "", 'N', "NAC"},
-    {96, "DTCS Polarity", "Normal", vbKeySpace, "Reverse"},
-    {96, "DTCS Polarity", "", vbKeySpace, "Normal"},
+    {96, "DTCS Polarity", "Normal", kKeySpace, "Reverse"},
+    {96, "DTCS Polarity", "", kKeySpace, "Normal"},
     {96, "DTCS Polarity", "", 'R', "Reverse"},
-    {96, "Duplex", "", vbKeyOemPlus, "+Duplex"},
-    {96, "Duplex", "", vbKeyAdd, "+Duplex"},
-    {96, "Duplex", "", vbKeySubtract, "-Duplex"},
+    {96, "Duplex", "", kKeyOemPlus, "+Duplex"},
+    {96, "Duplex", "", kKeyAdd, "+Duplex"},
+    {96, "Duplex", "", kKeySubtract, "-Duplex"},
     {96, "Tone", "", 'V', nullptr},
     {1020, "Tone", "", 'V', "VSC"},
     {96, "Tone", "", 'O', "Off"},
     {96, "Skip", "", 'P', "PSkip"},
-    {96, "Volume Offset", "2", vbKeyOemMinus, "-2"},
-    {96, "Volume Offset", "", vbKeySubtract, "-1"},
+    {96, "Volume Offset", "2", kKeyOemMinus, "-2"},
+    {96, "Volume Offset", "", kKeySubtract, "-1"},
     {96, "Alert Light", "", 'M', "Magenta"},
     {96, "Alert Pattern", "", '1', "On"},
     {96, "AudioType", "", 'L', "All"},
-    {96, "Alert Tone", "On", vbKeySpace, nullptr},
+    {96, "Alert Tone", "On", kKeySpace, nullptr},
     {96, "Alert Level", "", '0', "10"},
-    {96, "Primary", "Yes", vbKeySpace, ""},
-    {96, "Primary", "", vbKeySpace, "Yes"},
+    {96, "Primary", "Yes", kKeySpace, ""},
+    {96, "Primary", "", kKeySpace, "Yes"},
     {96, "Check All CC", "", 'M', "Yes"},
     {96, "System Type", "", 'E', "EDACS STANDARD"},
     {96, "Type", "", 'S', "Public Safety"},
     {96, "SRVC", "", 'G', "FRS/GMRS/MURS"},
-    {96, "LED Color", "", vbKeyNumpad5, "5"},
+    {96, "LED Color", "", kKeyNumpad5, "5"},
     {96, "LED Color", "", '8', nullptr},
     {96, "Search Dir", "", 'D', "Down"},
     {96, "TType", "", 'P', "Private"},
@@ -322,18 +322,18 @@ const ValueCase kOtherModelValues[] = {
     {96, "LED Mode", "", 'S', "Solid"},
     {96, "T-Tables", "", 'C', "Custom"},
     {96, "Digital Waiting", "", '3', "300"},
-    {96, "Digital Waiting", "", vbKeyNumpad3, nullptr},
-    {96, "Talkgroup", "", vbKeyNumpad9, "i00000"},
+    {96, "Digital Waiting", "", kKeyNumpad3, nullptr},
+    {96, "Talkgroup", "", kKeyNumpad9, "i00000"},
     {245, "Talkgroup", "", 'I', nullptr},
     // "Delay Time": the model decides.
     {245, "Delay Time", "", '1', "10"},
-    {245, "Delay Time", "10", vbKeyOemMinus, "-10"},
+    {245, "Delay Time", "10", kKeyOemMinus, "-10"},
     {260, "Delay Time", "", '1', "1"},
     {260, "Delay Time", "", 'T', "10"},
     {260, "Delay Time", "", '3', "30"},
     {125, "Delay Time", "", '3', "3"},
-    {96, "Delay Time", "", vbKeyAdd, "2"},
-    {96, "Delay Time", "5", vbKeySubtract, "-5"},
+    {96, "Delay Time", "", kKeyAdd, "2"},
+    {96, "Delay Time", "5", kKeySubtract, "-5"},
     // "SQ Mode".
     {245, "SQ Mode", "", 'F', "All"},
     {96, "SQ Mode", "", 'F', "None"},
@@ -453,9 +453,9 @@ TEST_F(OtherModelGrid, ServiceTypeCyclesThroughTheFirst28Tags) {
         {'F', "Fire Dispatch"},
         {'F', "Fire-Tac"},
         {'A', "Aircraft"},
-        {vbKeySubtract, "Transportation"},
-        {vbKeyAdd, "Aircraft"},
-        {vbKeySpace, "Business"},
+        {kKeySubtract, "Transportation"},
+        {kKeyAdd, "Aircraft"},
+        {kKeySpace, "Business"},
         {'U', "Business"},
     };
     at(1, "Service Type", QString());
@@ -484,7 +484,7 @@ TEST_F(OtherModelGrid, MembershipKeysSwitchNumberedEntries) {
         {"Scan Lists", "", "-1-3", '3', "-1"},
         {"Scan Lists", "", "-1-3", 'Q', "-1-3-11"},
         {"Scan Lists", "", "-1-3", '0', "-1-3-10"},
-        {"Scan Lists", "", "-1-3", vbKeyNumpad2, "-1-2-3"},
+        {"Scan Lists", "", "-1-3", kKeyNumpad2, "-1-2-3"},
         {"Scan Lists", "", "", 'P', "-20"},
         {"Scan Lists", "", "-3-1", 'Z', "-3-1"},
         {"Scan Lists", "", "-1-25", '2', "-1-25"}, // a list the keys cannot rebuild

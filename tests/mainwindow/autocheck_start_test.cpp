@@ -3,6 +3,7 @@
 // would fail the test), start after start.
 
 #include "started_window_fixture.h"
+#include "support/event_wait.h"
 
 #include "mainwindow/status_page.h"
 
@@ -25,7 +26,7 @@ TEST_F(StartupTest, AutoCheckWithoutAnUpdateAddressGreetsNoStart) {
         EXPECT_TRUE(armed[1]) << "the start-up arms the status-page check";
         // The check runs as its timer runs it; any message box fails here.
         form->Timer2->setEnabled(true);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer2->Enabled(); }, 10000));
+        ASSERT_TRUE(testing_support::wait_for([this] { return !form->Timer2->Enabled(); }, 10000));
         QApplication::processEvents();
         EXPECT_TRUE(form->rt1->toPlainText().isEmpty());
     }

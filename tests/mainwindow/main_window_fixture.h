@@ -14,6 +14,7 @@
 #include "platform/tree_view.h"
 #include "receiver/mod_scanner_specific.h"
 #include "support/model101.h"
+#include "support/qstring_printer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,10 +25,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -11,7 +11,6 @@
 
 using platform::add_node;
 using platform::find_node;
-using platform::node_key;
 
 namespace {
 
@@ -33,13 +32,13 @@ protected:
     QStringList keys() const {
         QStringList out;
         for (QTreeWidgetItem* n : platform::tree_nodes(tree.get()))
-            out << node_key(n);
+            out << platform::node_key(n);
         return out;
     }
     QStringList open_keys() const {
         QStringList out;
         for (QTreeWidgetItem* n : platform::tree_nodes(tree.get()))
-            if (n->isExpanded()) out << node_key(n);
+            if (n->isExpanded()) out << platform::node_key(n);
         return out;
     }
     void add_children(const QString& parent, int count) {
@@ -235,7 +234,7 @@ TEST_F(TreeHelpersTest, CopiesWholeTreesOrRootsByPrefix) {
     treemod::copy_tree(tree.get(), &copy);
     QStringList copied;
     for (QTreeWidgetItem* n : platform::tree_nodes(&copy))
-        copied << node_key(n) + "<" + node_key(n->parent());
+        copied << platform::node_key(n) + "<" + platform::node_key(n->parent());
     EXPECT_EQ(copied, (QStringList{"SYS-001<", "GRP-01<SYS-001", "GRP-02<SYS-001", "SIT-1<GRP-02",
                                    "SYS-002<", "AB<"}));
     EXPECT_EQ(platform::node_selected_image(find_node(&copy, "SYS-001")), 2);
@@ -243,7 +242,7 @@ TEST_F(TreeHelpersTest, CopiesWholeTreesOrRootsByPrefix) {
     treemod::copy_nodes_by_prefix(tree.get(), &copy, "GRP-");
     copied.clear();
     for (QTreeWidgetItem* n : platform::tree_nodes(&copy))
-        copied << node_key(n) + "<" + node_key(n->parent());
+        copied << platform::node_key(n) + "<" + platform::node_key(n->parent());
     EXPECT_EQ(copied, (QStringList{"GRP-01<", "GRP-02<"}));
 }
 

@@ -22,7 +22,7 @@ void keys(const QString& text) {
     }
 }
 
-void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+void press_key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
     QTest::keyClick(QApplication::focusWidget(), k, mods);
     QApplication::processEvents();
 }
@@ -64,7 +64,7 @@ TEST_F(WiringTest, TypingIntoACellEditsTheBankShown) {
         ASSERT_EQ(g_current_grid, grid);
         go(grid, 2, col(grid, c.caption));
         keys(QString::fromLatin1(c.typed));
-        key(Qt::Key_Return);
+        press_key(Qt::Key_Return);
         EXPECT_EQ(grid->TextMatrix(2, col(grid, c.caption)), c.cell) << c.caption;
         for (int other : {0, 2, 4})
             EXPECT_EQ(bank(other)->TextMatrix(2, col(grid, c.caption)), "") << other;
@@ -92,7 +92,7 @@ TEST_F(WiringTest, TabAndShiftTabMoveAlongTheCells) {
     };
     for (const Case& c : cases) {
         go(grid, c.row, c.column);
-        key(Qt::Key_Tab, c.back ? Qt::ShiftModifier : Qt::NoModifier);
+        press_key(Qt::Key_Tab, c.back ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_EQ(grid->Row(), c.to_row) << c.row << "," << c.column << (c.back ? " back" : "");
         EXPECT_EQ(grid->Col(), c.to_column) << c.row << "," << c.column;
         EXPECT_EQ(QApplication::focusWidget(), grid);
@@ -168,7 +168,7 @@ TEST_F(WiringTest, SetBarFillsTheSelectedCells) {
         if (!written && !form->editpic[3]->isHidden()) {
             form->edit_text->setFocus();
             keys(value);
-            key(Qt::Key_Return);
+            press_key(Qt::Key_Return);
             written = true;
         }
         ASSERT_TRUE(written) << c.caption;

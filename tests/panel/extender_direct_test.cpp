@@ -107,7 +107,13 @@ TEST_F(LiveLinkTest, DirectCommandSendsWhatThePanelReadsBack) {
         const int before = static_cast<int>(commands_with_crlf().size());
         QTest::mouseClick(w->Command1[row.frame], Qt::LeftButton);
         EXPECT_FALSE(w->isVisible());
-        QTest::qWait(platform::scaled_ms(400));
+        // The commands go out in the link's own time: wait for them (a row
+        // that sends nothing gets the link's pause to show it sends nothing).
+        if (row.sent.isEmpty())
+            QTest::qWait(platform::scaled_ms(400));
+        else
+            testing_support::wait_for(
+                [&] { return commands_with_crlf().size() >= before + row.sent.size(); }, 20000);
         EXPECT_EQ(commands_with_crlf().mid(before), row.sent);
     }
     EXPECT_EQ(w->Combo1[1]->itemText(0), "Off");

@@ -6,6 +6,7 @@
 
 #include "live_link_fixture.h"
 #include "panel_fixture.h"
+#include "support/event_wait.h"
 
 #include "platform/twips.h"
 #include "support/layout_check.h"
@@ -61,7 +62,7 @@ TEST_F(PanelTest, TetraColumnNeverLiesOverTheControls) {
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
         v.action->trigger();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(testing_support::wait_for(
             [&] { return panel->width() == platform::twips_to_px(v.width_twips); }, 5000));
         QApplication::processEvents();
         const QRect seen = in_window(panel->centralWidget(), panel);
@@ -81,7 +82,7 @@ TEST_F(PanelTest, TetraColumnNeverLiesOverTheControls) {
 
 TEST_F(LiveLinkTest, ThousandsDigitHasArrowsThatTuneByAThousandMegahertz) {
     start_link();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel->Label6[0]->isVisible(); }, 20000));
+    ASSERT_TRUE(testing_support::wait_for([this] { return panel->Label6[0]->isVisible(); }, 20000));
     for (int i = 0; i <= 8; ++i) {
         ASSERT_NE(panel->Label6[i], nullptr) << i;
         ASSERT_NE(panel->Label7[i], nullptr) << i;
@@ -123,7 +124,7 @@ TEST_F(LiveLinkTest, WheelThatTunesLeavesTheComboUnderTheCursorAlone) {
         const int index = c.combo->currentIndex();
         const int before = static_cast<int>(commands_with_crlf().size());
         wheel_over(c.combo, -120, ++stamp);
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(testing_support::wait_for(
             [&] { return static_cast<int>(commands_with_crlf().size()) > before; }, 10000));
         QTest::qWait(platform::scaled_ms(150));
         EXPECT_EQ(commands_with_crlf().mid(before), QStringList{QLatin1String(c.sent)});
@@ -160,7 +161,7 @@ TEST_F(PanelTest, PanelAndLoggerShowEveryControlWhole) {
 
     panel->mnu_log->trigger();
     frm_vfo_log* log = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(testing_support::wait_for(
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if ((log = qobject_cast<frm_vfo_log*>(w)) && w->isVisible()) return true;

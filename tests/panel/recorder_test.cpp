@@ -286,14 +286,15 @@ TEST_F(RecorderTest, ALongReceiverTextStillGivesARecording) {
     live->update([](auto& s) { s.tag = QString(30, QLatin1Char('R')).repeated(8); });
     start_link();
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     set_clock(9, 4, 3);
     busy_on("0145.50000");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->Label14->text() == "RECORDING"; }, 10000));
+    ASSERT_TRUE(
+        testing_support::wait_for([&] { return logger()->Label14->text() == "RECORDING"; }, 10000));
     ASSERT_GT(logger()->Text7->text().size(), 240);
     set_clock(9, 4, 8);
     quiet();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logger()->List1->count() == 1; }, 60000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return logger()->List1->count() == 1; }, 60000));
     const QStringList files = recordings();
     ASSERT_EQ(files.size(), 1);
     const QString name = QFileInfo(files[0]).fileName();
@@ -308,7 +309,7 @@ TEST_F(RecorderTest, ALongReceiverTextStillGivesARecording) {
 // the user alone, not in the shared temporary folder.
 TEST_F(RecorderTest, ThePlayedCaptureIsTheUsersOwnFile) {
     start_recorder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->starts() >= 1; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return input->starts() >= 1; }, 5000));
     platform::reset_sound_counters();
     modWave::play_capture_from(0);
     const QString played = platform::last_wav_path();

@@ -2,8 +2,8 @@
 #include "platform/flex_grid_lost_writes.h"
 
 #include "platform/colors.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
-#include "platform/vb_keys.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -430,7 +430,7 @@ TEST(FlexGrid, KeysReachKeyDownThenKeyPressThenMoveTheCursor) {
         select(g, 2, 2, 2, 2);
         std::vector<std::string> events;
         g.KeyDown = [&](int& code, int shift) {
-            if (code == platform::vbKeyShift || code == platform::vbKeyControl)
+            if (code == platform::kKeyShift || code == platform::kKeyControl)
                 return; // the modifier's own key goes down first
             events.push_back("down " + std::to_string(code) + " " + std::to_string(shift) + " at " +
                              std::to_string(g.Row()) + "," + std::to_string(g.Col()));
@@ -454,7 +454,7 @@ TEST(FlexGrid, KeyDownCanTakeAKeyFromTheGrid) {
     int entered = 0;
     g.EnterCell = [&] { ++entered; };
     g.KeyDown = [](int& code, int) {
-        if (code == platform::vbKeyDown) code = 0;
+        if (code == platform::kKeyDown) code = 0;
     };
     QTest::keyClick(&g, Qt::Key_Down);
     EXPECT_EQ(g.Row(), 1);

@@ -173,6 +173,9 @@ TEST(Registry, WritesReachTheNextProcess) {
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The child runs the one test it is named, whichever shard this is.
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     env.insert("VELK_REGISTRY_CONFIG_HOME",
                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     child.setProcessEnvironment(env);

@@ -15,13 +15,13 @@ using FaultKind = SimulatedReceiver::FaultKind;
 
 namespace {
 
-constexpr int kPort = 8;
+constexpr int kSimulatedReceiverTestPort = 8;
 
 class SimulatedReceiverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rx.bind_port(kPort);
-        comm.setCommPort(kPort);
+        rx.bind_port(kSimulatedReceiverTestPort);
+        comm.setCommPort(kSimulatedReceiverTestPort);
         comm.setSettings(QStringLiteral("115200,n,8,1"));
         comm.setPortOpen(true);
         ASSERT_TRUE(comm.PortOpen());

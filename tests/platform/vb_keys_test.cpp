@@ -1,4 +1,4 @@
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,12 +28,12 @@ TEST(VbKeys, QtKeysMapToVirtualKeyCodes) {
         {Qt::Key_Z, Qt::ShiftModifier, 90},
         {Qt::Key_0, {}, 48},
         {Qt::Key_7, Qt::KeypadModifier, 103},
-        {Qt::Key_Asterisk, Qt::KeypadModifier, vbKeyMultiply},
-        {Qt::Key_Plus, Qt::KeypadModifier, vbKeyAdd},
-        {Qt::Key_Minus, Qt::KeypadModifier, vbKeySubtract},
-        {Qt::Key_Period, Qt::KeypadModifier, vbKeyDecimal},
-        {Qt::Key_Slash, Qt::KeypadModifier, vbKeyDivide},
-        {Qt::Key_Enter, Qt::KeypadModifier, vbKeyReturn},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, kKeyMultiply},
+        {Qt::Key_Plus, Qt::KeypadModifier, kKeyAdd},
+        {Qt::Key_Minus, Qt::KeypadModifier, kKeySubtract},
+        {Qt::Key_Period, Qt::KeypadModifier, kKeyDecimal},
+        {Qt::Key_Slash, Qt::KeypadModifier, kKeyDivide},
+        {Qt::Key_Enter, Qt::KeypadModifier, kKeyReturn},
         {Qt::Key_F1, {}, 112},
         {Qt::Key_F12, {}, 123},
         {Qt::Key_Backspace, {}, 8},
@@ -64,22 +64,22 @@ TEST(VbKeys, QtKeysMapToVirtualKeyCodes) {
         const QKeyEvent e = key(c.qt_key, c.mods);
         EXPECT_EQ(vk_from_qt(&e), c.vk) << "Qt key " << c.qt_key;
     }
-    EXPECT_EQ(shift_from_qt(Qt::ShiftModifier | Qt::AltModifier), vbShiftMask | vbAltMask);
-    EXPECT_EQ(shift_from_qt(Qt::ControlModifier | Qt::KeypadModifier), vbCtrlMask);
+    EXPECT_EQ(shift_from_qt(Qt::ShiftModifier | Qt::AltModifier), kShiftMask | kAltMask);
+    EXPECT_EQ(shift_from_qt(Qt::ControlModifier | Qt::KeypadModifier), kCtrlMask);
 }
 
 // A press names the one button that changed; a move sums the buttons held.
 TEST(VbKeys, MouseButtonsGiveTheirButtonCodes) {
-    EXPECT_EQ(mouse_button_code(Qt::LeftButton), vbKeyLButton);
-    EXPECT_EQ(mouse_button_code(Qt::RightButton), vbKeyRButton);
-    EXPECT_EQ(mouse_button_code(Qt::MiddleButton), vbKeyMButton);
+    EXPECT_EQ(mouse_button_code(Qt::LeftButton), kKeyLButton);
+    EXPECT_EQ(mouse_button_code(Qt::RightButton), kKeyRButton);
+    EXPECT_EQ(mouse_button_code(Qt::MiddleButton), kKeyMButton);
     EXPECT_EQ(mouse_button_code(Qt::BackButton), 0);
     EXPECT_EQ(mouse_button_code(Qt::NoButton), 0);
     EXPECT_EQ(mouse_buttons_code(Qt::NoButton), 0);
-    EXPECT_EQ(mouse_buttons_code(Qt::LeftButton | Qt::MiddleButton), vbKeyLButton | vbKeyMButton);
+    EXPECT_EQ(mouse_buttons_code(Qt::LeftButton | Qt::MiddleButton), kKeyLButton | kKeyMButton);
     EXPECT_EQ(
         mouse_buttons_code(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton | Qt::BackButton),
-        vbKeyLButton | vbKeyRButton | vbKeyMButton);
+        kKeyLButton | kKeyRButton | kKeyMButton);
 }
 
 TEST(VbKeys, KeysTypeWindows1252Characters) {
@@ -125,7 +125,7 @@ TEST(VbKeys, KeyBridgeLetsHandlersSwallowAndReplaceKeys) {
     std::vector<std::string> events;
     bridge->KeyDown = [&](int& code, int shift) {
         events.push_back("down " + std::to_string(code) + " " + std::to_string(shift));
-        if (code == vbKeyLeft) code = 0;
+        if (code == kKeyLeft) code = 0;
     };
     bridge->KeyPress = [&](int& ascii) {
         events.push_back("press " + std::to_string(ascii));

@@ -6,14 +6,11 @@
 #include "receiver/dv1_upload_builder.h"
 #include "receiver/mod_scanner_specific.h"
 #include "support/model101.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace mod_scanner_specific;
 

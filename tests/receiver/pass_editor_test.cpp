@@ -150,7 +150,7 @@ TEST_F(PassEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     const QPoint at = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent().size() >= 2; }, 5000));
+    ASSERT_TRUE(testing_support::wait_for([&] { return sent().size() >= 2; }, 5000));
     ASSERT_TRUE(wait_idle());
     EXPECT_EQ(sent(), (QStringList{"VFZ RF1", "EX"}));
     EXPECT_FALSE(rx->channel(0, 0).empty());

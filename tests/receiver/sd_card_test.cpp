@@ -171,7 +171,8 @@ TEST_F(SdCardTest, FileNameWithAControlCharacterIsNotSent) {
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.remaining() == 0; }, 5000)) << row;
+        ASSERT_TRUE(testing_support::wait_for([&] { return dialogs.remaining() == 0; }, 5000))
+            << row;
         ASSERT_TRUE(wait_idle());
         EXPECT_TRUE(sent().isEmpty()) << row;
         EXPECT_FALSE(window->SComm1->is_open());

@@ -9,6 +9,7 @@
 #include "receiver/frm_offset.h"
 #include "receiver/frm_pri.h"
 #include "receiver/frm_sdcard.h"
+#include "support/event_wait.h"
 
 #include "support/model101.h"
 #include "table_window_fixture.h"
@@ -66,17 +67,18 @@ protected:
         window = c.make();
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->Combo4->count() == 99; }, 10000));
+        ASSERT_TRUE(
+            testing_support::wait_for([this] { return window->Combo4->count() == 99; }, 10000));
         rx->add_fault(fault);
         {
             ScriptedDialogs dialogs;
             c.press(window, dialogs);
             dialogs.expect_message(c.message);
             if (c.shows_wait_pointer)
-                EXPECT_TRUE(QTest::qWaitFor(
+                EXPECT_TRUE(testing_support::wait_for(
                     [this] { return window->cursor().shape() == Qt::WaitCursor; }, 10000));
             ASSERT_TRUE(wait_idle());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.remaining() == 0; }, 30000));
+            EXPECT_TRUE(testing_support::wait_for([&] { return dialogs.remaining() == 0; }, 30000));
         }
         EXPECT_EQ(sent(), c.wire);
         EXPECT_FALSE(window->SComm1->is_open());

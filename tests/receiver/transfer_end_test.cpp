@@ -3,6 +3,7 @@
 // before its steps are done.
 
 #include "receiver/transfer_fixture.h"
+#include "support/event_wait.h"
 
 #include <QApplication>
 
@@ -29,7 +30,7 @@ TEST_F(TransferTest, ReadClickedDuringTheEndRoutineStartsWhenItIsDone) {
         EXPECT_TRUE(window->Command3->isEnabled());
         QTest::mouseClick(window->Command3, Qt::LeftButton);
         // The second read runs to its end and the window closes itself.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 90000))
+        EXPECT_TRUE(testing_support::wait_for([&] { return !window->isVisible(); }, 90000))
             << window->Label2->text().toStdString();
         return 0;
     });
@@ -76,14 +77,14 @@ TEST_F(TransferTest, TheWaitPointerComesBackWhenTheWindowGoesEarly) {
                 return rx.commands().contains(QStringLiteral("MR0005"));
             });
             c.close(window);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 20000));
+            EXPECT_TRUE(testing_support::wait_for([&] { return !window->isVisible(); }, 20000));
             return 0;
         });
         press(Qt::Key_F5);
         dialogs.verify();
         // The window is gone; so is the wait pointer it set.
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; },
-                                    10000));
+        EXPECT_TRUE(testing_support::wait_for(
+            [] { return QApplication::overrideCursor() == nullptr; }, 10000));
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     }
@@ -103,7 +104,7 @@ TEST_F(TransferTest, APortLostDuringABankDeleteLeavesNoWaitPointer) {
     press(Qt::Key_F6);
     dialogs.verify();
     EXPECT_TRUE(
-        QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }, 10000));
+        testing_support::wait_for([] { return QApplication::overrideCursor() == nullptr; }, 10000));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

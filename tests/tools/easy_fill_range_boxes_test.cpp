@@ -15,7 +15,7 @@ using testing_support::ScriptedDialogs;
 
 namespace {
 
-void type_into(QLineEdit* box, const QString& text) {
+void fill_box(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
@@ -46,10 +46,10 @@ TEST_F(ToolsTest, EasyFillShowsTheRangeItFilled) {
             if (!w) return 0;
             w->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-            type_into(w->Text1, QLatin1String(c.from));
-            type_into(w->Text2, QLatin1String(c.to));
+            fill_box(w->Text1, QLatin1String(c.from));
+            fill_box(w->Text2, QLatin1String(c.to));
             click(w->ef[1]);
-            type_into(w->Text6, QStringLiteral("446"));
+            fill_box(w->Text6, QStringLiteral("446"));
             click(w->Command5);
             shown_from = w->Text1->text();
             shown_to = w->Text2->text();

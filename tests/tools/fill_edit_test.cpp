@@ -23,7 +23,7 @@ using testing_support::ScriptedDialogs;
 
 namespace {
 
-void type_into(QLineEdit* box, const QString& text) {
+void fill_edit_test_type_into(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
@@ -107,13 +107,13 @@ TEST_F(ToolsTest, EasyFillWindowFillsAcrossBanks) {
         EXPECT_FALSE(w->ef[3]->isVisible()) << "no Delay column on this model";
         EXPECT_EQ(w->ctc->itemText(0), "Search");
 
-        type_into(w->Text1, "60");
-        type_into(w->Text2, "10");
+        fill_edit_test_type_into(w->Text1, "60");
+        fill_edit_test_type_into(w->Text2, "10");
         click(w->ef[1]);
-        type_into(w->Text6, "406");
+        fill_edit_test_type_into(w->Text6, "406");
         choose_text(w->Combo3, "12.5");
         click(w->ef[2]);
-        type_into(w->Text3, "CH01");
+        fill_edit_test_type_into(w->Text3, "CH01");
         EXPECT_EQ(w->Label7->text(), "4");
         click(w->check3d1);
         click(w->ef[11]);
@@ -231,8 +231,8 @@ TEST_F(ToolsTest, BulkEditWindowWritesItsScopes) {
 
     // Channels 54 down to 45: swapped, bank 0 rows 46..50 and bank 1 rows 1..5.
     click(w->Option1[1]);
-    type_into(w->Text1, "54");
-    type_into(w->Text2, "45");
+    fill_edit_test_type_into(w->Text1, "54");
+    fill_edit_test_type_into(w->Text2, "45");
     click(w->Command8[9]);
     EXPECT_EQ(w->Text1->text(), "45");
     EXPECT_EQ(bank(0)->TextMatrix(45, bandwidth), "");

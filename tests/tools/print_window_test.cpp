@@ -29,7 +29,8 @@ namespace {
 const std::vector<int> kBankColumns = {1, 5, 16, 32, 40, 46, 52, 66, 75};
 const std::vector<int> kSearchColumns = {1, 5, 22, 38, 51, 57, 63, 77};
 
-std::vector<std::pair<int, QString>> line_texts(const PrintedPage& page, int line) {
+std::vector<std::pair<int, QString>> print_window_test_line_texts(const PrintedPage& page,
+                                                                  int line) {
     return page.items_on_line(line);
 }
 
@@ -42,7 +43,7 @@ int row_line(int first, int r) {
     return line;
 }
 
-void choose(QComboBox* combo, int index) {
+void print_window_test_choose(QComboBox* combo, int index) {
     combo->setFocus();
     const int steps = index - combo->currentIndex();
     for (int i = 0; i < std::abs(steps); ++i)
@@ -102,7 +103,7 @@ protected:
         EXPECT_EQ(lines[3], "Bankname: " + g_bank_names[b]);
         EXPECT_EQ(lines[4], "Filename: " + g_file_name);
         EXPECT_EQ(lines[5], "");
-        const auto captions = line_texts(page, 6);
+        const auto captions = print_window_test_line_texts(page, 6);
         ASSERT_EQ(captions.size(), 8u);
         for (int k = 1; k <= 8; ++k) {
             EXPECT_EQ(captions[k - 1].first, kBankColumns[k]);
@@ -114,9 +115,11 @@ protected:
             for (int c = 0; c <= 8; ++c)
                 if (!bank(b)->TextMatrix(r, c).isEmpty())
                     expected.emplace_back(kBankColumns[c], bank(b)->TextMatrix(r, c));
-            EXPECT_EQ(line_texts(page, row_line(first, r)), expected) << "row " << r;
+            EXPECT_EQ(print_window_test_line_texts(page, row_line(first, r)), expected)
+                << "row " << r;
             if (r % 10 == 0 && r < last) {
-                EXPECT_TRUE(line_texts(page, row_line(first, r) + 1).empty()) << "after " << r;
+                EXPECT_TRUE(print_window_test_line_texts(page, row_line(first, r) + 1).empty())
+                    << "after " << r;
             }
         }
     }
@@ -231,7 +234,7 @@ TEST_F(PrintWindow, BankAndCurrentBankPrintOnePage) {
         platform::printer().set_machine_check([] { return false; });
         auto window = shown_window();
         click(window->Option3D1[c.option]);
-        choose(window->Combo1, 7);
+        print_window_test_choose(window->Combo1, 7);
         click(window->Command1);
         ASSERT_EQ(pages().size(), 1u);
         EXPECT_EQ(platform::printer().documents_ended(), 1);
@@ -262,7 +265,7 @@ TEST_F(PrintWindow, SearchRangesPrintTheFortySearchBanks) {
     EXPECT_EQ(lines[3], "Filename: " + g_file_name);
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[5], "");
-    const auto captions = line_texts(page, 6);
+    const auto captions = print_window_test_line_texts(page, 6);
     ASSERT_EQ(captions.size(), 7u);
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(captions[k - 1].first, kSearchColumns[k]);
@@ -275,10 +278,10 @@ TEST_F(PrintWindow, SearchRangesPrintTheFortySearchBanks) {
         for (int c = 0; c <= 7; ++c)
             if (!grid->TextMatrix(r, c).isEmpty())
                 expected.emplace_back(kSearchColumns[c], grid->TextMatrix(r, c));
-        EXPECT_EQ(line_texts(page, row_line(1, r)), expected) << "row " << r;
+        EXPECT_EQ(print_window_test_line_texts(page, row_line(1, r)), expected) << "row " << r;
     }
     EXPECT_EQ(
-        line_texts(page, 8),
+        print_window_test_line_texts(page, 8),
         (std::vector<std::pair<int, QString>>{
             {1, grid->TextMatrix(1, 0)}, {5, "0118.0000"}, {22, "0137.0000"}, {38, "AIRBAND"}}));
     EXPECT_EQ(pdf->page_count(), 1);
@@ -302,7 +305,7 @@ TEST_F(PrintWindow, TheStickerIsFramedAtSixPointsOnly) {
         g_bank_label_base = c.label_base;
         auto window = shown_window();
         click(window->Option3D1[2]);
-        choose(window->Combo2, c.entry);
+        print_window_test_choose(window->Combo2, c.entry);
         click(window->Command1);
         ASSERT_EQ(pages().size(), 1u);
         EXPECT_EQ(platform::printer().documents_ended(), 1);
@@ -328,17 +331,18 @@ TEST_F(PrintWindow, ALongTagPushesTheRestOfItsRowOntoTheNextLine) {
     bank(2)->setTextMatrix(3, 3, QStringLiteral("FM"));
     bank(2)->setTextMatrix(4, 3, QStringLiteral("AM"));
     auto window = shown_window();
-    choose(window->Combo1, 2);
+    print_window_test_choose(window->Combo1, 2);
     click(window->Command1);
     ASSERT_EQ(pages().size(), 1u);
     const PrintedPage& page = pages()[0];
     const int row3 = row_line(1, 3);
-    EXPECT_EQ(line_texts(page, row3),
+    EXPECT_EQ(print_window_test_line_texts(page, row3),
               (std::vector<std::pair<int, QString>>{
                   {1, bank(2)->TextMatrix(3, 0)}, {5, "145.5000"}, {16, "A VERY LONG TAG TEXT"}}));
-    EXPECT_EQ(line_texts(page, row3 + 1), (std::vector<std::pair<int, QString>>{{32, "FM"}}));
+    EXPECT_EQ(print_window_test_line_texts(page, row3 + 1),
+              (std::vector<std::pair<int, QString>>{{32, "FM"}}));
     // Every row after it one line further down.
-    EXPECT_EQ(line_texts(page, row3 + 2),
+    EXPECT_EQ(print_window_test_line_texts(page, row3 + 2),
               (std::vector<std::pair<int, QString>>{{1, bank(2)->TextMatrix(4, 0)}, {32, "AM"}}));
 }
 
@@ -348,7 +352,7 @@ TEST_F(PrintWindow, Model260PrintsTheRowsOfItsBankPageAndTenSearchBanks) {
     fill_bank(1, QStringLiteral("TOWER"));
     auto window = shown_window();
     ASSERT_TRUE(window->Option3D1[3]->isVisible());
-    choose(window->Combo1, 1);
+    print_window_test_choose(window->Combo1, 1);
     click(window->Command1);
     ASSERT_EQ(pages().size(), 1u);
     expect_bank_page(pages()[0], 1, 1, 50);
@@ -386,7 +390,8 @@ TEST_F(PrintWindow, TheSystemsLayoutHeadsThePageWithSystemAndGroup) {
     EXPECT_EQ(lines[3], "Group#: 2");
     EXPECT_EQ(lines[4], "Groupname: Fire");
     EXPECT_EQ(lines[5], "Filename: /data/sys3.txt");
-    EXPECT_EQ(line_texts(pages()[0], 7).size(), 8u) << "the captions as in the bank layout";
+    EXPECT_EQ(print_window_test_line_texts(pages()[0], 7).size(), 8u)
+        << "the captions as in the bank layout";
 }
 
 TEST_F(PrintWindow, CancelPrintsNothing) {
@@ -449,7 +454,7 @@ TEST_F(PrintWindow, EdgeDataPrintsNothingAndTheLandscapeTestTurnsThePaper) {
     window->Command5_Click();
     ASSERT_EQ(pages().size(), 1u);
     EXPECT_EQ(platform::printer().PaperOrientation(), 2);
-    EXPECT_EQ(line_texts(pages()[0], 1),
+    EXPECT_EQ(print_window_test_line_texts(pages()[0], 1),
               (std::vector<std::pair<int, QString>>{{1, "Should print in landscape mode"}}));
     EXPECT_EQ(platform::printer().documents_ended(), 1);
 }

@@ -12,9 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-using search_test::click;
-using search_test::type_into;
-
 class SearchEvents : public SearchWindowTest {
 protected:
     void SetUp() override {
@@ -90,15 +87,15 @@ TEST_F(SearchEvents, WithoutAPresetFileTheRowsAreTyped) {
     auto w = shown<frm_sevent>();
     for (int row = 0; row < 10; ++row)
         EXPECT_EQ(w->Combo3[row]->count(), 0);
-    type_into(w->Text1[0], QStringLiteral("1x18"));
+    search_test::type_into(w->Text1[0], QStringLiteral("1x18"));
     QTest::keyClick(w->Text1[0], Qt::Key_Tab); // leaving the box normalises it
     EXPECT_EQ(w->Text1[0]->text(), "118.0000");
-    type_into(w->Text2[0], QStringLiteral("136.975"));
-    type_into(w->Text3[0], QStringLiteral("Air, band"));
+    search_test::type_into(w->Text2[0], QStringLiteral("136.975"));
+    search_test::type_into(w->Text3[0], QStringLiteral("Air, band"));
     EXPECT_EQ(w->Text3[0]->text(), "Air band");
     EXPECT_EQ(g_doc_modified, 1) << "the tag filter marks the data edited";
     g_doc_modified = 0;
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(stored(0), "118.0000|136.9750|Air band");
     EXPECT_EQ(g_doc_modified, 1) << "Ok changed a range the data file keeps";
     EXPECT_EQ(w->result(), QDialog::Accepted);
@@ -123,7 +120,7 @@ TEST_F(SearchEvents, OkTidiesEveryRow) {
         w->Text2[row]->setText(QLatin1String(cases[row].end));
         w->Text3[row]->setText(QLatin1String(cases[row].tag));
     }
-    click(w->Command1);
+    search_test::click(w->Command1);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(stored(row), QLatin1String(cases[row].stored)) << row;
     for (int row = 4; row < 10; ++row)
@@ -150,9 +147,9 @@ TEST_F(SearchEvents, CancelKeepsTheRanges) {
     const QStringList before = search_settings::snapshot();
     auto w = shown<frm_sevent>();
     w->Text1[0]->clear();
-    type_into(w->Text1[1], QStringLiteral("150"));
-    type_into(w->Text3[0], QStringLiteral("X"));
-    click(w->Command2);
+    search_test::type_into(w->Text1[1], QStringLiteral("150"));
+    search_test::type_into(w->Text3[0], QStringLiteral("X"));
+    search_test::click(w->Command2);
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_EQ(search_settings::snapshot(), before);
     EXPECT_EQ(g_doc_modified, 1) << "only the typed tag key marked the data edited";
@@ -166,7 +163,7 @@ TEST_F(SearchEvents, OkWithoutAChangeMarksNothing) {
     g_search_ranges[0][0] = QStringLiteral("118.0000");
     g_search_ranges[1][0] = QStringLiteral("137.0000");
     auto w = shown<frm_sevent>();
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(stored(0), "118.0000|137.0000|");
     EXPECT_EQ(g_doc_modified, 0);
 }
@@ -183,7 +180,7 @@ TEST_F(SearchEvents, HugeOrBinaryPresetFilesGiveAtMost200Presets) {
         write_presets(bytes);
         auto w = shown<frm_sevent>();
         EXPECT_LE(w->Combo3[0]->count(), 200);
-        click(w->Command2);
+        search_test::click(w->Command2);
     }
     reset_search_state();
     write_presets(many);

@@ -17,11 +17,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-using search_test::click;
 using search_test::click_item;
 using search_test::double_click_cell;
 using search_test::options_of;
-using search_test::type_into;
 using testing_support::ScriptedDialogs;
 
 namespace {
@@ -178,7 +176,7 @@ TEST_F(SearchRangeEditor, DefaultsShowDelayOnAndOkWritesThemBack) {
     for (FlexGrid* g : {w->marinegrid, w->cbgrid, w->sr2grid})
         for (int r = 1; r < g->Rows(); ++r)
             ASSERT_EQ(options_of(g, r), "|On|") << g->objectName().toStdString() << " " << r;
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_marine_flags, QString(60, u'2'));
     EXPECT_EQ(g_cb_flags, QString(40, u'2'));
     EXPECT_EQ(g_frs_flags, QString(34, u'2'));
@@ -211,7 +209,7 @@ TEST_F(SearchRangeEditor, OptionDigitsShowAndStoreByModel) {
         EXPECT_EQ(options_of(g, 5), QLatin1String(c.shown));
         ScriptedDialogs dialogs;
         if (c.model == 100) expect_limit_messages(dialogs);
-        click(w->Command1);
+        search_test::click(w->Command1);
         EXPECT_EQ(flags[4], c.stored);
         EXPECT_EQ(flags.size(), c.grid == 'm' ? 60 : c.grid == 'c' ? 40 : 34);
     }
@@ -220,7 +218,7 @@ TEST_F(SearchRangeEditor, OptionDigitsShowAndStoreByModel) {
 TEST_F(SearchRangeEditor, Model96KeepsTheHiddenFrsRows) {
     g_frs_flags = QString(27, u'2') + QStringLiteral("0134567");
     auto w = open(96);
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_frs_flags, QString(27, u'2') + QStringLiteral("0134567"));
 }
 
@@ -251,7 +249,7 @@ TEST_F(SearchRangeEditor, DoubleClickTogglesOnlyOptionCells) {
     click_tab(w->SSTab1, 0);
     double_click_cell(*w->marinegrid, 1, 4);
     EXPECT_EQ(w->marinegrid->TextMatrix(1, 4), "On");
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_cb_flags.left(4), "2632");
     EXPECT_EQ(g_cb_flags[39], u'6');
     EXPECT_EQ(g_marine_flags[0], u'6');
@@ -265,16 +263,16 @@ TEST_F(SearchRangeEditor, CancelKeepsEverySetting) {
     auto w = open(300);
     double_click_cell(*w->marinegrid, 1, 3);
     click_tab(w->SSTab1, 3);
-    click(w->chk_group[30]);
-    click(w->chk_delay[3]);
-    type_into(w->Text2[0], QStringLiteral("155.34"));
+    search_test::click(w->chk_group[30]);
+    search_test::click(w->chk_delay[3]);
+    search_test::type_into(w->Text2[0], QStringLiteral("155.34"));
     QTest::keyClick(w->Text2[0], Qt::Key_Return);
     ASSERT_EQ(w->locklist[0]->count(), 1);
     click_tab(w->SSTab1, 5);
     click_item(w->locklist[2], 0);
-    click(w->Command4[2]);
+    search_test::click(w->Command4[2]);
     ASSERT_EQ(w->locklist[2]->count(), 0);
-    click(w->Command2);
+    search_test::click(w->Command2);
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_EQ(search_settings::snapshot(), before);
     EXPECT_EQ(g_doc_modified, 0);
@@ -292,7 +290,7 @@ TEST_F(SearchRangeEditor, DefaultSettingsStoreTheGroupsTheTabsHave) {
         EXPECT_TRUE(box->isChecked()) << index;
     for (const auto& [index, box] : w->chk_group_att)
         EXPECT_FALSE(box->isChecked()) << index;
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_sr3_field2, 62);
     EXPECT_EQ(g_sr4_field2, 30);
     EXPECT_EQ(g_sr5_field2, 254);
@@ -315,16 +313,16 @@ TEST_F(SearchRangeEditor, OptionsBytesAndGroupsAsTheUserSetsThem) {
     QTest::keyClick(mode, Qt::Key_Down);
     EXPECT_EQ(mode->currentText(), "FM");
     EXPECT_FALSE(mode->isEditable()) << "the mode is chosen, never typed";
-    click(w->chk_delay[4]);
-    click(w->chk_zeromatic[4]);
-    click(w->chk_attenuator[4]);
-    click(w->chk_group[41]);
-    click(w->chk_group_att[43]);
+    search_test::click(w->chk_delay[4]);
+    search_test::click(w->chk_zeromatic[4]);
+    search_test::click(w->chk_attenuator[4]);
+    search_test::click(w->chk_group[41]);
+    search_test::click(w->chk_group_att[43]);
     click_tab(w->SSTab1, 8);
-    click(w->chk_group[80]);
-    click(w->chk_group[89]);
-    click(w->chk_group[94]);
-    click(w->Command1);
+    search_test::click(w->chk_group[80]);
+    search_test::click(w->chk_group[89]);
+    search_test::click(w->chk_group[94]);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_sr3_field1, 111) << "mode DCS, bits 16 and 128 dropped";
     EXPECT_EQ(g_sr4_field1, 1 + 8 + 64);
     EXPECT_EQ(g_sr4_field2, 30 - 4);
@@ -339,10 +337,10 @@ TEST_F(SearchRangeEditor, Model100KeepsTheBitsOfItsHiddenBoxes) {
     g_sr7_field1 = 2 + 8;
     auto w = open(100);
     click_tab(w->SSTab1, 3);
-    click(w->chk_delay[3]);
+    search_test::click(w->chk_delay[3]);
     ScriptedDialogs dialogs;
     expect_limit_messages(dialogs);
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_sr3_field1, 4 + 8) << "the hidden Attenuator option keeps its bit";
     EXPECT_EQ(g_sr3_field2, 62);
     EXPECT_EQ(g_sr3_field3, 62);
@@ -375,11 +373,11 @@ TEST_F(SearchRangeEditor, LockOutEntriesAddedWithEnterOrAdd) {
         SCOPED_TRACE(s.keys);
         entry->clear();
         platform::reset_sound_counters();
-        type_into(entry, QLatin1String(s.keys));
+        search_test::type_into(entry, QLatin1String(s.keys));
         if (s.with_enter)
             QTest::keyClick(entry, Qt::Key_Return);
         else
-            click(w->Command3[0]);
+            search_test::click(w->Command3[0]);
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items << list->item(i)->text();
@@ -391,7 +389,7 @@ TEST_F(SearchRangeEditor, LockOutEntriesAddedWithEnterOrAdd) {
     // A double click puts an entry back into the box for correction.
     search_test::double_click_item(list, 0);
     EXPECT_EQ(entry->text(), "0146.0000");
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_lo_freq_flags[0], 2);
     EXPECT_EQ(g_lockout_lists[0][0], "0146.0000");
     EXPECT_EQ(g_lockout_lists[1][0], "0155.3400");
@@ -408,12 +406,12 @@ TEST_F(SearchRangeEditor, LockOutListsHoldFiftyAndListSevenEmpties) {
     EXPECT_EQ(w->locklist[3]->item(0)->text(), "0401.0000") << "sorted";
     // A 51st entry typed in is ignored without a sign.
     click_tab(w->SSTab1, 6);
-    type_into(w->Text2[3], QStringLiteral("155.34"));
+    search_test::type_into(w->Text2[3], QStringLiteral("155.34"));
     QTest::keyClick(w->Text2[3], Qt::Key_Return);
     EXPECT_EQ(w->locklist[3]->count(), 50);
     EXPECT_EQ(w->Text2[3]->text(), "155.34");
     EXPECT_EQ(platform::beep_count(), 0);
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_lo_freq_flags[3], 50);
     EXPECT_EQ(g_lockout_lists[0][3], "0401.0000");
     EXPECT_EQ(g_lockout_lists[49][3], "0450.0000");
@@ -430,15 +428,15 @@ TEST_F(SearchRangeEditor, DeleteRemovesOnlyTheSelectedEntries) {
     auto w = open(300);
     click_tab(w->SSTab1, 8);
     QListWidget* list = w->locklist[5];
-    click(w->Command4[5]);
+    search_test::click(w->Command4[5]);
     EXPECT_EQ(list->count(), 4) << "nothing selected, nothing deleted";
     click_item(list, 1);
     click_item(list, 3);
-    click(w->Command4[5]);
+    search_test::click(w->Command4[5]);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "0118.0000");
     EXPECT_EQ(list->item(1)->text(), "0243.0000");
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_lo_freq_flags[5], 2);
     EXPECT_EQ(g_lockout_lists[1][5], "0243.0000");
     EXPECT_EQ(g_lockout_lists[2][5], "");
@@ -453,15 +451,15 @@ TEST_F(SearchRangeEditor, LimitSearchBoxesNormaliseOnOk) {
     EXPECT_EQ(w->Text1[0]->maxLength(), 9);
     EXPECT_EQ(w->Text1[2]->maxLength(), 16);
     w->Text1[0]->clear();
-    type_into(w->Text1[0], QStringLiteral("15a0.5"));
+    search_test::type_into(w->Text1[0], QStringLiteral("15a0.5"));
     EXPECT_EQ(w->Text1[0]->text(), "150.5") << "the decimal filter swallows letters";
     w->Text1[1]->clear();
-    type_into(w->Text1[1], QStringLiteral("0"));
+    search_test::type_into(w->Text1[1], QStringLiteral("0"));
     w->Text1[2]->clear();
-    type_into(w->Text1[2], QStringLiteral("Rail, \"yard\""));
+    search_test::type_into(w->Text1[2], QStringLiteral("Rail, \"yard\""));
     EXPECT_EQ(w->Text1[2]->text(), "Rail yard") << "the tag filter swallows , and \"";
     EXPECT_EQ(g_doc_modified, 1) << "the tag filter marks the data edited";
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_search_limit_low, "150.5000");
     EXPECT_EQ(g_search_limit_high, "") << "a rejected Stop is stored empty";
     EXPECT_EQ(g_search_limit_tag, "Rail yard");
@@ -470,10 +468,10 @@ TEST_F(SearchRangeEditor, LimitSearchBoxesNormaliseOnOk) {
 TEST_F(SearchRangeEditor, OkMarksTheDataModifiedOnlyWhenASettingChanged) {
     {
         auto w = open(300);
-        click(w->Command1); // the defaults' masks come back as the tabs store them
+        search_test::click(w->Command1); // the defaults' masks come back as the tabs store them
     }
     g_doc_modified = 0;
     auto w = open(300);
-    click(w->Command1);
+    search_test::click(w->Command1);
     EXPECT_EQ(g_doc_modified, 0);
 }

@@ -20,9 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-using search_test::click;
 using search_test::double_click_cell;
-using search_test::type_into;
 using testing_support::ScriptedDialogs;
 
 class SearchWindowEntry : public OtherMemberTest {
@@ -75,20 +73,20 @@ TEST_F(SearchWindowEntry, SetupEntryEditsTheSettingsThatSaveAndOpenKeep) {
         click_tab(editor->SSTab1, 1);
         double_click_cell(*editor->cbgrid, 9, 2);
         click_tab(editor->SSTab1, 3);
-        click(editor->chk_scan_down[3]);
-        click(editor->chk_group_att[32]);
-        type_into(editor->Text2[0], QStringLiteral("460.025"));
+        search_test::click(editor->chk_scan_down[3]);
+        search_test::click(editor->chk_group_att[32]);
+        search_test::type_into(editor->Text2[0], QStringLiteral("460.025"));
         QTest::keyClick(editor->Text2[0], Qt::Key_Return);
-        type_into(editor->Text2[0], QStringLiteral("155.3425"));
+        search_test::type_into(editor->Text2[0], QStringLiteral("155.3425"));
         QTest::keyClick(editor->Text2[0], Qt::Key_Return);
         click_tab(editor->SSTab1, 7);
         editor->Text1[2]->clear();
-        type_into(editor->Text1[2], QStringLiteral("Tower"));
+        search_test::type_into(editor->Text1[2], QStringLiteral("Tower"));
         click_tab(editor->SSTab1, 8);
-        click(editor->chk_group[92]);
-        type_into(editor->Text2[6], QStringLiteral("154.13"));
+        search_test::click(editor->chk_group[92]);
+        search_test::type_into(editor->Text2[6], QStringLiteral("154.13"));
         QTest::keyClick(editor->Text2[6], Qt::Key_Return);
-        click(editor->Command1);
+        search_test::click(editor->Command1);
         return editor->result();
     });
     pick_search_ranges();
@@ -129,7 +127,7 @@ TEST_F(SearchWindowEntry, SearchNodeOpensTheEditorOfModel100) {
         if (!editor) return 0;
         EXPECT_EQ(editor->SSTab1->tabText(0), "Marine");
         double_click_cell(*editor->marinegrid, 1, 4);
-        click(editor->Command2);
+        search_test::click(editor->Command2);
         return editor->result();
     });
     click_node(QStringLiteral("SEDIT-00"));
@@ -158,10 +156,10 @@ TEST_F(SearchWindowEntry, Model137OpensTheSearchEvents) {
     dialogs.expect_modal(QStringLiteral("Search Events:"), [&](QWidget* w) {
         auto* events = shown_window<frm_sevent>(w);
         if (!events) return 0;
-        type_into(events->Text1[3], QStringLiteral("406"));
-        type_into(events->Text2[3], QStringLiteral("420"));
-        type_into(events->Text3[3], QStringLiteral("UHF"));
-        click(events->Command1);
+        search_test::type_into(events->Text1[3], QStringLiteral("406"));
+        search_test::type_into(events->Text2[3], QStringLiteral("420"));
+        search_test::type_into(events->Text3[3], QStringLiteral("UHF"));
+        search_test::click(events->Command1);
         return events->result();
     });
     pick_search_ranges();

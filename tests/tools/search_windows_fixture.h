@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/twips.h"
 #include "support/model_state_guard.h"
+#include "support/qstring_printer.h"
 #include "support/test_app.h"
 
 #include <QAbstractButton>
@@ -25,10 +26,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace search_test {
 

@@ -2,6 +2,7 @@
 // title bar included, whatever placement is stored; Bulk Edit opens in the
 // middle of the screen.
 
+#include "support/event_wait.h"
 #include "tools_fixture.h"
 
 #include "core/bas_registry.h"
@@ -72,5 +73,5 @@ TEST_F(ToolsTest, BulkEditOpensInTheMiddleOfTheScreen) {
     EXPECT_NEAR(frame.center().y(), area.center().y(), 20);
     EXPECT_GT(frame.top(), area.top() + 40) << "not at the top-left";
     w->close();
-    QTRY_VERIFY_WITH_TIMEOUT(frm_bedit::loaded() == nullptr, 5000);
+    EXPECT_TRUE(testing_support::wait_for([&] { return frm_bedit::loaded() == nullptr; }, 5000));
 }

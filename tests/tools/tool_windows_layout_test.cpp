@@ -4,6 +4,7 @@
 // picture in the temporary folder for a look by eye.
 
 #include "find_enh_fixture.h"
+#include "support/event_wait.h"
 
 #include "support/layout_check.h"
 #include "support/printed_pdf.h"
@@ -95,7 +96,8 @@ TEST_F(FindEnhTest, ModelessToolWindowsShowEveryControlWhole) {
             form->click_menu(entry);
         }
         QWidget* w = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (w = window.window()) != nullptr; }, 5000));
+        ASSERT_TRUE(
+            testing_support::wait_for([&] { return (w = window.window()) != nullptr; }, 5000));
         look_at(w, QLatin1String(window.picture));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

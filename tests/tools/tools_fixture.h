@@ -4,6 +4,7 @@
 // bank rows and find a tool window's controls by name.
 
 #include "mainwindow/editor_fixture.h"
+#include "support/qstring_printer.h"
 #include "tools/tool_registration.h"
 
 #include <QAbstractButton>
@@ -17,9 +18,6 @@
 #include <ostream>
 
 // Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A file's bytes ("" when it cannot be read), and bytes into a file.
 inline QByteArray file_bytes(const QString& path) {

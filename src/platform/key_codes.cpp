@@ -1,4 +1,4 @@
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include "platform/text_file.h"
 
@@ -17,80 +17,79 @@ struct KeyMap {
 
 // Keys whose code does not follow from the character they carry.
 constexpr KeyMap kKeys[] = {
-    {Qt::Key_Backspace, vbKeyBack},
-    {Qt::Key_Tab, vbKeyTab},
-    {Qt::Key_Backtab, vbKeyTab},
-    {Qt::Key_Clear, vbKeyClear},
-    {Qt::Key_Return, vbKeyReturn},
-    {Qt::Key_Enter, vbKeyReturn},
-    {Qt::Key_Shift, vbKeyShift},
-    {Qt::Key_Control, vbKeyControl},
-    {Qt::Key_Alt, vbKeyMenu},
-    {Qt::Key_AltGr, vbKeyMenu},
-    {Qt::Key_Meta, vbKeyLWin},
-    {Qt::Key_Menu, vbKeyApps},
-    {Qt::Key_Pause, vbKeyPause},
-    {Qt::Key_CapsLock, vbKeyCapital},
-    {Qt::Key_Escape, vbKeyEscape},
-    {Qt::Key_Space, vbKeySpace},
-    {Qt::Key_PageUp, vbKeyPageUp},
-    {Qt::Key_PageDown, vbKeyPageDown},
-    {Qt::Key_End, vbKeyEnd},
-    {Qt::Key_Home, vbKeyHome},
-    {Qt::Key_Left, vbKeyLeft},
-    {Qt::Key_Up, vbKeyUp},
-    {Qt::Key_Right, vbKeyRight},
-    {Qt::Key_Down, vbKeyDown},
-    {Qt::Key_Select, vbKeySelect},
-    {Qt::Key_Printer, vbKeyPrint},
-    {Qt::Key_Execute, vbKeyExecute},
-    {Qt::Key_Print, vbKeySnapshot},
-    {Qt::Key_Insert, vbKeyInsert},
-    {Qt::Key_Delete, vbKeyDelete},
-    {Qt::Key_Help, vbKeyHelp},
-    {Qt::Key_NumLock, vbKeyNumlock},
-    {Qt::Key_ScrollLock, vbKeyScrollLock},
+    {Qt::Key_Backspace, kKeyBack},
+    {Qt::Key_Tab, kKeyTab},
+    {Qt::Key_Backtab, kKeyTab},
+    {Qt::Key_Clear, kKeyClear},
+    {Qt::Key_Return, kKeyReturn},
+    {Qt::Key_Enter, kKeyReturn},
+    {Qt::Key_Shift, kKeyShift},
+    {Qt::Key_Control, kKeyControl},
+    {Qt::Key_Alt, kKeyMenu},
+    {Qt::Key_AltGr, kKeyMenu},
+    {Qt::Key_Meta, kKeyLWin},
+    {Qt::Key_Menu, kKeyApps},
+    {Qt::Key_Pause, kKeyPause},
+    {Qt::Key_CapsLock, kKeyCapital},
+    {Qt::Key_Escape, kKeyEscape},
+    {Qt::Key_Space, kKeySpace},
+    {Qt::Key_PageUp, kKeyPageUp},
+    {Qt::Key_PageDown, kKeyPageDown},
+    {Qt::Key_End, kKeyEnd},
+    {Qt::Key_Home, kKeyHome},
+    {Qt::Key_Left, kKeyLeft},
+    {Qt::Key_Up, kKeyUp},
+    {Qt::Key_Right, kKeyRight},
+    {Qt::Key_Down, kKeyDown},
+    {Qt::Key_Select, kKeySelect},
+    {Qt::Key_Printer, kKeyPrint},
+    {Qt::Key_Execute, kKeyExecute},
+    {Qt::Key_Print, kKeySnapshot},
+    {Qt::Key_Insert, kKeyInsert},
+    {Qt::Key_Delete, kKeyDelete},
+    {Qt::Key_Help, kKeyHelp},
+    {Qt::Key_NumLock, kKeyNumlock},
+    {Qt::Key_ScrollLock, kKeyScrollLock},
     // Shifted digits of a US keyboard.
-    {Qt::Key_ParenRight, vbKey0},
-    {Qt::Key_Exclam, vbKey1},
-    {Qt::Key_At, vbKey2},
-    {Qt::Key_NumberSign, vbKey3},
-    {Qt::Key_Dollar, vbKey4},
-    {Qt::Key_Percent, vbKey5},
-    {Qt::Key_AsciiCircum, vbKey6},
-    {Qt::Key_Ampersand, vbKey7},
-    {Qt::Key_Asterisk, vbKey8},
-    {Qt::Key_ParenLeft, vbKey9},
+    {Qt::Key_ParenRight, kKey0},
+    {Qt::Key_Exclam, kKey1},
+    {Qt::Key_At, kKey2},
+    {Qt::Key_NumberSign, kKey3},
+    {Qt::Key_Dollar, kKey4},
+    {Qt::Key_Percent, kKey5},
+    {Qt::Key_AsciiCircum, kKey6},
+    {Qt::Key_Ampersand, kKey7},
+    {Qt::Key_Asterisk, kKey8},
+    {Qt::Key_ParenLeft, kKey9},
     // Punctuation, plain and shifted.
-    {Qt::Key_Semicolon, vbKeyOem1},
-    {Qt::Key_Colon, vbKeyOem1},
-    {Qt::Key_Equal, vbKeyOemPlus},
-    {Qt::Key_Plus, vbKeyOemPlus},
-    {Qt::Key_Comma, vbKeyOemComma},
-    {Qt::Key_Less, vbKeyOemComma},
-    {Qt::Key_Minus, vbKeyOemMinus},
-    {Qt::Key_Underscore, vbKeyOemMinus},
-    {Qt::Key_Period, vbKeyOemPeriod},
-    {Qt::Key_Greater, vbKeyOemPeriod},
-    {Qt::Key_Slash, vbKeyOem2},
-    {Qt::Key_Question, vbKeyOem2},
-    {Qt::Key_QuoteLeft, vbKeyOem3},
-    {Qt::Key_AsciiTilde, vbKeyOem3},
-    {Qt::Key_BracketLeft, vbKeyOem4},
-    {Qt::Key_BraceLeft, vbKeyOem4},
-    {Qt::Key_Backslash, vbKeyOem5},
-    {Qt::Key_Bar, vbKeyOem5},
-    {Qt::Key_BracketRight, vbKeyOem6},
-    {Qt::Key_BraceRight, vbKeyOem6},
-    {Qt::Key_Apostrophe, vbKeyOem7},
-    {Qt::Key_QuoteDbl, vbKeyOem7},
+    {Qt::Key_Semicolon, kKeyOem1},
+    {Qt::Key_Colon, kKeyOem1},
+    {Qt::Key_Equal, kKeyOemPlus},
+    {Qt::Key_Plus, kKeyOemPlus},
+    {Qt::Key_Comma, kKeyOemComma},
+    {Qt::Key_Less, kKeyOemComma},
+    {Qt::Key_Minus, kKeyOemMinus},
+    {Qt::Key_Underscore, kKeyOemMinus},
+    {Qt::Key_Period, kKeyOemPeriod},
+    {Qt::Key_Greater, kKeyOemPeriod},
+    {Qt::Key_Slash, kKeyOem2},
+    {Qt::Key_Question, kKeyOem2},
+    {Qt::Key_QuoteLeft, kKeyOem3},
+    {Qt::Key_AsciiTilde, kKeyOem3},
+    {Qt::Key_BracketLeft, kKeyOem4},
+    {Qt::Key_BraceLeft, kKeyOem4},
+    {Qt::Key_Backslash, kKeyOem5},
+    {Qt::Key_Bar, kKeyOem5},
+    {Qt::Key_BracketRight, kKeyOem6},
+    {Qt::Key_BraceRight, kKeyOem6},
+    {Qt::Key_Apostrophe, kKeyOem7},
+    {Qt::Key_QuoteDbl, kKeyOem7},
 };
 
 // Keypad keys that have their own codes.
 constexpr KeyMap kKeypad[] = {
-    {Qt::Key_Asterisk, vbKeyMultiply}, {Qt::Key_Plus, vbKeyAdd},
-    {Qt::Key_Minus, vbKeySubtract},    {Qt::Key_Period, vbKeyDecimal},
-    {Qt::Key_Comma, vbKeyDecimal},     {Qt::Key_Slash, vbKeyDivide},
+    {Qt::Key_Asterisk, kKeyMultiply}, {Qt::Key_Plus, kKeyAdd},      {Qt::Key_Minus, kKeySubtract},
+    {Qt::Key_Period, kKeyDecimal},    {Qt::Key_Comma, kKeyDecimal}, {Qt::Key_Slash, kKeyDivide},
 };
 
 Qt::Key qt_key_for_ansi(int code) {
@@ -126,13 +125,13 @@ char16_t unicode_from_ansi(int code) {
 int vk_from_qt(const QKeyEvent* e) {
     const int key = e->key();
     if (e->modifiers() & Qt::KeypadModifier) {
-        if (key >= Qt::Key_0 && key <= Qt::Key_9) return vbKeyNumpad0 + (key - Qt::Key_0);
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) return kKeyNumpad0 + (key - Qt::Key_0);
         for (const KeyMap& k : kKeypad)
             if (k.qt == key) return k.vk;
     }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return vbKeyA + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return vbKey0 + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vbKeyF1 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return kKeyA + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return kKey0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return kKeyF1 + (key - Qt::Key_F1);
     for (const KeyMap& k : kKeys)
         if (k.qt == key) return k.vk;
     return 0;
@@ -140,35 +139,35 @@ int vk_from_qt(const QKeyEvent* e) {
 
 int shift_from_qt(Qt::KeyboardModifiers mods) {
     int shift = 0;
-    if (mods & Qt::ShiftModifier) shift |= vbShiftMask;
-    if (mods & Qt::ControlModifier) shift |= vbCtrlMask;
-    if (mods & Qt::AltModifier) shift |= vbAltMask;
+    if (mods & Qt::ShiftModifier) shift |= kShiftMask;
+    if (mods & Qt::ControlModifier) shift |= kCtrlMask;
+    if (mods & Qt::AltModifier) shift |= kAltMask;
     return shift;
 }
 
 int shift_from_qt(const QKeyEvent* e) {
     int shift = shift_from_qt(e->modifiers());
-    if (e->key() == Qt::Key_Backtab) shift |= vbShiftMask;
+    if (e->key() == Qt::Key_Backtab) shift |= kShiftMask;
     return shift;
 }
 
 int mouse_button_code(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
-        return vbKeyLButton;
+        return kKeyLButton;
     case Qt::RightButton:
-        return vbKeyRButton;
+        return kKeyRButton;
     case Qt::MiddleButton:
-        return vbKeyMButton;
+        return kKeyMButton;
     default:
         return 0;
     }
 }
 
 int mouse_buttons_code(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? vbKeyLButton : 0) |
-           (buttons & Qt::RightButton ? vbKeyRButton : 0) |
-           (buttons & Qt::MiddleButton ? vbKeyMButton : 0);
+    return (buttons & Qt::LeftButton ? kKeyLButton : 0) |
+           (buttons & Qt::RightButton ? kKeyRButton : 0) |
+           (buttons & Qt::MiddleButton ? kKeyMButton : 0);
 }
 
 int key_ascii_from_qt(const QKeyEvent* e) {
