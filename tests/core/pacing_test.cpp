@@ -66,7 +66,8 @@ TEST_F(Pacing, ReturnsAtOnceOnceTheWindowIsClosing) {
 TEST_F(Pacing, PumpsEventsAndWaitsItsScaledLength) {
     queue_call();
     int timer_ticks = 0;
-    QTimer::singleShot(1, [&] { ++timer_ticks; });
+    QObject call_owner; // the call dies with the test if it never ran
+    QTimer::singleShot(1, &call_owner, [&] { ++timer_ticks; });
     QElapsedTimer t;
     t.start();
     algmeen::pause_seconds(30); // capped at 20 s, scaled to 0.2 s

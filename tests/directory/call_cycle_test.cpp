@@ -314,7 +314,8 @@ TEST_F(DirectoryFixture, CallsDoNotNest) {
     platform::set_clock_factor(0.05); // 3 s
     bool inner = true;
     bool inner_ran = false;
-    QTimer::singleShot(50, [&] {
+    QObject call_owner; // the call dies with the test if it never ran
+    QTimer::singleShot(50, &call_owner, [&] {
         inner_ran = true;
         inner = ModSOAP::getUserData();
     });

@@ -228,7 +228,8 @@ TEST_F(StatusCheck, SilentHostTimesOutWithoutFreezingTheWindow) {
     // host on a loaded machine.
     platform::set_clock_factor(0.1);
     bool window_answered = false;
-    QTimer::singleShot(10, [&] { window_answered = true; });
+    QObject call_owner; // the call dies with the test if it never ran
+    QTimer::singleShot(10, &call_owner, [&] { window_answered = true; });
     form->Timer2_Timer();
     EXPECT_TRUE(window_answered); // events ran while the page was awaited
     EXPECT_EQ(host.asked.size(), 1);

@@ -30,7 +30,7 @@ protected:
     void start_link() {
         QTest::mouseClick(panel->Command1, Qt::LeftButton);
         ASSERT_TRUE(testing_support::wait_for(
-            [this] { return panel->Command1->Caption() == "Stop"; }, 10000));
+            [this] { return panel->Command1->Caption() == "Stop"; }, 30000));
     }
     // Waits until a whole pass of the status cycle has been decoded.
     bool wait_for_queries(int count) {

@@ -84,7 +84,10 @@ TEST_F(SCommTest, ReceiveEventRunsWithThresholdOneAndNotWithZero) {
 TEST_F(SCommTest, BlockingWaitRunsNoWindowEventsAndIsScaledByTheClockFactor) {
     open();
     bool timer_ran = false;
-    QTimer::singleShot(0, [&] { timer_ran = true; });
+    // The call dies with the test if no event loop ran it (it must not run
+    // in the next test of this process, on a variable long gone).
+    QObject call_owner;
+    QTimer::singleShot(0, &call_owner, [&] { timer_ran = true; });
     platform::set_clock_factor(0.1);
     QElapsedTimer clock;
     clock.start();
