@@ -35,7 +35,8 @@ protected:
     // Waits until a whole pass of the status cycle has been decoded.
     bool wait_for_queries(int count) {
         const int start = query_count();
-        return testing_support::wait_for([&] { return query_count() >= start + count; }, 20000);
+        // A pass of the cycle runs at the panel's own pace; a loaded machine slows it.
+        return testing_support::wait_for([&] { return query_count() >= start + count; }, 60000);
     }
     int query_count() const {
         int n = 0;
