@@ -72,11 +72,11 @@ public:
             fallback_->start(static_cast<int>(std::max<std::int64_t>(1, (us + 500) / 1000)));
             return;
         }
-        itimerspec spec{};
-        spec.it_value.tv_sec = static_cast<time_t>(us / 1000000);
-        spec.it_value.tv_nsec = static_cast<long>((us % 1000000) * 1000);
-        if (repeat) spec.it_interval = spec.it_value;
-        ::timerfd_settime(fd_, 0, &spec, nullptr);
+        itimerspec due{};
+        due.it_value.tv_sec = static_cast<time_t>(us / 1000000);
+        due.it_value.tv_nsec = static_cast<long>((us % 1000000) * 1000);
+        if (repeat) due.it_interval = due.it_value;
+        ::timerfd_settime(fd_, 0, &due, nullptr);
     }
     void stop() {
         active_ = false;
@@ -84,17 +84,17 @@ public:
             fallback_->stop();
             return;
         }
-        itimerspec spec{};
-        ::timerfd_settime(fd_, 0, &spec, nullptr);
+        itimerspec due{};
+        ::timerfd_settime(fd_, 0, &due, nullptr);
     }
     void set_handler(std::function<void()> fired) { fired_ = std::move(fired); }
     bool active() const { return active_; }
     int remaining_ms() const {
         if (!active_) return -1;
         if (fd_ < 0) return fallback_->remainingTime();
-        itimerspec spec{};
-        ::timerfd_gettime(fd_, &spec);
-        return static_cast<int>(spec.it_value.tv_sec * 1000 + spec.it_value.tv_nsec / 1000000);
+        itimerspec due{};
+        ::timerfd_gettime(fd_, &due);
+        return static_cast<int>(due.it_value.tv_sec * 1000 + due.it_value.tv_nsec / 1000000);
     }
 
 private:
