@@ -3,6 +3,7 @@
 // themselves are made and read by the hmf codec.
 
 #include "mainwindow/frm_editor.h"
+#include "mainwindow/busy_pointer.h"
 
 #include "core/model_state.h"
 #include "grid/grid_layouts.h"
@@ -25,20 +26,6 @@
 #include <functional>
 
 namespace {
-
-// The window's pointer shows the hourglass while a file is written or read.
-class DatafileBusyPointer {
-public:
-    explicit DatafileBusyPointer(QWidget* window) : window_(window) {
-        window_->setCursor(Qt::WaitCursor);
-    }
-    ~DatafileBusyPointer() { window_->unsetCursor(); }
-    DatafileBusyPointer(const DatafileBusyPointer&) = delete;
-    DatafileBusyPointer& operator=(const DatafileBusyPointer&) = delete;
-
-private:
-    QWidget* window_;
-};
 
 void show_status(StatusBar* bar, const QString& text) {
     if (bar) bar->Panels(1).setText(text);
@@ -175,7 +162,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     if (path.size() == 4 && path.startsWith(u'.')) path = QStringLiteral("hollimart") + path;
 
     g_grid_redraw = false;
-    DatafileBusyPointer busy(this);
+    BusyPointer busy(this);
 
     QStringList lines = hmf::header_lines();
     for (int b = 0; b < g_bank_count; ++b) {
@@ -261,7 +248,7 @@ bool frm_editor::open_file(const QString& path) {
     hmf::ReadError error;
     QString unplaced;
     {
-        DatafileBusyPointer busy(this);
+        BusyPointer busy(this);
         // The staging grids take every record a file can hold; whatever used
         // them last (the favourites import leaves them at one row) must not
         // decide how much of the file arrives.
