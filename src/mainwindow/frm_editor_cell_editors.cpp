@@ -16,6 +16,7 @@
 #include "platform/key_codes.h"
 #include "platform/status_bar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -57,10 +58,15 @@ template <class Handler> auto while_live(const std::shared_ptr<bool>& live, Hand
 }
 
 // A focus change that is the user's: not a menu or list popping up, not
-// another window becoming active.
+// another window becoming active. A combo's list takes the focus with a plain
+// setFocus as it opens, so the popup is told by where the focus goes (the
+// application's focus widget is already the new one while the old one hears
+// of its loss), not only by the reason; it hands the focus back on closing.
 bool own_focus_change(QEvent* e) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+    const QWidget* to = QApplication::focusWidget();
+    return !to || to->window()->windowType() != Qt::Popup;
 }
 
 void focus_if_enabled(FlexGrid* grid) {
