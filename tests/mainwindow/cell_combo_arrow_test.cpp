@@ -59,9 +59,9 @@ TEST_F(CellComboArrowTest, TheArrowOpensTheListAndTheEntryPickedFillsTheCell) {
         Finish finish;
     };
     const Case cases[] = {
-        {"CTCSS", "67.0", Finish::Enter},      {"CTCSS", "88.5", Finish::OtherCell},
-        {"CTCSS", "100.0", Finish::Esc},       {"Mode", "AM", Finish::Enter},
-        {"Step", "12.50", Finish::OtherCell},  {"Mode", "USB", Finish::Esc},
+        {"CTCSS", "67.0", Finish::Enter},     {"CTCSS", "88.5", Finish::OtherCell},
+        {"CTCSS", "100.0", Finish::Esc},      {"Mode", "AM", Finish::Enter},
+        {"Step", "12.50", Finish::OtherCell}, {"Mode", "USB", Finish::Esc},
     };
     fill_bank(0, 5);
     FlexGrid* grid = bank(0);
@@ -90,7 +90,7 @@ TEST_F(CellComboArrowTest, TheArrowOpensTheListAndTheEntryPickedFillsTheCell) {
         EXPECT_TRUE(list->isVisible()) << "the box stays over its cell";
 
         // The arrow keys walk the open list; Enter takes the entry.
-        while (popup->isVisible() && popup->currentIndex().row() != entry)
+        for (int step = 0; step <= list->count() && popup->currentIndex().row() != entry; ++step)
             QTest::keyClick(popup, popup->currentIndex().row() < entry ? Qt::Key_Down : Qt::Key_Up);
         QTest::keyClick(popup, Qt::Key_Return);
         QApplication::processEvents();
