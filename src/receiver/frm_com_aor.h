@@ -190,17 +190,6 @@ protected:
 private:
     enum class Phase { Idle, Start, Read, SearchRead, SearchWrite, Write, Ending };
 
-    // The application's wait pointer while one of these lives: held by the
-    // steps of a waiting chain, so that it goes back whichever way the chain
-    // ends (its last step, a dropped step, the window closing).
-    class WaitPointer {
-    public:
-        WaitPointer();
-        ~WaitPointer();
-        WaitPointer(const WaitPointer&) = delete;
-        WaitPointer& operator=(const WaitPointer&) = delete;
-    };
-
     void build_design();
     void build_developer_controls();
     void send_file_line(QStringList lines, int at, std::function<void()> done);

@@ -4,30 +4,14 @@
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "platform/wait_pointers.h"
 #include "receiver/pass_list.h"
 #include "receiver/table_link.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
-
-// The wait pointer over one window for as long as the guard lives.
-class WaitPointer {
-public:
-    explicit WaitPointer(QWidget* window) : window_(window) {
-        window_->setCursor(Qt::WaitCursor);
-    }
-    ~WaitPointer() {
-        if (window_) window_->unsetCursor();
-    }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-
-private:
-    QPointer<QWidget> window_;
-};
 
 // A command as the user may read it: control characters shown by their code.
 QString readable(const QString& command) {
@@ -78,7 +62,7 @@ bool TableWindow::open_port() {
 }
 
 void TableWindow::show_wait_pointer() {
-    SComm1->hold_until_done(std::make_shared<WaitPointer>(this));
+    SComm1->hold_until_done(std::make_shared<platform::BusyPointer>(this));
 }
 
 void TableWindow::report_failure(TableLink::Failure why, const QString& command) {
