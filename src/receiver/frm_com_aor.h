@@ -199,8 +199,10 @@ private:
     // the transfer ends before it is due.
     void after(int ms, std::function<void()> next);
     static constexpr receiver_command::LineEnd kCr = receiver_command::LineEnd::Cr;
-    // Writes one line when the port is open and keeps it as the last command.
-    void write_line(const receiver_command& command);
+    // Writes one line when the port is open and keeps it as the last command:
+    // the one way out to the port. A line holding a control character is
+    // never written; the transfer ends with a message. False when refused.
+    bool write_line(const receiver_command& command);
     void write_line(const QString& text,
                     receiver_command::LineEnd end = receiver_command::LineEnd::CrLf);
     QString take_input();

@@ -58,9 +58,16 @@ void frm_com_aor::status(const QString& text) {
     Label2->setText(text);
 }
 
-void frm_com_aor::write_line(const receiver_command& command) {
+bool frm_com_aor::write_line(const receiver_command& command) {
     last_command = command.text();
+    if (!receiver_command::is_sendable(command.text())) {
+        const QString why = receiver_command::refusal(command.text());
+        trace(why);
+        fail_transfer(why + QStringLiteral("\nThe transfer ended."));
+        return false;
+    }
     if (SComm1->PortOpen()) SComm1->Output(command.line());
+    return true;
 }
 
 void frm_com_aor::write_line(const QString& text, receiver_command::LineEnd end) {
@@ -83,10 +90,7 @@ void frm_com_aor::send_data(const QString& tag, const QString& command) {
     // written again as its search bank, a channel step as its channel.
     platform::Timer* retry = phase_ == Phase::SearchWrite ? Timer11 : Timer8;
     retry->setEnabled(false);
-    if (SComm1->PortOpen()) {
-        SComm1->Output(receiver_command(command).line());
-        retry->setEnabled(true);
-    }
+    if (write_line(receiver_command(command)) && SComm1->PortOpen()) retry->setEnabled(true);
 }
 
 void frm_com_aor::read_data(const QString& command) {
