@@ -23,6 +23,7 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/wait_pointers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,12 +59,6 @@ QString frequency_text(double mhz) {
     QString text = platform::num_text(mhz);
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
-
-class SearchBusyPointer {
-public:
-    SearchBusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~SearchBusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -279,7 +274,7 @@ void frm_rr_search::LogInBtn_Click() {
         return;
     }
     {
-        SearchBusyPointer busy;
+        platform::WaitCursor busy;
         ModSOAP::release_soap_objects();
         if (!ModSOAP::getUserData()) {
             lbl_status->setText(QStringLiteral("Error, can't read user data from RR server."));
@@ -346,7 +341,7 @@ void frm_rr_search::Command2_Click() {
         platform::msgbox(QStringLiteral("Please select a State"));
         return;
     }
-    SearchBusyPointer busy;
+    platform::WaitCursor busy;
     if (ModSOAP::searchStateFreq(CboState->currentData().toInt(), Text2->text(), QString()))
         list_state_hits(CboState->currentText());
     if (state_chosen(cbostate1) && cbostate1->currentText() != CboState->currentText() &&

@@ -21,8 +21,8 @@
 #include "platform/timer.h"
 #include "platform/tree_view.h"
 #include "platform/twips.h"
+#include "platform/wait_pointers.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,12 +37,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-class NavigationBusyPointer {
-public:
-    NavigationBusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~NavigationBusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 const QString kSelectState = QStringLiteral(">>>  Select State <<<");
 const QString kSelectCounty = QStringLiteral(">>>  Select  <<<");
@@ -143,7 +137,7 @@ void FrmImportRR::cmb_country_Click() {
     g_state_count = 0;
     g_state_list.clear();
     {
-        NavigationBusyPointer busy;
+        platform::WaitCursor busy;
         ModSOAP::getCountryInfo(cmb_country->currentData().toInt());
     }
     if (g_state_count == 0) return;
@@ -177,7 +171,7 @@ void FrmImportRR::CboCountry_Click() {
     g_state_list.clear();
     const CatalogueEntry* country = entry(g_country_list, g_country_count, country_index - 1);
     {
-        NavigationBusyPointer busy;
+        platform::WaitCursor busy;
         if (country) ModSOAP::getCountryInfo(country->id);
     }
     if (g_state_count == 0) return;
@@ -202,7 +196,7 @@ void FrmImportRR::CboState_Click() {
     FetchGuard guard(this);
     // 3.
     set_status(QStringLiteral("Wait retrieving data from database.."));
-    NavigationBusyPointer busy;
+    platform::WaitCursor busy;
     Agency = 1;
     CboCounty->clear();
     CboSystem->clear();
@@ -263,7 +257,7 @@ void FrmImportRR::CboCounty_Click() {
     FetchGuard guard(this);
     // 4.
     set_status(QStringLiteral("Wait retrieving data from database..."));
-    NavigationBusyPointer busy;
+    platform::WaitCursor busy;
     Agency = 2;
     unselect_types();
     CboSystem->clear();
@@ -486,7 +480,7 @@ void FrmImportRR::CboSystem_Click() {
     Label18[2]->setText(QStringLiteral("---"));
     // 3.
     if (system_index > 0) {
-        NavigationBusyPointer busy;
+        platform::WaitCursor busy;
         set_status(QStringLiteral("Wait retrieving data from database....."));
         const bool county_chosen =
             CboCounty->currentIndex() > 0 && CboCounty->currentText() != QLatin1String("Statewide");
@@ -677,7 +671,7 @@ void FrmImportRR::Timer3_Timer() {
     if (Shape1->isVisible()) return;
     FetchGuard guard(this);
     empty_views(*this);
-    NavigationBusyPointer busy;
+    platform::WaitCursor busy;
     set_status(QStringLiteral("Wait retrieving data from database."));
     site_channel_ticks = group_id_count = 0;
     SiteChnLbl->setText(QStringLiteral("0"));

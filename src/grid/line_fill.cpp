@@ -10,6 +10,7 @@
 #include "grid/line_commands.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "platform/wait_pointers.h"
 
 #include <algorithm>
 
@@ -29,17 +30,6 @@ QString without_trailing_spaces(const QString& text) {
         --end;
     return text.left(end);
 }
-
-// The main window's pointer shows the hourglass while a long fill runs.
-class LineFillBusyPointer {
-public:
-    LineFillBusyPointer() {
-        if (g_grid_host) g_grid_host->host_widget()->setCursor(Qt::WaitCursor);
-    }
-    ~LineFillBusyPointer() {
-        if (g_grid_host) g_grid_host->host_widget()->unsetCursor();
-    }
-};
 
 // A series runs down the one column of the current grid the cursor is in.
 bool may_fill_series(const FlexGrid* grid) {
@@ -133,7 +123,8 @@ void fill_tone_series(FlexGrid* grid) {
         if (entry(i) == tone) start = i;
     if (start == 0) return;
 
-    LineFillBusyPointer busy;
+    // The main window's pointer shows the hourglass while a long fill runs.
+    platform::BusyPointer busy(g_grid_host ? g_grid_host->host_widget() : nullptr);
     grid->setRedraw(false);
     grid->setFillStyle(0);
     for (int r = row + 1; r <= last && start + (r - row) <= table_end; ++r) {

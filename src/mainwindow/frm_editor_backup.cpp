@@ -10,13 +10,13 @@
 #include "core/specialfolders.h"
 #include "grid/grid_primitives.h"
 #include "mainwindow/backup_files.h"
-#include "mainwindow/busy_pointer.h"
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/http_client.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/wait_pointers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,7 +77,7 @@ void frm_editor::write_backup() {
 
 void frm_editor::save_backup() {
     if (!banks_hold_data(*this)) return;
-    BusyPointer busy(this);
+    platform::BusyPointer busy(this);
     write_backup();
 }
 
@@ -133,7 +133,7 @@ void frm_editor::Form_QueryUnload(bool& cancel, int /*unload_mode*/) {
         backups::delete_oldest_backups(folder, backups::kBackupsKept);
 
     if (!is_model({1030, 1031, 5001})) {
-        BusyPointer busy(this);
+        platform::BusyPointer busy(this);
         write_backup();
     }
 

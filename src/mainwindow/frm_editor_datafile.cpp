@@ -3,7 +3,7 @@
 // themselves are made and read by the hmf codec.
 
 #include "mainwindow/frm_editor.h"
-#include "mainwindow/busy_pointer.h"
+#include "platform/wait_pointers.h"
 
 #include "core/model_state.h"
 #include "grid/grid_layouts.h"
@@ -162,7 +162,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     if (path.size() == 4 && path.startsWith(u'.')) path = QStringLiteral("hollimart") + path;
 
     g_grid_redraw = false;
-    BusyPointer busy(this);
+    platform::BusyPointer busy(this);
 
     QStringList lines = hmf::header_lines();
     for (int b = 0; b < g_bank_count; ++b) {
@@ -248,7 +248,7 @@ bool frm_editor::open_file(const QString& path) {
     hmf::ReadError error;
     QString unplaced;
     {
-        BusyPointer busy(this);
+        platform::BusyPointer busy(this);
         // The staging grids take every record a file can hold; whatever used
         // them last (the favourites import leaves them at one row) must not
         // decide how much of the file arrives.

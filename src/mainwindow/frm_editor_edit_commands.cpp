@@ -18,7 +18,6 @@
 #include "grid/listview_helpers.h"
 #include "grid/treemod.h"
 #include "mainwindow/backup_files.h"
-#include "mainwindow/busy_pointer.h"
 #include "mainwindow/frm_editor_menus.h"
 #include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
@@ -28,6 +27,7 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
+#include "platform/wait_pointers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -421,13 +421,13 @@ void frm_editor::options_command(const QString& caption, int index) {
     } else if (caption == QLatin1String("Remove Line")) {
         gridedit::g_remove_line(grid, this);
     } else if (caption == QLatin1String("Remove Empty Line(s)")) {
-        BusyPointer busy(this);
+        platform::BusyPointer busy(this);
         gridedit::g_r_elines(grid, this, 0);
     } else if (one_of(caption, {"Find LockOut Channels", "Review LockOut Channels"})) {
         g_find_mode = 8;
         if (g_tool_windows.find_enh) g_tool_windows.find_enh();
     } else if (one_of(caption, {"Clear LockOut", "Clear LockOut Channels"})) {
-        BusyPointer busy(this);
+        platform::BusyPointer busy(this);
         gridedit::clear_lockout_rows(grid);
     } else if (caption == QLatin1String("Fill Down")) {
         gridedit::fill_down(grid);

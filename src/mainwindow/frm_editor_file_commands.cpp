@@ -12,7 +12,6 @@
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/backup_files.h"
-#include "mainwindow/busy_pointer.h"
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/hpe_unpack.h"
 #include "mainwindow/line_data_hooks.h"
@@ -24,6 +23,7 @@
 #include "platform/sound.h"
 #include "platform/status_bar.h"
 #include "platform/timer.h"
+#include "platform/wait_pointers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -191,7 +191,7 @@ void frm_editor::mnu_new_Click() {
         return;
     }
 
-    BusyPointer busy(this);
+    platform::BusyPointer busy(this);
     g_doc_modified = 0;
     setWindowTitle(g_product_name);
     if (g_model_code == 100) {
@@ -362,7 +362,7 @@ void frm_editor::laad_file(const QString& path) {
         g_doc_modified = 0;
         int result = 0;
         {
-            BusyPointer busy(this);
+            platform::BusyPointer busy(this);
             const LoaderHook& loader = image_loader(ext, g_model_code);
             if (!loader) {
                 // Nothing was read: the window must not claim the file, and
@@ -400,7 +400,7 @@ void frm_editor::laad_file(const QString& path) {
     if (has_extension(path, QStringLiteral(".hmf")) || ends_with_extension(path, ".hmf")) {
         g_doc_modified = 0;
         {
-            BusyPointer busy(this);
+            platform::BusyPointer busy(this);
             open_file(path);
         }
         // A failed load leaves caption, recent files and tabs as they were.
@@ -537,7 +537,7 @@ void frm_editor::mnu_ex_csv_Click(int index) {
         QString error;
         bool converted = false;
         {
-            BusyPointer busy(this);
+            platform::BusyPointer busy(this);
             converted = hpe::convert_hpe_file(source, target, &error);
         }
         platform::beep();

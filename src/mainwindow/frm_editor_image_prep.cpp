@@ -8,13 +8,13 @@
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
-#include "mainwindow/busy_pointer.h"
 #include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/memory_images.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
+#include "platform/wait_pointers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -142,7 +142,7 @@ void frm_editor::create_image_buttons() {
 }
 
 void frm_editor::Command6_Click() {
-    BusyPointer busy(this);
+    platform::BusyPointer busy(this);
     auto& main = g_line_data_hooks.gre300_lijndata;
     auto& second = g_line_data_hooks.gre97_lijndata;
     image_prep::start_frame(*this, main, second);
@@ -168,7 +168,7 @@ void frm_editor::Command6_Click() {
 }
 
 void frm_editor::Command8_Click() {
-    BusyPointer busy(this);
+    platform::BusyPointer busy(this);
     auto& main = g_line_data_hooks.gre96_lijndata;
     auto& variant = g_line_data_hooks.dts_lijndata;
     image_prep::start_frame(*this, main, variant);

@@ -32,6 +32,7 @@
 #include "platform/special_folders.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/wait_pointers.h"
 #include "receiver/mod_scanner_specific.h"
 #include "tools/tool_registration.h"
 
@@ -614,11 +615,10 @@ void frm_editor::kill_tempies(const QString& mode, int marker) {
     if (mode != QLatin1String("all") || g_temp_folder.isEmpty()) return;
     const QDir folder(g_temp_folder);
     if (!folder.exists()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::WaitCursor busy;
     const QStringList files = folder.entryList({QStringLiteral("*.tmp")}, QDir::Files);
     for (auto it = files.crbegin(); it != files.crend(); ++it)
         QFile::remove(folder.filePath(*it));
-    QApplication::restoreOverrideCursor();
 }
 
 void frm_editor::ForceSystemDecimalToPeriod() {

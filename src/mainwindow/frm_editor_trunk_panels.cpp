@@ -12,7 +12,6 @@
 #include "core/reference_tables.h"
 #include "core/trunk_fields.h"
 #include "grid/key_filters.h"
-#include "mainwindow/busy_pointer.h"
 #include "mainwindow/event_tap.h"
 #include "mainwindow/main_state.h"
 #include "platform/dialogs.h"
@@ -20,6 +19,7 @@
 #include "platform/numbers.h"
 #include "platform/status_bar.h"
 #include "platform/twips.h"
+#include "platform/wait_pointers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -336,7 +336,7 @@ void frm_editor::fill_panel_combos(int bank) {
 }
 
 void frm_editor::load_controls(int bank) {
-    BusyPointer busy(this);
+    platform::BusyPointer busy(this);
     ensure_panel_templates();
     lay_out_panel_templates();
     if (bank >= 1) create_bank_panel(bank);

@@ -14,8 +14,8 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/timer.h"
+#include "platform/wait_pointers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,14 +232,13 @@ void frm_vfo_dv1::Timer3_Timer() {
 }
 
 void frm_vfo_dv1::scanports() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::WaitCursor busy;
     for (int i = 1; i <= 49; ++i) {
         port_available[i] = 0;
         PanelPort probe;
         if (probe.open(i) == PanelPort::Opened::Yes) port_available[i] = 1;
         probe.close();
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frm_vfo_dv1::Timer4_Timer() {

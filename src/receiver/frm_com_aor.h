@@ -190,17 +190,6 @@ protected:
 private:
     enum class Phase { Idle, Start, Read, SearchRead, SearchWrite, Write, Ending };
 
-    // The application's wait pointer while one of these lives: held by the
-    // steps of a waiting chain, so that it goes back whichever way the chain
-    // ends (its last step, a dropped step, the window closing).
-    class WaitPointer {
-    public:
-        WaitPointer();
-        ~WaitPointer();
-        WaitPointer(const WaitPointer&) = delete;
-        WaitPointer& operator=(const WaitPointer&) = delete;
-    };
-
     void build_design();
     void build_developer_controls();
     void send_file_line(QStringList lines, int at, std::function<void()> done);
@@ -210,8 +199,10 @@ private:
     // the transfer ends before it is due.
     void after(int ms, std::function<void()> next);
     static constexpr receiver_command::LineEnd kCr = receiver_command::LineEnd::Cr;
-    // Writes one line when the port is open and keeps it as the last command.
-    void write_line(const receiver_command& command);
+    // Writes one line when the port is open and keeps it as the last command:
+    // the one way out to the port. A line holding a control character is
+    // never written; the transfer ends with a message. False when refused.
+    bool write_line(const receiver_command& command);
     void write_line(const QString& text,
                     receiver_command::LineEnd end = receiver_command::LineEnd::CrLf);
     QString take_input();

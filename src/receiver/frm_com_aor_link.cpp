@@ -9,10 +9,10 @@
 #include "platform/sound.h"
 #include "platform/text_file.h"
 #include "platform/timer.h"
+#include "platform/wait_pointers.h"
 #include "receiver/dv1_codec_state.h"
 #include "receiver/dv1_reply_parser.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -51,13 +51,6 @@ bool is_noise(const QString& reply) {
 }
 } // namespace
 
-frm_com_aor::WaitPointer::WaitPointer() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-frm_com_aor::WaitPointer::~WaitPointer() {
-    QApplication::restoreOverrideCursor();
-}
-
 void frm_com_aor::trace(const QString& line) {
     List3->addItem(line);
 }
@@ -65,9 +58,16 @@ void frm_com_aor::status(const QString& text) {
     Label2->setText(text);
 }
 
-void frm_com_aor::write_line(const receiver_command& command) {
+bool frm_com_aor::write_line(const receiver_command& command) {
     last_command = command.text();
+    if (!receiver_command::is_sendable(command.text())) {
+        const QString why = receiver_command::refusal(command.text());
+        trace(why);
+        fail_transfer(why + QStringLiteral("\nThe transfer ended."));
+        return false;
+    }
     if (SComm1->PortOpen()) SComm1->Output(command.line());
+    return true;
 }
 
 void frm_com_aor::write_line(const QString& text, receiver_command::LineEnd end) {
@@ -90,10 +90,7 @@ void frm_com_aor::send_data(const QString& tag, const QString& command) {
     // written again as its search bank, a channel step as its channel.
     platform::Timer* retry = phase_ == Phase::SearchWrite ? Timer11 : Timer8;
     retry->setEnabled(false);
-    if (SComm1->PortOpen()) {
-        SComm1->Output(receiver_command(command).line());
-        retry->setEnabled(true);
-    }
+    if (write_line(receiver_command(command)) && SComm1->PortOpen()) retry->setEnabled(true);
 }
 
 void frm_com_aor::read_data(const QString& command) {
@@ -423,9 +420,9 @@ void frm_com_aor::end_transfer(std::function<void()> then) {
     if (ending_) return;
     ending_ = true;
     ++generation_; // drops every pending step of the transfer
-    // Held by the end routine's steps: the pointer goes back when they are
-    // done, and also when the window goes before them.
-    auto busy = std::make_shared<WaitPointer>();
+    // The application's wait pointer, held by the end routine's steps: it
+    // goes back when they are done, and also when the window goes before them.
+    auto busy = std::make_shared<platform::WaitCursor>();
     SComm1->setRThreshold(0);
     stop_flag = 1;
     Command3->setEnabled(true);
@@ -475,18 +472,19 @@ void frm_com_aor::end_transfer(std::function<void()> then) {
 }
 
 void frm_com_aor::scanports() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::vector<int> found;
-    platform::SComm probe;
-    for (int n = 1; n <= 49; ++n) {
-        probe.setCommPort(n);
-        probe.clear_error();
-        probe.setPortOpen(true);
-        if (probe.PortOpen()) found.push_back(n);
-        probe.setPortOpen(false);
+    {
+        platform::WaitCursor busy;
+        platform::SComm probe;
+        for (int n = 1; n <= 49; ++n) {
+            probe.setCommPort(n);
+            probe.clear_error();
+            probe.setPortOpen(true);
+            if (probe.PortOpen()) found.push_back(n);
+            probe.setPortOpen(false);
+        }
+        platform::beep();
     }
-    platform::beep();
-    QApplication::restoreOverrideCursor();
     Combo1->clear();
     Combo1->addItem(QStringLiteral("select"), 0);
     for (int n : found)

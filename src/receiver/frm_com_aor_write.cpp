@@ -8,6 +8,7 @@
 #include "platform/scomm.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "platform/wait_pointers.h"
 #include "receiver/dv1_codec_state.h"
 #include "receiver/dv1_memory_grids.h"
 
@@ -170,7 +171,7 @@ void frm_com_aor::Timer5_Timer() {
 void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<void()> then) {
     // Held by the steps below: the pointer goes back when they are done, and
     // also when the transfer ends (or the window goes) before them.
-    auto busy = std::make_shared<WaitPointer>();
+    auto busy = std::make_shared<platform::WaitCursor>();
     take_input();
     SComm1->setRThreshold(0);
     if (g_model_code == 8200)

@@ -32,4 +32,16 @@ struct receiver_command {
     QString text() const { return code + parameter; }
     // What goes on the wire: the text and the line end.
     QString line() const;
+
+    // Whether `text` may go to the receiver as one command. The receiver
+    // ends a command at CR or LF and acts on what follows as a command of its
+    // own, so text that came from a reply or a file must never get there with
+    // a line end or another control character in it.
+    static bool is_sendable(const QString& text);
+    // A command as the user may read it: control characters shown by their
+    // code ("<0D>").
+    static QString readable(const QString& text);
+    // Why `text` was not sent, for the user: the command as it may be read
+    // and what it holds.
+    static QString refusal(const QString& text);
 };

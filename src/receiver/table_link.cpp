@@ -5,11 +5,10 @@
 #include "platform/scomm.h"
 #include "platform/serial_ports.h"
 #include "platform/timer.h"
+#include "receiver/receiver_command.h"
 
 #include <QComboBox>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace table_ports {
 
@@ -72,13 +71,7 @@ bool TableLink::is_open() const {
 }
 
 bool TableLink::send(const QString& command) {
-    // The receiver ends a command at CR or LF and acts on what follows as
-    // the next one: text that came from a reply or a file must never get
-    // there with a control character in it.
-    const bool unsafe = std::any_of(command.begin(), command.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control;
-    });
-    if (unsafe) {
+    if (!receiver_command::is_sendable(command)) {
         fail(Failure::UnsafeCommand, command);
         return false;
     }

@@ -4,44 +4,13 @@
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "platform/wait_pointers.h"
 #include "receiver/pass_list.h"
+#include "receiver/receiver_command.h"
 #include "receiver/table_link.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QTimer>
-
-namespace {
-
-// The wait pointer over one window for as long as the guard lives.
-class WaitPointer {
-public:
-    explicit WaitPointer(QWidget* window) : window_(window) {
-        window_->setCursor(Qt::WaitCursor);
-    }
-    ~WaitPointer() {
-        if (window_) window_->unsetCursor();
-    }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-
-private:
-    QPointer<QWidget> window_;
-};
-
-// A command as the user may read it: control characters shown by their code.
-QString readable(const QString& command) {
-    QString out;
-    for (const QChar c : command) {
-        if (c.category() == QChar::Other_Control)
-            out += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
-    }
-    return out;
-}
-
-} // namespace
 
 TableWindow::TableWindow(int port_list_ms, const QString& line_end, QWidget* parent)
     : QDialog(parent) {
@@ -78,12 +47,13 @@ bool TableWindow::open_port() {
 }
 
 void TableWindow::show_wait_pointer() {
-    SComm1->hold_until_done(std::make_shared<WaitPointer>(this));
+    SComm1->hold_until_done(std::make_shared<platform::BusyPointer>(this));
 }
 
 void TableWindow::report_failure(TableLink::Failure why, const QString& command) {
     const QString port = Combo4->currentText();
-    const QString quoted = QStringLiteral("\"") + readable(command) + QStringLiteral("\"");
+    const QString quoted =
+        QStringLiteral("\"") + receiver_command::readable(command) + QStringLiteral("\"");
     QString caption;
     QString message;
     switch (why) {
@@ -97,17 +67,14 @@ void TableWindow::report_failure(TableLink::Failure why, const QString& command)
         break;
     case TableLink::Failure::PortLost:
         caption = QStringLiteral("The receiver's port went away; the command ended.");
-        message = QStringLiteral("The receiver's port ") + port +
-                  QStringLiteral(" went away") +
+        message = QStringLiteral("The receiver's port ") + port + QStringLiteral(" went away") +
                   (command.isEmpty() ? QString() : QStringLiteral(" after ") + quoted) +
                   QStringLiteral(".\nThe command ended and nothing more was sent.");
         break;
     case TableLink::Failure::UnsafeCommand:
         caption = QStringLiteral("A command was not sent; the command ended.");
-        message = QStringLiteral("Not sent to the receiver: ") + quoted +
-                  QStringLiteral(" holds a line end or another control character, which the "
-                                 "receiver would read as a command of its own.\nThe command "
-                                 "ended and nothing more was sent.");
+        message = receiver_command::refusal(command) +
+                  QStringLiteral("\nThe command ended and nothing more was sent.");
         break;
     }
     setWindowTitle(caption);

@@ -4,6 +4,8 @@
 #include "core/model_state.h"
 #include "platform/numbers.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,13 @@ Range channel_range(const QString& from_text, const QString& to_text) {
     r.from = static_cast<int>(std::lround(from));
     r.to = static_cast<int>(std::lround(to));
     return r;
+}
+
+Range show_channel_range(QLineEdit* from_box, QLineEdit* to_box) {
+    const Range range = channel_range(from_box->text(), to_box->text());
+    from_box->setText(QString::number(range.from));
+    to_box->setText(QString::number(range.to));
+    return range;
 }
 
 double step_units(const QString& step_text) {

@@ -1,9 +1,11 @@
 #pragma once
-// The arithmetic of easy fill and bulk edit, without a window: continuous
-// channel numbers to bank and row, the range rules, the stepped frequency
-// text and the numbered tag series.
+// The arithmetic of easy fill and bulk edit: continuous channel numbers to
+// bank and row, the range rules (and the From and To boxes that show the
+// range), the stepped frequency text and the numbered tag series.
 
 #include <QString>
+
+class QLineEdit;
 
 namespace easy_fill {
 
@@ -26,6 +28,10 @@ struct Range {
     bool swapped = false;
 };
 Range channel_range(const QString& from_text, const QString& to_text);
+// The range of a window's From and To boxes, shown in them as it is taken:
+// swapped into order and limited to the channels there are, so the boxes
+// name the channels the command covers.
+Range show_channel_range(QLineEdit* from_box, QLineEdit* to_box);
 
 // A step text in units of 10 Hz; the 8.33 kHz entry is a third of 25 kHz.
 double step_units(const QString& step_text);

@@ -7,9 +7,9 @@
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
-#include "mainwindow/busy_pointer.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "platform/wait_pointers.h"
 #include "tools/find.h"
 #include "tools/find_rows.h"
 #include "tools/frm_find_enh.h"
@@ -101,7 +101,7 @@ ResultRow channel_row(const Cell& c, const QString& text) {
 } // namespace
 
 void find_dups_pairwise(frm_find_enh& window, int kind, int all_banks) {
-    BusyPointer busy(main_window());
+    platform::BusyPointer busy(main_window());
     g_grid_redraw = true;
     const std::vector<Cell> cells = used_rows(bank_range(all_banks), false);
     Lister lister(window.ListView1);
@@ -133,7 +133,7 @@ void find_dups_pairwise(frm_find_enh& window, int kind, int all_banks) {
 }
 
 void find_dup_talkgroups(frm_find_enh& window, int /*kind*/, int all_banks) {
-    BusyPointer busy(main_window());
+    platform::BusyPointer busy(main_window());
     g_grid_redraw = true;
     const std::vector<Cell> cells = used_rows(bank_range(all_banks), true);
     Lister lister(window.ListView1);

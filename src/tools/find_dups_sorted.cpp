@@ -8,9 +8,9 @@
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
-#include "mainwindow/busy_pointer.h"
 #include "platform/flex_grid.h"
 #include "platform/sound.h"
+#include "platform/wait_pointers.h"
 #include "tools/find.h"
 #include "tools/find_rows.h"
 #include "tools/frm_find_enh.h"
@@ -77,7 +77,7 @@ int row_of(int item) {
 
 void find_dups_sorted(frm_find_enh& window, int all_banks, int subtone) {
     const BankRange banks = bank_range(all_banks);
-    BusyPointer busy(main_window());
+    platform::BusyPointer busy(main_window());
     const SubtoneColumns subtones;
     QTreeWidget* list = window.ListView1;
     window.List1->clear();

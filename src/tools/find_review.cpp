@@ -6,8 +6,8 @@
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
-#include "mainwindow/busy_pointer.h"
 #include "platform/flex_grid.h"
+#include "platform/wait_pointers.h"
 #include "tools/find.h"
 #include "tools/find_rows.h"
 #include "tools/frm_find_enh.h"
@@ -40,7 +40,7 @@ const QCheckBox* enable_box(int bank) {
 
 void review_lockouts(frm_find_enh& window, int kind, int all_banks) {
     g_grid_redraw = true;
-    BusyPointer busy(main_window());
+    platform::BusyPointer busy(main_window());
     QTreeWidget* list = window.ListView1;
     const BankRange banks = bank_range(all_banks);
     for (int b = banks.first; b <= banks.last; ++b) {

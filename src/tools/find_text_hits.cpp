@@ -5,9 +5,9 @@
 #include "core/model_state.h"
 #include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
-#include "mainwindow/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "platform/wait_pointers.h"
 #include "tools/find.h"
 #include "tools/find_rows.h"
 #include "tools/frm_find_enh.h"
@@ -29,7 +29,7 @@ void list_text_hits(frm_find_enh& window, const QString& text) {
     platform::msgbox(text, platform::vbOKOnly);
     window.List1->clear();
     clear_results(window.ListView1);
-    BusyPointer busy(main_window());
+    platform::BusyPointer busy(main_window());
     if (text.isEmpty()) return;
     const QString upper = text.toUpper();
     for (int b = 0; b <= g_bank_grid_bound; ++b) {
@@ -52,7 +52,7 @@ void list_column_hits(frm_find_enh& window, const QString& text, const QString& 
     g_grid_redraw = true;
     const int col = gridedit::g_get_colnum(channel_grid(0), caption);
     if (col == 0) return;
-    BusyPointer busy(main_window());
+    platform::BusyPointer busy(main_window());
     const bool talkgroups = kind == 1;
     const QString upper = text.toUpper();
     const BankRange banks = bank_range(all_banks);

@@ -231,12 +231,7 @@ void frm_bedit::Command8_Click(int index) {
     if (Option1[2]->isChecked()) {
         cells = bulk_edit::all_scope();
     } else if (Option1[1]->isChecked()) {
-        const easy_fill::Range range = easy_fill::channel_range(Text1->text(), Text2->text());
-        if (range.swapped) {
-            const QString from = Text1->text();
-            Text1->setText(Text2->text());
-            Text2->setText(from);
-        }
+        easy_fill::show_channel_range(Text1, Text2);
         cells = bulk_edit::range_scope(Text1->text(), Text2->text());
     } else {
         std::array<bool, 40> ticked{};

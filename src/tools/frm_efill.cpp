@@ -371,11 +371,7 @@ bool frm_efill::fill() {
     }
     g_doc_modified = 1;
 
-    // The boxes show the channels the fill covers: swapped into order and
-    // limited to the channels there are.
-    const easy_fill::Range range = easy_fill::channel_range(Text1->text(), Text2->text());
-    Text1->setText(QString::number(range.from));
-    Text2->setText(QString::number(range.to));
+    const easy_fill::Range range = easy_fill::show_channel_range(Text1, Text2);
     Text6->setText(normalised);
     if (platform::val(Text4->text()) > 0) {
         QString stop = Text4->text();

@@ -150,10 +150,12 @@ frm_find::frm_find(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     Command1 = new QPushButton(QStringLiteral("Find >"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    find_place(Command1, 3000, 120, 1335, 375);
+    // Each button beside its text box, so that "Replace >" ends above the
+    // "column." label beside the column choice.
+    find_place(Command1, 3000, 120, 1335, 345);
     Command2 = new QPushButton(QStringLiteral("Replace >"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    find_place(Command2, 3000, 600, 1335, 375);
+    find_place(Command2, 3000, 480, 1335, 345);
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -3,9 +3,9 @@
 #include "core/document_state.h"
 #include "core/model_state.h"
 #include "core/pacing.h"
-#include "mainwindow/busy_pointer.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/wait_pointers.h"
 #include "tools/find.h"
 #include "tools/find_rows.h"
 
@@ -242,7 +242,7 @@ void frm_find_enh::run_finder() {
     case 17:
     case 18: {
         const bool busy_window = mode_ <= 16;
-        BusyPointer busy(busy_window ? this : nullptr);
+        platform::BusyPointer busy(busy_window ? this : nullptr);
         find::find_dups_sorted(*this, mode_ == 16 || mode_ == 18 ? 1 : 0, mode_ >= 17 ? -1 : 0);
         break;
     }

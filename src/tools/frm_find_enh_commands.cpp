@@ -9,12 +9,12 @@
 #include "grid/column_commands.h"
 #include "grid/line_commands.h"
 #include "grid/listview_helpers.h"
-#include "mainwindow/busy_pointer.h"
 #include "mainwindow/tree_helpers.h"
 #include "mainwindow/tree_store_host.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/sound.h"
+#include "platform/wait_pointers.h"
 #include "tools/find.h"
 #include "tools/find_rows.h"
 
@@ -99,7 +99,7 @@ void frm_find_enh::Command3_Click() {
 
     int left_alone = 0;
     {
-        BusyPointer busy(this);
+        platform::BusyPointer busy(this);
         g_doc_modified = 1;
         for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = ListView1->topLevelItem(i);

@@ -4,12 +4,12 @@
 #include "core/document_state.h"
 #include "core/model_state.h"
 #include "grid/grid_state.h"
-#include "mainwindow/busy_pointer.h"
 #include "mainwindow/frm_editor.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
 #include "platform/text_file.h"
+#include "platform/wait_pointers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -134,7 +134,7 @@ void import_hpd_file(const QString& path, frm_editor* host) {
     const int capacity = (std::max(0, g_bank_count) + 1) * per_bank;
     HpdRead read;
     {
-        BusyPointer busy(host);
+        platform::BusyPointer busy(host);
         QFile file(path);
         if (QFileInfo(path).size() > kMaxFileBytes)
             read.outcome = Outcome::TooBig;

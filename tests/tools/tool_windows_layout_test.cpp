@@ -11,6 +11,7 @@
 #include "tools/frm_bedit.h"
 #include "tools/frm_calc.h"
 #include "tools/frm_csvimport.h"
+#include "tools/frm_find.h"
 
 #include <QDir>
 
@@ -76,10 +77,13 @@ TEST_F(FindEnhTest, ModelessToolWindowsShowEveryControlWhole) {
         const char* picture;
         std::function<QWidget*()> window;
     } windows[] = {
-        {"Edit > Bulk Edit", "bulk-edit", [] { return static_cast<QWidget*>(frm_bedit::loaded()); }},
+        {"Edit > Find", "find-replace", [] { return static_cast<QWidget*>(frm_find::loaded()); }},
+        {"Edit > Bulk Edit", "bulk-edit",
+         [] { return static_cast<QWidget*>(frm_bedit::loaded()); }},
         {"File > Import CSV", "csv-mapper",
          [] { return static_cast<QWidget*>(frm_csvimport::loaded()); }},
-        {"Tools > DEC HEX Converter", "dec-hex", [] {
+        {"Tools > DEC HEX Converter", "dec-hex",
+         [] {
              for (QWidget* w : QApplication::topLevelWidgets())
                  if (qobject_cast<frm_calc*>(w) && w->isVisible()) return w;
              return static_cast<QWidget*>(nullptr);
