@@ -26,6 +26,7 @@
 #include "platform/timer.h"
 #include "platform/tree_view.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -480,11 +481,15 @@ void frm_editor::setup_windows() {
 
     // A window as wide or as high as the screen, placed a little in from its
     // corner, would put its right edge and its status bar off the screen:
-    // the window ends at the screen's edge instead.
-    const int right = std::min(x() + width(), area.right() + 1);
-    const int bottom = std::min(y() + height(), area.bottom() + 1);
-    if (right - x() >= twips_to_px(600) && bottom - y() >= twips_to_px(600))
-        resize(right - x(), bottom - y());
+    // the window, its frame included (the title bar and borders around the
+    // stored client size), ends at the screen's edge instead.
+    const QMargins frame = platform::frame_margins(this);
+    const int width_room = area.right() + 1 - x() - frame.left() - frame.right();
+    const int height_room = area.bottom() + 1 - y() - frame.top() - frame.bottom();
+    const int fitted_width = std::min(width(), width_room);
+    const int fitted_height = std::min(height(), height_room);
+    if (fitted_width >= twips_to_px(600) && fitted_height >= twips_to_px(600))
+        resize(fitted_width, fitted_height);
 }
 
 void frm_editor::restore_browser_pane() {
