@@ -533,7 +533,10 @@ void frm_editor::Form_Resize() {
     const bool browser_checked = mnu_browser[0] && mnu_browser[0]->isChecked();
     if (h > 1850) {
         if (sizer) {
-            set_height(sizer, h - 1850);
+            // Beside the pane, down to the client area's bottom and no
+            // further: the status bar lies below that area, not over it.
+            const int room = px_to_twips(form_area->height()) - top_of(sizer);
+            set_height(sizer, std::min(h - 1850, room));
             sizer->setVisible(browser_checked);
         }
         set_height(pic_tree, h - 1950);
@@ -618,7 +621,9 @@ void frm_editor::pic_tree_Resize() {
         set_height(TreeView2, std::abs(pane_height - 480));
     }
     if (QLabel* close = Label3[1]) set_left(close, pane_width - width_of(close));
-    if (Line1) set_width(Line1, pane_width + 200 - left_of(Line1));
+    // The line under the heading runs to the pane's right edge, where the
+    // pane would cut it anyway.
+    if (Line1) set_width(Line1, pane_width - left_of(Line1));
 }
 
 // --- View > Browser and the browser labels -----------------------------------------
