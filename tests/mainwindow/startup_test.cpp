@@ -60,9 +60,9 @@ TEST_F(StartupTest, FreshStartBuildsTheWindowFoldersAndMenus) {
     // The status bar, at the window's bottom, is on the screen.
     ASSERT_TRUE(form->StatusBar1->isVisible());
     const QRect status(form->StatusBar1->mapToGlobal(QPoint(0, 0)), form->StatusBar1->size());
-    EXPECT_TRUE(screen.contains(status)) << "status bar at y " << status.y() << ".."
-                                         << status.bottom() << ", screen ends at "
-                                         << screen.bottom();
+    EXPECT_TRUE(screen.contains(status))
+        << "status bar at y " << status.y() << ".." << status.bottom() << ", screen ends at "
+        << screen.bottom();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1"));
     EXPECT_EQ(g_model_code, 101);
     EXPECT_EQ(g_col_lockout, QStringLiteral("Pass"));

@@ -477,13 +477,13 @@ TEST_F(WindowPlacementTest, StoredPlacementOrItsFallback) {
         // The window, its frame (title bar and borders) included, ends at the
         // screen's edge: its status bar is not below the screen.
         const QMargins frame = platform::frame_margins(&form);
-        EXPECT_EQ(form.width(), std::min(twips_to_px(c.twips.width()),
-                                         screen.width() - twips_to_px(c.twips.x()) -
-                                             frame.left() - frame.right()))
+        EXPECT_EQ(form.width(),
+                  std::min(twips_to_px(c.twips.width()), screen.width() - twips_to_px(c.twips.x()) -
+                                                             frame.left() - frame.right()))
             << c.name;
         EXPECT_EQ(form.height(), std::min(twips_to_px(c.twips.height()),
-                                          screen.height() - twips_to_px(c.twips.y()) -
-                                              frame.top() - frame.bottom()))
+                                          screen.height() - twips_to_px(c.twips.y()) - frame.top() -
+                                              frame.bottom()))
             << c.name;
         EXPECT_TRUE(screen.contains(QRect(form.pos(), form.size().grownBy(frame)))) << c.name;
         EXPECT_FALSE(form.windowState() & Qt::WindowMaximized) << c.name;
