@@ -9,7 +9,11 @@
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "platform/twips.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -19,6 +23,10 @@ namespace {
 constexpr int kCaptionRowHeight = 400;
 constexpr int kLabelColWidth = 700;
 constexpr int kStagingColWidth = 500;
+constexpr int kSearchColWidth = 1300;
+// What a column takes beside its caption's text: the cell's inner margins
+// (2 px left, 3 px right) and its grid line, with a pixel to spare.
+constexpr int kCaptionMarginPx = 7;
 
 // Highest caption index 0..30 that is not empty.
 int column_count(const std::array<QString, 31>& set) {
@@ -80,6 +88,13 @@ void apply_stored_widths(FlexGrid* grid, const QString& key, int fallback, ColWi
         grid->setColWidth(c, stored_width(key, c, fallback));
         if (table) record_width(*table, c, grid->ColWidth(c));
     }
+}
+
+// The width (twips) a column needs to show `caption` whole in the grid's font.
+int caption_width(const FlexGrid* grid, const QString& caption) {
+    if (caption.isEmpty()) return 0;
+    return platform::px_to_twips(QFontMetrics(grid->font()).horizontalAdvance(caption) +
+                                 kCaptionMarginPx);
 }
 
 void write_captions(FlexGrid* grid, const std::array<QString, 31>& set, int count) {
@@ -240,7 +255,14 @@ void setup_search_range_grid(FlexGrid* grid) {
             grid->setTextMatrix(r, 0, QString::number(g_row_number_offset + r));
     }
     frame_columns(grid);
-    apply_stored_widths(grid, QStringLiteral("lcol_width"), 1300, &g_limit_col_width);
+    // A column with no stored width is at least as wide as its caption:
+    // "Start Frequency" and "Stop Frequency" do not fit the common width.
+    for (int c = 1; c < grid->Cols(); ++c) {
+        const QString& caption = g_search_range_columns[static_cast<std::size_t>(c)];
+        const int fallback = std::max(kSearchColWidth, caption_width(grid, caption));
+        grid->setColWidth(c, stored_width(QStringLiteral("lcol_width"), c, fallback));
+        record_width(g_limit_col_width, c, grid->ColWidth(c));
+    }
     write_captions(grid, g_search_range_columns, g_grid_column_count);
     gridedit::recolor_rows(grid, 0, 0);
 }

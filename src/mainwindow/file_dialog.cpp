@@ -64,8 +64,11 @@ QString show_file_dialog(int action, int code, int use_start_folder, const QStri
         CommonDialog* dialog = main_dialog();
         if (!dialog || !valid_action(action)) return QString();
 
+        // The title is set on every use: a title one caller set (Create HTML's)
+        // must not stay on the dialogs of the next ones. Empty means the
+        // dialog's own "Open" or "Save As".
         dialog->FileName.clear();
-        if (!title.isEmpty()) dialog->DialogTitle = title;
+        dialog->DialogTitle = title;
 
         if (code >= 0 && code < static_cast<int>(file_types.size())) {
             const FileTypeFilters& row = file_types[static_cast<std::size_t>(code)];
@@ -93,6 +96,7 @@ QString show_data_file_dialog(int action, int code) {
         if (!dialog || !valid_action(action)) return QString();
 
         dialog->FileName.clear();
+        dialog->DialogTitle.clear();
         g_dialog_file_title.clear();
         switch (code) {
         case 0:

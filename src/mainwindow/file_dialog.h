@@ -68,15 +68,16 @@ constexpr int kDialogSave = 2;
 // the file-type code. The start folder is `start_folder` when
 // use_start_folder is -1 (any non-zero value counts), else the data folder
 // when the software options ask for it (never for code 21), else the
-// dialog's previous one. The title replaces the dialog's when not empty.
+// dialog's previous one. The title is the given one, or the dialog's own
+// ("Open" / "Save As") when empty; code 4 sets its own.
 // Returns the chosen full path and keeps its file title in
 // g_dialog_file_title; "" when cancelled (the title is kept) or when no name
 // came back (the title is cleared). Without a main window it returns "".
 QString show_file_dialog(int action, int code, int use_start_folder = 0,
                          const QString& start_folder = QString(), const QString& title = QString());
 
-// The earlier form for file-type codes 0 to 3: no title, no start folder; it
-// clears g_dialog_file_title first.
+// The earlier form for file-type codes 0 to 3: the dialog's own title, no
+// start folder; it clears g_dialog_file_title first.
 QString show_data_file_dialog(int action, int code);
 
 } // namespace algmeen

@@ -26,6 +26,7 @@
 #include "platform/timer.h"
 #include "platform/tree_view.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -480,11 +481,15 @@ void frm_editor::setup_windows() {
 
     // A window as wide or as high as the screen, placed a little in from its
     // corner, would put its right edge and its status bar off the screen:
-    // the window ends at the screen's edge instead.
-    const int right = std::min(x() + width(), area.right() + 1);
-    const int bottom = std::min(y() + height(), area.bottom() + 1);
-    if (right - x() >= twips_to_px(600) && bottom - y() >= twips_to_px(600))
-        resize(right - x(), bottom - y());
+    // the window, its frame included (the title bar and borders around the
+    // stored client size), ends at the screen's edge instead.
+    const QMargins frame = platform::frame_margins(this);
+    const int width_room = area.right() + 1 - x() - frame.left() - frame.right();
+    const int height_room = area.bottom() + 1 - y() - frame.top() - frame.bottom();
+    const int fitted_width = std::min(width(), width_room);
+    const int fitted_height = std::min(height(), height_room);
+    if (fitted_width >= twips_to_px(600) && fitted_height >= twips_to_px(600))
+        resize(fitted_width, fitted_height);
 }
 
 void frm_editor::restore_browser_pane() {
@@ -528,7 +533,10 @@ void frm_editor::Form_Resize() {
     const bool browser_checked = mnu_browser[0] && mnu_browser[0]->isChecked();
     if (h > 1850) {
         if (sizer) {
-            set_height(sizer, h - 1850);
+            // Beside the pane, down to the client area's bottom and no
+            // further: the status bar lies below that area, not over it.
+            const int room = px_to_twips(form_area->height()) - top_of(sizer);
+            set_height(sizer, std::min(h - 1850, room));
             sizer->setVisible(browser_checked);
         }
         set_height(pic_tree, h - 1950);
@@ -613,7 +621,9 @@ void frm_editor::pic_tree_Resize() {
         set_height(TreeView2, std::abs(pane_height - 480));
     }
     if (QLabel* close = Label3[1]) set_left(close, pane_width - width_of(close));
-    if (Line1) set_width(Line1, pane_width + 200 - left_of(Line1));
+    // The line under the heading runs to the pane's right edge, where the
+    // pane would cut it anyway.
+    if (Line1) set_width(Line1, pane_width - left_of(Line1));
 }
 
 // --- View > Browser and the browser labels -----------------------------------------

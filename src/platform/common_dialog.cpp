@@ -61,6 +61,11 @@ void CommonDialog::take_choice(const QString& chosen, int filter_index) {
     if (filter_index > 0) FilterIndex = filter_index;
 }
 
+QString CommonDialog::shown_title(bool save) const {
+    if (!DialogTitle.isEmpty()) return DialogTitle;
+    return save ? QStringLiteral("Save As") : QStringLiteral("Open");
+}
+
 void CommonDialog::show(bool save) {
     CancelError = false;
     const QStringList filters = name_filters(Filter);
@@ -70,7 +75,7 @@ void CommonDialog::show(bool save) {
         q.kind = save ? platform::DialogQuestion::Kind::SaveFile
                       : platform::DialogQuestion::Kind::OpenFile;
         q.prompt = DialogTitle;
-        q.title = DialogTitle;
+        q.title = shown_title(save);
         q.filter = Filter;
         q.init_dir = InitDir;
         q.default_text = FileName;
@@ -93,9 +98,7 @@ void CommonDialog::show(bool save) {
     }
 
     QFileDialog dialog(dialog_owner(parent()));
-    dialog.setWindowTitle(!DialogTitle.isEmpty() ? DialogTitle
-                          : save                 ? QStringLiteral("Save As")
-                                                 : QStringLiteral("Open"));
+    dialog.setWindowTitle(shown_title(save));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open must name a file that is there; a save always asks before it
     // replaces one.

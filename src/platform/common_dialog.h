@@ -5,7 +5,8 @@
 //
 // With a dialog responder installed (tests), the dialog is not shown: the
 // responder is asked with Kind OpenFile or SaveFile, the filter, DialogTitle
-// as prompt and title, InitDir and the proposed FileName as default_text; an
+// as prompt, the title the dialog shows (DialogTitle, else "Open" or
+// "Save As") as title, InitDir and the proposed FileName as default_text; an
 // accepted answer's text is the chosen path (a relative one is taken inside
 // InitDir), a refused one is a cancel. ShowPrinter asks with Kind Printer and
 // DialogTitle; a refused answer is a cancel.
@@ -43,6 +44,8 @@ public:
     static QString with_default_ext(const QString& name, const QString& ext);
 
 private:
+    // DialogTitle, or the platform's "Open" / "Save As" when it is empty.
+    QString shown_title(bool save) const;
     void show(bool save);
     void take_choice(const QString& path, int filter_index);
 };

@@ -1,9 +1,12 @@
+#include "editor_fixture.h"
+
 #include "core/model_state.h"
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "platform/common_dialog.h"
 #include "support/scripted_dialogs.h"
+#include "tools/tool_registration.h"
 
 #include <gtest/gtest.h>
 
@@ -120,10 +123,10 @@ TEST_F(FileDialogTest, HtmlExportProposesTheBankNameAndKeepsItsSettings) {
     q = ask(2, 4);
     EXPECT_EQ(q.default_text, "Bank 1_5  Air_talkgroups.html");
 
-    // The title and the default extension stay for the next use; the
-    // proposed name does not.
+    // The default extension stays for the next use; the title and the
+    // proposed name do not: the next dialog shows its own title.
     q = ask(2, 0);
-    EXPECT_EQ(q.title, "Export Current Grid to Web Page:");
+    EXPECT_EQ(q.title, "Save As");
     EXPECT_EQ(q.default_text, "");
     EXPECT_EQ(dialog->DefaultExt, "HTML");
 }
@@ -187,9 +190,10 @@ TEST_F(FileDialogTest, ResultAndFileTitle) {
     EXPECT_EQ(g_dialog_file_title, "");
 }
 
-TEST_F(FileDialogTest, TitleReplacesTheDialogsOnlyWhenGiven) {
+TEST_F(FileDialogTest, EachUseShowsItsOwnTitleOrTheDialogsDefault) {
     EXPECT_EQ(ask(1, 0, "/d/x", 0, QString(), "Open auto-load file").title, "Open auto-load file");
-    EXPECT_EQ(ask(1, 0).title, "Open auto-load file");
+    EXPECT_EQ(ask(1, 0).title, "Open");
+    EXPECT_EQ(ask(2, 0).title, "Save As");
 }
 
 TEST_F(FileDialogTest, WithoutMainWindowNothingIsShown) {
@@ -212,7 +216,7 @@ TEST_F(FileDialogTest, DataFileDialogKnowsCodesZeroToThreeAndClearsTheTitleFirst
     EXPECT_EQ(g_dialog_file_title, "");
     EXPECT_EQ(dialogs.asked().at(0).filter,
               "Velk100 Binary Files|*.bin|HM CSV Data Files|*.hmf|All Files|*.*");
-    EXPECT_EQ(dialogs.asked().at(0).title, "kept");
+    EXPECT_EQ(dialogs.asked().at(0).title, "Open");
     EXPECT_EQ(dialogs.asked().at(0).init_dir, "/old");
     EXPECT_EQ(algmeen::show_data_file_dialog(2, 3), "/d/x.bin");
     EXPECT_EQ(dialogs.asked().at(1).filter,
@@ -221,6 +225,38 @@ TEST_F(FileDialogTest, DataFileDialogKnowsCodesZeroToThreeAndClearsTheTitleFirst
     EXPECT_EQ(algmeen::show_data_file_dialog(1, 9), "/d/y.hmf");
     EXPECT_EQ(dialogs.asked().at(2).filter,
               "Velk96 Binary Files|*.bin|HM CSV Data Files|*.hmf|All Files|*.*");
+}
+
+// The main window's File menu after Create HTML: every later dialog of the
+// shared file dialog shows its own title, not the web page's.
+class FileDialogTitleAfterHtml : public EditorTest {
+protected:
+    void link_tools() override { tools::register_tool_windows(); }
+};
+
+TEST_F(FileDialogTitleAfterHtml, EachMenuDialogShowsItsOwnTitle) {
+    struct Case {
+        const char* entry;
+        Kind kind;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"File > Open", Kind::OpenFile, "Open"},
+        {"File > Import Freqs from HPD file", Kind::OpenFile, "Open"},
+        {"File > Convert HPE", Kind::OpenFile, "Open"},
+        {"File > Save As", Kind::SaveFile, "Save As"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(path(QStringLiteral("page.html"))).expect_file_cancel(c.kind);
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Create HTML"))));
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QLatin1String(c.entry))));
+        ASSERT_EQ(dialogs.asked().size(), 2u);
+        EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("Export Current Grid to Web Page:"));
+        EXPECT_EQ(dialogs.asked()[1].kind, c.kind);
+        EXPECT_EQ(dialogs.asked()[1].title, QString::fromLatin1(c.title));
+    }
 }
 
 } // namespace

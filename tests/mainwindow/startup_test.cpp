@@ -11,8 +11,10 @@
 #include "mainwindow/frm_splash.h"
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
+#include "platform/status_bar.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,9 +47,22 @@ TEST_F(StartupTest, FreshStartBuildsTheWindowFoldersAndMenus) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form->pos(),
               screen.topLeft() + QPoint(platform::twips_to_px(100), platform::twips_to_px(100)));
-    // As large as the screen: it reaches the screen's right and bottom edges.
-    EXPECT_GE(form->geometry().right(), screen.right());
-    EXPECT_GE(form->geometry().bottom(), screen.bottom());
+    // As large as the screen: with its frame (title bar and borders) it
+    // reaches the screen's right and bottom edges, and no further. The frame
+    // is reckoned before the window is shown; the platform's own may be a
+    // little narrower.
+    const QRect framed(form->pos(), form->size().grownBy(platform::frame_margins(form.get())));
+    EXPECT_LE(framed.right(), screen.right());
+    EXPECT_GE(framed.right(), screen.right() - 8);
+    EXPECT_LE(framed.bottom(), screen.bottom());
+    EXPECT_GE(framed.bottom(), screen.bottom() - 40);
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << "the window lies whole on the screen";
+    // The status bar, at the window's bottom, is on the screen.
+    ASSERT_TRUE(form->StatusBar1->isVisible());
+    const QRect status(form->StatusBar1->mapToGlobal(QPoint(0, 0)), form->StatusBar1->size());
+    EXPECT_TRUE(screen.contains(status))
+        << "status bar at y " << status.y() << ".." << status.bottom() << ", screen ends at "
+        << screen.bottom();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1"));
     EXPECT_EQ(g_model_code, 101);
     EXPECT_EQ(g_col_lockout, QStringLiteral("Pass"));

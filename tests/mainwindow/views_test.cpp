@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/status_bar.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 #include "receiver/dv1_browser_tree.h"
 #include "support/recorded_messages.h"
 
@@ -473,13 +474,18 @@ TEST_F(WindowPlacementTest, StoredPlacementOrItsFallback) {
         form.setup_windows();
         EXPECT_EQ(form.x(), twips_to_px(c.twips.x())) << c.name;
         EXPECT_EQ(form.y(), twips_to_px(c.twips.y())) << c.name;
-        // The window ends at the screen's edge.
+        // The window, its frame (title bar and borders) included, ends at the
+        // screen's edge: its status bar is not below the screen.
+        const QMargins frame = platform::frame_margins(&form);
         EXPECT_EQ(form.width(),
-                  std::min(twips_to_px(c.twips.width()), screen.width() - twips_to_px(c.twips.x())))
+                  std::min(twips_to_px(c.twips.width()), screen.width() - twips_to_px(c.twips.x()) -
+                                                             frame.left() - frame.right()))
             << c.name;
         EXPECT_EQ(form.height(), std::min(twips_to_px(c.twips.height()),
-                                          screen.height() - twips_to_px(c.twips.y())))
+                                          screen.height() - twips_to_px(c.twips.y()) - frame.top() -
+                                              frame.bottom()))
             << c.name;
+        EXPECT_TRUE(screen.contains(QRect(form.pos(), form.size().grownBy(frame)))) << c.name;
         EXPECT_FALSE(form.windowState() & Qt::WindowMaximized) << c.name;
     }
 }

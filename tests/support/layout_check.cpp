@@ -1,15 +1,21 @@
 #include "support/layout_check.h"
 
+#include "platform/flex_grid.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -86,14 +92,66 @@ QString clipped_caption(const QWidget* w) {
     return QString();
 }
 
+// A grid's column captions (its fixed row 0, drawn by its own header in the
+// grid's font, 2 px in from the left and 3 px from the right) that do not fit
+// their column. Hidden columns are left out; a column scrolled out of sight is
+// not cut off by that.
+QStringList clipped_grid_captions(const FlexGrid* grid) {
+    QStringList clipped;
+    const QHeaderView* header = grid->horizontalHeader();
+    if (!header || !header->isVisible() || header->height() <= 0) return clipped;
+    const QFontMetrics metrics(grid->font());
+    for (int col = 0; col < grid->Cols(); ++col) {
+        if (header->isSectionHidden(col)) continue;
+        const int room = header->sectionSize(col) - 5;
+        if (room <= 0) continue;
+        const QString caption = grid->TextMatrix(0, col);
+        if (!caption.isEmpty() && metrics.horizontalAdvance(caption) > room) clipped << caption;
+    }
+    return clipped;
+}
+
+// Some control inside `w` that a user clicks or types into.
+bool holds_working_control(const QWidget* w) {
+    for (const QWidget* c : w->findChildren<const QWidget*>()) {
+        if (!c->isVisibleTo(w)) continue;
+        if (qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLineEdit*>(c) ||
+            qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c) ||
+            qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QAbstractSlider*>(c))
+            return true;
+    }
+    return false;
+}
+
+// A plain strip of pictures and lines that lies beneath the panels stacked
+// above it, which paint over all of it but a sliver at most: background out
+// of sight on purpose. A frame with a control a user works is never that: a
+// button hidden under a panel is a fault.
+bool is_covered_background(const QWidget* container, qsizetype index, const QWidget* w) {
+    constexpr int kSliverPx = 3;
+    if (!is_container(w) || qobject_cast<const QGroupBox*>(w) || holds_working_control(w))
+        return false;
+    QRegion seen(container->rect().intersected(w->geometry()));
+    const QObjectList& siblings = container->children(); // bottom of the stack first
+    for (qsizetype i = index + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (above && !above->isWindow() && above->isVisible() && above->autoFillBackground())
+            seen -= QRegion(above->geometry());
+    }
+    const QRect left = seen.boundingRect();
+    return left.isEmpty() || left.width() <= kSliverPx || left.height() <= kSliverPx;
+}
+
 void collect(const QWidget* container, QStringList& faults) {
     QList<const QWidget*> shown;
-    for (const QObject* child : container->children()) {
-        const auto* w = qobject_cast<const QWidget*>(child);
+    const QObjectList& children = container->children();
+    for (qsizetype index = 0; index < children.size(); ++index) {
+        const auto* w = qobject_cast<const QWidget*>(children[index]);
         if (!w || w->isWindow() || !w->isVisible()) continue;
         // A control wholly outside its frame is parked out of sight on
         // purpose; one partly outside is cut off.
         if (!container->rect().intersects(w->geometry())) continue;
+        if (is_covered_background(container, index, w)) continue;
         shown << w;
         if (!container->rect().contains(w->geometry()))
             faults << QStringLiteral("%1 cut off by %2").arg(name_of(w), name_of(container));
@@ -101,7 +159,10 @@ void collect(const QWidget* container, QStringList& faults) {
         if (!caption.isEmpty())
             faults << QStringLiteral("caption \"%1\" of %2 cut off").arg(caption, name_of(w));
         if (is_container(w)) collect(w, faults);
-        if (auto* view = qobject_cast<const QAbstractItemView*>(w))
+        if (auto* grid = qobject_cast<const FlexGrid*>(w)) {
+            for (const QString& title : clipped_grid_captions(grid))
+                faults << QStringLiteral("header \"%1\" of %2 cut off").arg(title, name_of(w));
+        } else if (auto* view = qobject_cast<const QAbstractItemView*>(w))
             for (const QHeaderView* h : view->findChildren<const QHeaderView*>()) {
                 if (!h->isVisible()) continue;
                 const QString title = clipped_caption(h);

@@ -2,8 +2,8 @@
 // What a user would see wrong in a shown window: a control cut off by the
 // frame that holds it, two controls over each other, or a caption wider
 // than its control (a button's, a check box's, a label's, a frame's title,
-// a combo box's chosen entry, a list header's). One line per fault, naming
-// the controls by object name (or caption).
+// a combo box's chosen entry, a list header's, a grid's column caption).
+// One line per fault, naming the controls by object name (or caption).
 
 #include <QStringList>
 
