@@ -10,6 +10,7 @@
 
 #include "platform/twips.h"
 #include "receiver/frm_ardv1_directcommand.h"
+#include "receiver/frm_extender.h"
 #include "support/layout_check.h"
 
 #include <QCheckBox>
@@ -207,4 +208,18 @@ TEST_F(PanelTest, DirectCommandWindowShowsEveryControlWhole) {
         EXPECT_EQ(testing_support::layout_fault_text(direct), "");
         direct->hide();
     }
+}
+
+// The search-range extender as the panel's View menu opens it.
+TEST_F(PanelTest, ExtenderShowsEveryControlWhole) {
+    open_panel();
+    panel->mnu_extender->trigger();
+    QPointer<frm_extender> ext = frm_extender::loaded();
+    ASSERT_TRUE(ext);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ext.data()));
+    QApplication::processEvents();
+    ext->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-extender.png")));
+    EXPECT_EQ(testing_support::layout_fault_text(ext.data()), "");
+    ext->close();
+    EXPECT_TRUE(testing_support::wait_for([&] { return ext.isNull(); }, 5000));
 }
