@@ -162,7 +162,8 @@ void frm_rr_search::build() {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     lbl_status = new QLabel(QStringLiteral("---"), this);
     lbl_status->setObjectName(QStringLiteral("lbl_status"));
-    rr_search_place(lbl_status, 8460, 6300, 7455, 255);
+    // To the window's right edge, not past it.
+    rr_search_place(lbl_status, 8460, 6300, 6045, 255);
 
     Timer1 = new platform::Timer(this);
     Timer1->setEnabled(false);

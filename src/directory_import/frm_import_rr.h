@@ -79,6 +79,10 @@ public:
 
     // --- layout, menus and tools --------------------------------------------
     void align();
+    // Step 5 of align: the buttons under the catalogue tree.
+    void place_tree_buttons();
+    // The catalogue tree ends inside its page, whatever width it is given.
+    void keep_trees_on_page();
     void Form_Resize();
     void Picture6_Resize(int index);
     void Command6_Click();

@@ -187,9 +187,9 @@ void FrmImportRR::build_menus() {
 void FrmImportRR::build_login_and_selectors() {
     const int top = 360;
     Label1.set(1,
-               label(this, indexed("Label1", 1), QStringLiteral("UserName:"), 120, top + 30, 900));
+               label(this, indexed("Label1", 1), QStringLiteral("UserName:"), 120, top + 30, 1000));
     UNameTxt = named(new QLineEdit(this), QStringLiteral("UNameTxt"));
-    import_rr_build_place(UNameTxt, 1020, top, 1800, 315);
+    import_rr_build_place(UNameTxt, 1140, top, 1680, 315);
     connect(UNameTxt, &QLineEdit::textChanged, this, [this] { UNameTxt_Change(); });
     Label1.set(2,
                label(this, indexed("Label1", 2), QStringLiteral("PassWord:"), 2940, top + 30, 900));
@@ -209,22 +209,24 @@ void FrmImportRR::build_login_and_selectors() {
     Picture1 = named(new QWidget(this), QStringLiteral("Picture1"));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     import_rr_build_place(Picture1, 60, 760, 11400, 1000);
+    // Each caption above its list, ending before the list's "View" button;
+    // the state list is wide enough for its select entry.
     struct Selector {
         QComboBox** box;
         const char* name;
         int label_index;
         const char* caption;
-        int left, width;
+        int left, width, label_width;
     };
     const Selector selectors[] = {
-        {&cmb_country, "cmb_country", 4, "Country:", 60, 1800},
-        {&CboState, "CboState", 5, "State:", 1920, 2100},
-        {&CboCounty, "CboCounty", 3, "County:", 4080, 2100},
-        {&CboSystem, "CboSystem", 6, "Agency:", 6240, 3600},
+        {&cmb_country, "cmb_country", 4, "Country:", 60, 1800, 1800},
+        {&CboState, "CboState", 5, "State:", 1920, 2400, 2400},
+        {&CboCounty, "CboCounty", 3, "County:", 4380, 2100, 900},
+        {&CboSystem, "CboSystem", 6, "Agency:", 6540, 3300, 2640},
     };
     for (const Selector& s : selectors) {
         Label1.set(s.label_index, label(Picture1, indexed("Label1", s.label_index),
-                                        QLatin1String(s.caption), s.left, 0, s.width));
+                                        QLatin1String(s.caption), s.left, 0, s.label_width, 240));
         *s.box = combo(Picture1, QLatin1String(s.name), s.left, 240, s.width);
     }
     cboTrunk = combo(Picture1, QStringLiteral("cboTrunk"), 9900, 240, 1400);
@@ -322,24 +324,36 @@ void FrmImportRR::build_tab_pages() {
     connect(tv2, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (column == 0 && setting_ticks_ == 0) tv2_NodeCheck(item);
     });
+    // The second row begins where the second tree does, half-way across the
+    // page; the first row ends before it. Each button is as wide as its
+    // caption needs.
     for (int p = 0; p < 2; ++p) {
         auto* panel = named(new QWidget(data), indexed("Picture5", p));
-        import_rr_build_place(panel, p == 0 ? 60 : 5700, 2100, 5600, 360);
+        import_rr_build_place(panel, p == 0 ? 60 : 5700, 2100, p == 0 ? 5580 : 5180, 360);
         Picture5.set(p, panel);
     }
+    on_resize(data, [this] {
+        place_tree_buttons();
+        keep_trees_on_page();
+    });
     struct Btn {
         int index, panel;
         const char* caption;
+        int width;
     };
-    const Btn buttons[] = {{0, 0, "Select All"},   {1, 0, "Unselect All"},  {4, 0, "Expand"},
-                           {5, 0, "Collapse"},     {9, 0, "Sel. All Sup."}, {2, 1, "Select All"},
-                           {3, 1, "Unselect All"}, {6, 1, "Exp."},          {7, 1, "Coll."},
-                           {8, 1, "Reset"}};
+    const Btn buttons[] = {
+        {0, 0, "Select All", 870},   {1, 0, "Unselect All", 1080}, {4, 0, "Expand", 720},
+        {5, 0, "Collapse", 810},     {9, 0, "Sel. All Sup.", 1080}, {2, 1, "Select All", 870},
+        {3, 1, "Unselect All", 1080}, {6, 1, "Exp.", 480},          {7, 1, "Coll.", 480},
+        {8, 1, "Reset", 600}};
     int left[2] = {0, 0};
     for (const Btn& b : buttons) {
         auto* btn = button(Picture5[b.panel], indexed("Command1", b.index),
-                           QLatin1String(b.caption), left[b.panel], 30, 900, 300);
-        left[b.panel] += 930;
+                           QLatin1String(b.caption), left[b.panel], 30, b.width, 300);
+        left[b.panel] += b.width;
+        // The second row's buttons serve the second tree, which no view has
+        // shown yet.
+        if (b.panel == 1) btn->hide();
         const int index = b.index;
         connect(btn, &QPushButton::clicked, this, [this, index] {
             if (!fetching()) Command1_Click(index);
@@ -347,51 +361,55 @@ void FrmImportRR::build_tab_pages() {
         Command1.set(b.index, btn);
     }
     Command14 = button(Picture5[0], QStringLiteral("Command14"), QStringLiteral("Serv"), left[0],
-                       30, 600, 300);
+                       30, 480, 300);
+    left[0] += 480;
     connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
     Label19 = label(Picture5[1], QStringLiteral("Label19"), QStringLiteral(">> Unsupported Mode"),
-                    left[1], 60, 1500);
+                    left[1] + 30, 60, 1500);
     Label19->setAutoFillBackground(true);
     Label19->setStyleSheet(QStringLiteral("background-color: rgb(192,192,255);"));
     Label19->hide();
-    Label3 = label(Picture5[0], QStringLiteral("Label3"), QStringLiteral("0 / 0"), left[0] + 660,
-                   60, 1200);
+    Label3 = label(Picture5[0], QStringLiteral("Label3"), QStringLiteral("0 / 0"), left[0] + 30,
+                   60, 5580 - left[0] - 30);
 
     // Tab 1: tag options and misc.
     QWidget* tags = Picture6[1];
     const char* frames[] = {"Tags:", "Misc:", "QuickKeys:"};
+    // Each frame as wide as its longest caption needs, side by side.
+    const int frame_lefts[] = {60, 4660, 9560};
+    const int frame_widths[] = {4560, 4860, 1620};
     for (int i = 0; i < 3; ++i) {
         auto* f = named(new QGroupBox(QLatin1String(frames[i]), tags), indexed("Frame8", i));
-        import_rr_build_place(f, 60 + i * 3760, 60, 3700, 2300);
+        import_rr_build_place(f, frame_lefts[i], 60, frame_widths[i], 2300);
         Frame8.set(i, f);
     }
     Check2 = check(Frame8[0], QStringLiteral("Check2"), QStringLiteral("Use Tag Filters"), 120, 300,
-                   3500);
+                   4340);
     Check3 = check(Frame8[0], QStringLiteral("Check3"),
-                   QStringLiteral("Automatically Remove Spaces from Tags"), 120, 600, 3500);
+                   QStringLiteral("Automatically Remove Spaces from Tags"), 120, 600, 4340);
     Check6 = check(Frame8[0], QStringLiteral("Check6"),
-                   QStringLiteral("Do not modify tags smaller than 16 characters"), 120, 900, 3500);
+                   QStringLiteral("Do not modify tags smaller than 16 characters"), 120, 900, 4340);
     Check5 = check(Frame8[0], QStringLiteral("Check5"),
-                   QStringLiteral("Use short Alpha Tag (if available)"), 120, 1200, 3500);
+                   QStringLiteral("Use short Alpha Tag (if available)"), 120, 1200, 4340);
     Check7 = check(Frame8[0], QStringLiteral("Check7"), QStringLiteral("Convert To Upper Case"),
-                   120, 1500, 3500);
+                   120, 1500, 4340);
     Check21 = check(Frame8[1], QStringLiteral("Check21"),
-                    QStringLiteral("Lock Out Encrypted conventional frequencies"), 120, 300, 3500);
+                    QStringLiteral("Lock Out Encrypted conventional frequencies"), 120, 300, 4640);
     Check15 =
         check(Frame8[1], QStringLiteral("Check15"),
-              QStringLiteral("Do NOT import encrypted conventional frequencies"), 120, 600, 3500);
+              QStringLiteral("Do NOT import encrypted conventional frequencies"), 120, 600, 4640);
     Check16 =
         check(Frame8[1], QStringLiteral("Check16"),
-              QStringLiteral("Do NOT import Telemetry conventional frequencies"), 120, 900, 3500);
+              QStringLiteral("Do NOT import Telemetry conventional frequencies"), 120, 900, 4640);
     Check17 = check(Frame8[1], QStringLiteral("Check17"),
-                    QStringLiteral("Auto Expand Frequency list"), 120, 1200, 3500);
+                    QStringLiteral("Auto Expand Frequency list"), 120, 1200, 4640);
     Check18 = check(Frame8[1], QStringLiteral("Check18"),
-                    QStringLiteral("Auto Expand Trunk ID list"), 120, 1500, 3500);
+                    QStringLiteral("Auto Expand Trunk ID list"), 120, 1500, 4640);
     Check19 = check(Frame8[1], QStringLiteral("Check19"), QStringLiteral("Auto Expand Trunk Sites"),
-                    120, 1800, 3500);
+                    120, 1800, 4640);
     for (int i = 0; i < 3; ++i)
         Check20.set(i, check(Frame8[2], indexed("Check20", i),
-                             QStringLiteral("QuickKey %1").arg(i + 1), 120, 300 + i * 300, 3000));
+                             QStringLiteral("QuickKey %1").arg(i + 1), 120, 300 + i * 300, 1380));
     Frame8[2]->hide();
 
     // Tab 2: trunk options.
@@ -510,15 +528,17 @@ void FrmImportRR::build_tab_pages() {
                     QStringLiteral("Enable Service Tags Filter:"), 120, 60, 3000);
     connect(Check11, &QCheckBox::clicked, this, [this] { Check11_Click(); });
     for (int i = 0; i < 40; ++i) {
-        const int x = 120 + (i / 10) * 2750, y = 360 + (i % 10) * 220;
+        // Ten rows of one line each fit the page of the window's least height.
+        const int x = 120 + (i / 10) * 2750, y = 360 + (i % 10) * 225;
         QString caption = i == 35   ? QStringLiteral("Data")
                           : i == 36 ? QStringLiteral("Depreciated")
                                     : QString::number(i);
         auto* box = check(service, indexed("ser_check", i), caption, x, y, 2100);
+        box->resize(box->width(), twips_to_px(225));
         connect(box, &QCheckBox::clicked, this, [this, i] { ser_check_Click(i); });
         ser_check.set(i, box);
         auto* count =
-            label(service, indexed("svc_count", i), QStringLiteral("0"), x + 2150, y, 500, 220);
+            label(service, indexed("svc_count", i), QStringLiteral("0"), x + 2150, y, 500, 225);
         count->setStyleSheet(QStringLiteral("color: rgb(192,192,192);"));
         svc_count.set(i, count);
     }
@@ -611,9 +631,14 @@ void FrmImportRR::add_list_columns() {
         view->setColumnCount(static_cast<int>(captions.size()));
         view->setHeaderLabels(captions);
         const int base = std::max(of->width(), 200);
-        for (int i = 0; i < captions.size(); ++i)
-            view->setColumnWidth(
-                i, std::max(0, static_cast<int>(widths[static_cast<size_t>(i)] * base)));
+        // A shown column is at least as wide as its caption; a column of no
+        // width stays hidden.
+        const QFontMetrics metrics(view->header()->font());
+        for (int i = 0; i < captions.size(); ++i) {
+            const int share = static_cast<int>(widths[static_cast<size_t>(i)] * base);
+            const int caption = metrics.horizontalAdvance(captions[i]) + 12;
+            view->setColumnWidth(i, share <= 0 ? 0 : std::max(share, caption));
+        }
     };
     columns(ListView1,
             {"#", "Talkgroup:", "Description:", "Display:", "Group:", "Subfleet:", "tag:", "mode:",
@@ -663,8 +688,9 @@ void FrmImportRR::build_import_panel() {
     import_rr_build_place(Text9, 1560, 600, 600, 285);
     Label9[5]->hide();
     Text9->hide();
+    // Under the bank list: beside it the list's arrow would lie over it.
     Check14 =
-        check(Frame3, QStringLiteral("Check14"), QStringLiteral("Multiple Banks"), 3960, 270, 1600);
+        check(Frame3, QStringLiteral("Check14"), QStringLiteral("Multiple Banks"), 1860, 630, 1800);
     Check14->hide();
     Command24 = button(Frame3, QStringLiteral("Command24"), QStringLiteral("Find Free Qkey"), 2200,
                        240, 1300, 300);
@@ -676,11 +702,11 @@ void FrmImportRR::build_import_panel() {
     for (int i = 0; i < 3; ++i) {
         option1.set(
             i, named(new QRadioButton(QLatin1String(names[i]), Frame5), indexed("option1", i)));
-        import_rr_build_place(option1[i], 120, 240 + i * 300, i == 2 ? 1000 : 3200, 255);
+        import_rr_build_place(option1[i], 120, 240 + i * 300, i == 2 ? 1140 : 3200, 255);
     }
     option1[0]->setChecked(true);
     Text10 = named(new QLineEdit(Frame5), QStringLiteral("Text10"));
-    import_rr_build_place(Text10, 1150, 840, 2150, 285);
+    import_rr_build_place(Text10, 1300, 840, 2000, 285);
     Text1 = named(new QLineEdit(Frame5), QStringLiteral("Text1"));
     import_rr_build_place(Text1, 120, 1160, 3180, 255);
     Text1->setReadOnly(true);
@@ -729,11 +755,11 @@ void FrmImportRR::build_import_panel() {
             QStringLiteral("background-color: %1;").arg(QLatin1String(legend[i].second)));
     }
     Command7.set(0, button(Frame3, indexed("Command7", 0), QStringLiteral("View County Updates"),
-                           9300, 1300, 1900, 300));
-    Command7.set(1, button(Frame3, indexed("Command7", 1), QStringLiteral("View Updates"), 9300,
+                           9150, 1300, 1900, 300));
+    Command7.set(1, button(Frame3, indexed("Command7", 1), QStringLiteral("View Updates"), 9150,
                            1640, 1900, 300));
     Command7.set(
-        3, button(Picture1, indexed("Command7", 3), QStringLiteral("View"), 5040, 0, 600, 240));
+        3, button(Picture1, indexed("Command7", 3), QStringLiteral("View"), 5340, 0, 600, 240));
     Command7.set(
         6, button(Picture1, indexed("Command7", 6), QStringLiteral("View"), 9240, 0, 600, 240));
     for (int i : {0, 1, 3, 6})

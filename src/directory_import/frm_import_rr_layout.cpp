@@ -70,8 +70,7 @@ void FrmImportRR::align() {
     ListView7->resize(px(tw(SSTab1->width()) - 500), std::max(0, px(h - 7300)));
     ListView8->setGeometry(ListView7->geometry());
     // 5.
-    for (int i = 0; i < 2; ++i)
-        Picture5[i]->move(Picture5[i]->x(), px(tw(SSTab1->height()) - 495));
+    place_tree_buttons();
     // 6.
     for (int i = 0; i <= 6; ++i)
         Picture6[i]->resize(px(tw(SSTab1->width()) - 200), TV1->height());
@@ -86,6 +85,23 @@ void FrmImportRR::align() {
     ProgressBar2->setGeometry(0, 0, Picture7[1]->width(), Picture7[1]->height());
     lbl_status->setGeometry(0, 0, Picture7[2]->width(), Picture7[2]->height());
     (void)top_bar;
+}
+
+// The row's top is measured in the tab control, tab bar included; the row
+// itself lies on the "Data" page, which begins under the tab bar. The page
+// gets its place from the tab control once that is laid out, so this runs
+// again whenever the page is resized.
+void FrmImportRR::place_tree_buttons() {
+    const int page_top = Picture6[0]->mapTo(SSTab1, QPoint(0, 0)).y();
+    for (int i = 0; i < 2; ++i)
+        Picture5[i]->move(Picture5[i]->x(), px(tw(SSTab1->height()) - 495) - page_top);
+}
+
+// The tree's widths are reckoned in the tab control, whose page is a few
+// pixels narrower than the control itself: at full width the tree would
+// reach past the page's right edge. It keeps the margin it has on the left.
+void FrmImportRR::keep_trees_on_page() {
+    TV1->setMaximumWidth(std::max(0, Picture6[0]->width() - 2 * TV1->x()));
 }
 
 void FrmImportRR::Form_Resize() {

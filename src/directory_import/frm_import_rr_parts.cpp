@@ -80,7 +80,27 @@ private:
     std::function<void(int)> press_;
 };
 
+// Runs its handler after the widget has taken its new size.
+class ResizeFilter : public QObject {
+public:
+    ResizeFilter(QObject* parent, std::function<void()> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && handler_) handler_();
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
 } // namespace
+
+void on_resize(QWidget* widget, std::function<void()> handler) {
+    if (widget) widget->installEventFilter(new ResizeFilter(widget, std::move(handler)));
+}
 
 void on_double_click(QWidget* widget, std::function<void()> handler) {
     if (widget) widget->installEventFilter(new MouseFilter(widget, std::move(handler), {}));

@@ -36,3 +36,5 @@ int age_color(int days);
 void on_double_click(QWidget* widget, std::function<void()> handler);
 // Runs `handler` with the button on every mouse press of the widget.
 void on_mouse_press(QWidget* widget, std::function<void(int button)> handler);
+// Runs `handler` after every resize of the widget.
+void on_resize(QWidget* widget, std::function<void()> handler);

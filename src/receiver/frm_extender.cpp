@@ -184,12 +184,6 @@ void frm_extender::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void frm_extender::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (platform::px_to_twips(height()) > 1500)
-        sgrid->setMinimumHeight(std::max(0, height() - twips_to_px(1800)));
-}
-
 void frm_extender::Form_DblClick() {
     Text1->show();
 }

@@ -9,6 +9,8 @@
 #include "support/event_wait.h"
 
 #include "platform/twips.h"
+#include "receiver/frm_ardv1_directcommand.h"
+#include "receiver/frm_extender.h"
 #include "support/layout_check.h"
 
 #include <QCheckBox>
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace {
 
@@ -171,4 +175,51 @@ TEST_F(PanelTest, PanelAndLoggerShowEveryControlWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
     log->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-logger.png")));
     EXPECT_EQ(testing_support::layout_fault_text(log), "");
+}
+
+// The direct-command window as the panel's labels open it, one frame at a
+// time: nothing cut off, no control over another, no caption wider than its
+// control.
+TEST_F(PanelTest, DirectCommandWindowShowsEveryControlWhole) {
+    open_panel();
+    frm_ardv1_directcommand* direct = frm_ardv1_directcommand::instance();
+    const struct {
+        const char* picture;
+        int frame;
+        std::function<void()> open;
+    } ways[] = {
+        {"direct-ctc", 1,
+         [this] {
+             QTest::mousePress(panel->lbl_ctc[0], Qt::LeftButton);
+             QTest::mouseRelease(panel->lbl_ctc[0], Qt::LeftButton);
+             QTest::mouseDClick(panel->lbl_ctc[0], Qt::LeftButton);
+         }},
+        {"direct-step", 4, [this] { QTest::mouseClick(panel->Label3[3], Qt::LeftButton); }},
+        {"direct-vsq", 3, [this] { QTest::mouseClick(panel->lbl_vq, Qt::RightButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.picture);
+        way.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(direct));
+        ASSERT_TRUE(direct->Frame1[way.frame]->isVisibleTo(direct));
+        QApplication::processEvents();
+        direct->grab().save(
+            QDir::temp().filePath(QStringLiteral("velk-101-") + way.picture + ".png"));
+        EXPECT_EQ(testing_support::layout_fault_text(direct), "");
+        direct->hide();
+    }
+}
+
+// The search-range extender as the panel's View menu opens it.
+TEST_F(PanelTest, ExtenderShowsEveryControlWhole) {
+    open_panel();
+    panel->mnu_extender->trigger();
+    QPointer<frm_extender> ext = frm_extender::loaded();
+    ASSERT_TRUE(ext);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ext.data()));
+    QApplication::processEvents();
+    ext->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-extender.png")));
+    EXPECT_EQ(testing_support::layout_fault_text(ext.data()), "");
+    ext->close();
+    EXPECT_TRUE(testing_support::wait_for([&] { return ext.isNull(); }, 5000));
 }

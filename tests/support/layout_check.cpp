@@ -17,7 +17,9 @@
 #include <QRadioButton>
 #include <QRegion>
 #include <QStyle>
+#include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <string>
@@ -33,10 +35,13 @@ QString name_of(const QWidget* w) {
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-// Widgets that hold other controls (frames, group boxes, plain widgets);
-// item views, combo boxes and the like are one control each.
+// Widgets that hold other controls (frames, group boxes, tab controls and
+// their page stacks, plain widgets); item views, combo boxes and the like are
+// one control each. Of a tab control's pages only the shown one is visible.
 bool is_container(const QWidget* w) {
-    return qobject_cast<const QGroupBox*>(w) || w->metaObject() == &QWidget::staticMetaObject ||
+    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
+           qobject_cast<const QStackedWidget*>(w) ||
+           w->metaObject() == &QWidget::staticMetaObject ||
            QString::fromLatin1(w->metaObject()->className()) == QLatin1String("QFrame");
 }
 
