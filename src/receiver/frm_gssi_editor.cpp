@@ -121,7 +121,8 @@ void frm_gssi_editor::setup_grid(int mode) {
     grid1->setRows(gssi_list::kRows + 1);
     grid1->setCols(4);
     const char* captions[4] = {"Index", "GSSI:", "Modulation:", "Name:"};
-    const int widths[4] = {500, 1500, 1000, 2500};
+    // "Modulation:" needs a little over 1000 twips in the grid's font.
+    const int widths[4] = {500, 1500, 1200, 2500};
     for (int c = 0; c < 4; ++c) {
         grid1->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
         grid1->setColWidth(c, widths[c]);
