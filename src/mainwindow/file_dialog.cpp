@@ -64,11 +64,14 @@ QString show_file_dialog(int action, int code, int use_start_folder, const QStri
         CommonDialog* dialog = main_dialog();
         if (!dialog || !valid_action(action)) return QString();
 
-        // The title is set on every use: a title one caller set (Create HTML's)
-        // must not stay on the dialogs of the next ones. Empty means the
-        // dialog's own "Open" or "Save As".
+        // The title and default extension are set on every use: what one
+        // caller set (Create HTML's title and "HTML") must not stay on the
+        // dialogs of the next ones, or a data file saved as "mine" would
+        // become "mine.HTML". An empty title means the dialog's own "Open"
+        // or "Save As".
         dialog->FileName.clear();
         dialog->DialogTitle = title;
+        dialog->DefaultExt.clear();
 
         if (code >= 0 && code < static_cast<int>(file_types.size())) {
             const FileTypeFilters& row = file_types[static_cast<std::size_t>(code)];
@@ -97,6 +100,7 @@ QString show_data_file_dialog(int action, int code) {
 
         dialog->FileName.clear();
         dialog->DialogTitle.clear();
+        dialog->DefaultExt.clear();
         g_dialog_file_title.clear();
         switch (code) {
         case 0:

@@ -123,12 +123,12 @@ TEST_F(FileDialogTest, HtmlExportProposesTheBankNameAndKeepsItsSettings) {
     q = ask(2, 4);
     EXPECT_EQ(q.default_text, "Bank 1_5  Air_talkgroups.html");
 
-    // The default extension stays for the next use; the title and the
-    // proposed name do not: the next dialog shows its own title.
+    // Neither the title, the default extension nor the proposed name stays
+    // for the next use: the next dialog shows its own title.
     q = ask(2, 0);
     EXPECT_EQ(q.title, "Save As");
     EXPECT_EQ(q.default_text, "");
-    EXPECT_EQ(dialog->DefaultExt, "HTML");
+    EXPECT_EQ(dialog->DefaultExt, "");
 }
 
 TEST_F(FileDialogTest, HtmlExportWithoutAGridProposesNoName) {
@@ -257,6 +257,20 @@ TEST_F(FileDialogTitleAfterHtml, EachMenuDialogShowsItsOwnTitle) {
         EXPECT_EQ(dialogs.asked()[1].kind, c.kind);
         EXPECT_EQ(dialogs.asked()[1].title, QString::fromLatin1(c.title));
     }
+}
+
+// Nor its default extension: a data file saved after it under a name with
+// no extension is an ".hmf", not a web page's ".HTML".
+TEST_F(FileDialogTitleAfterHtml, SaveAsAfterItWritesAnHmfFile) {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(path(QStringLiteral("page.html")))
+        .expect_save_file(path(QStringLiteral("mine")));
+    ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Create HTML"))));
+    ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Save As"))));
+    dialogs.verify();
+    EXPECT_EQ(g_file_name, path(QStringLiteral("mine.hmf")));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("mine.hmf"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("mine.HTML.hmf"))));
 }
 
 } // namespace
