@@ -24,6 +24,8 @@ constexpr int kCaptionRowHeight = 400;
 constexpr int kLabelColWidth = 700;
 constexpr int kStagingColWidth = 500;
 constexpr int kSearchColWidth = 1300;
+// The "Attenuator" column of model 101's search-range grid.
+constexpr int kSearchAttenuatorColumn101 = 7;
 // What a column takes beside its caption's text: the cell's inner margins
 // (2 px left, 3 px right) and its grid line, with a pixel to spare.
 constexpr int kCaptionMarginPx = 7;
@@ -263,6 +265,10 @@ void setup_search_range_grid(FlexGrid* grid) {
         grid->setColWidth(c, stored_width(QStringLiteral("lcol_width"), c, fallback));
         record_width(g_limit_col_width, c, grid->ColWidth(c));
     }
+    // As on the bank grids, only the AR-DV3 sets an attenuator per search
+    // bank; the stored width is kept for when the AR-DV3 is chosen.
+    if (g_model_code == 101 && (g_sub_model == 0 || g_sub_model == 1))
+        grid->setColWidth(kSearchAttenuatorColumn101, g_sub_model == 1 ? 1000 : 0);
     write_captions(grid, g_search_range_columns, g_grid_column_count);
     gridedit::recolor_rows(grid, 0, 0);
 }

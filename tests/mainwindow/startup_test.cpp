@@ -79,6 +79,7 @@ TEST_F(StartupTest, FreshStartBuildsTheWindowFoldersAndMenus) {
         EXPECT_EQ(form->convgrid[i]->ColWidth(18), 0) << i; // the AR-DV1 has no attenuator
         EXPECT_EQ(g_bank_names[i], QStringLiteral("Bank %1").arg(i));
     }
+    EXPECT_EQ(form->limgrid[0]->ColWidth(7), 0); // nor per search bank
     EXPECT_EQ(form->TabStrip1->count(), 41);
     EXPECT_EQ(form->savegrid->Cols(), 55);
     EXPECT_EQ(form->savegrid->Rows(), 51);
@@ -144,6 +145,7 @@ TEST_F(StartupTest, StoredSettingsChooseSubModelRecentFilesAndAutoLoad) {
     EXPECT_FALSE(form->mnu_setup_mod[0]->isChecked());
     EXPECT_TRUE(form->mnu_setup_mod[1]->isChecked());
     EXPECT_EQ(form->convgrid[7]->ColWidth(18), 1000); // the AR-DV3's attenuator
+    EXPECT_EQ(form->limgrid[0]->ColWidth(7), 1000);
 
     EXPECT_EQ(form->mnu_last[0]->text(), QStringLiteral("/data/a.hmf"));
     EXPECT_EQ(form->mnu_last[1]->text(), QStringLiteral("/data/b.hmf"));
