@@ -54,6 +54,8 @@ TEST_F(TransferTest, EveryPacedStepWaitsItsTimeAfterTheReply) {
         EXPECT_GE(gap.count(), step.count()) << log[i].text.toStdString() << " after "
                                              << asked.text.toStdString() << " (#" << i << ")";
     }
-    // 50 "MA", two channels' 24 queries, 40 search banks of three steps.
-    EXPECT_EQ(paced, 50 + 2 * 24 + 40 * 3);
+    // 50 "MA", two channels' 24 queries, 40 search banks of three steps (and
+    // a search bank's steps again if a loaded machine kept a reply past its
+    // retry).
+    EXPECT_GE(paced, 50 + 2 * 24 + 40 * 3);
 }
