@@ -2,7 +2,10 @@
 // against the simulated receiver at clock factor 1: 40 banks of 10 used
 // channels and 40 search banks. Prints the time the read took, the sum of
 // the pauses and step timers the exchange waits out, and how far above that
-// sum the read came (the cost of the round trips and of the parse).
+// sum the read came (the cost of the round trips and of the parse), and, as
+// the receiver saw it, how long after its reply each paced step's command
+// came beyond the step itself (the program's and the system's share of the
+// excess: wake-ups, the pseudo-terminal both ways, the event loop).
 // Run a release build: bench_transfer_read
 
 #include "event_loop_wait.h"
@@ -25,8 +28,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -115,5 +121,34 @@ int main(int argc, char** argv) {
     std::printf("read took:      %lld ms\n", static_cast<long long>(took));
     std::printf("designed waits: %d ms\n", designed);
     std::printf("above:          %.1f %%\n", 100.0 * (double(took) - designed) / designed);
+    // The 20 ms steps: "MA" after the recall's reply, each query after the
+    // reply to the one before.
+    const QStringList queries = {"SH", "CI", "DI", "IF", "CM", "DS", "NR", "CN",
+                                 "OF", "AT", "PP", "LQ", "NQ", "SQ", "VQ", "CC",
+                                 "PC", "NC", "OT", "AC", "RG", "NM", "TS"};
+    std::vector<long long> beyond;
+    const std::vector<testing_support::SimulatedReceiver::LoggedCommand> log = rx.log();
+    for (size_t i = 1; i < log.size(); ++i) {
+        const QString& text = log[i].text;
+        const bool paced = log[i].line_end == QLatin1String("\r\n") &&
+                           (text.startsWith(QLatin1String("MA")) || queries.contains(text));
+        if (!paced || log[i - 1].replied == std::chrono::steady_clock::time_point{}) continue;
+        beyond.push_back(std::chrono::duration_cast<std::chrono::microseconds>(log[i].received -
+                                                                               log[i - 1].replied)
+                             .count() -
+                         20000);
+    }
+    if (!beyond.empty()) {
+        std::sort(beyond.begin(), beyond.end());
+        const auto at = [&](double q) {
+            return beyond[static_cast<size_t>(q * (beyond.size() - 1))];
+        };
+        long long sum = 0;
+        for (long long us : beyond)
+            sum += us;
+        std::printf("20 ms steps:    %zu, reply to next command beyond the step: median %lld us, "
+                    "90th %lld us, 99th %lld us, max %lld us, sum %lld ms\n",
+                    beyond.size(), at(0.5), at(0.9), at(0.99), beyond.back(), sum / 1000);
+    }
     return read_ok ? 0 : 3;
 }

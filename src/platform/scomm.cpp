@@ -176,6 +176,7 @@ void SComm::take_arrivals() {
     if (!port_obj_->isOpen()) return;
     const QByteArray more = port_obj_->readAll();
     if (!more.isEmpty()) {
+        last_arrival_ = std::chrono::steady_clock::now();
         received_ += more;
         ++arrivals_;
     }

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QSerialPort;
@@ -62,6 +63,9 @@ public:
     QString Input();
     // Characters received and not yet taken.
     int InBufferCount();
+    // When characters last came from the device (the moment the control took
+    // them): a reply's arrival, from which a paced exchange counts its pause.
+    std::chrono::steady_clock::time_point last_arrival() const { return last_arrival_; }
 
     int RThreshold() const { return threshold_; }
     void setRThreshold(int count);
@@ -107,6 +111,7 @@ private:
     bool in_event_ = false;
     bool delivery_posted_ = false;
     quint64 arrivals_ = 0;
+    std::chrono::steady_clock::time_point last_arrival_;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -64,19 +65,38 @@ public:
     // Starts (or restarts) the clock: the first tick after `us` microseconds,
     // then every `us` when `repeat`.
     void start(std::int64_t us, bool repeat) {
+        const auto wait = std::chrono::microseconds(std::max<std::int64_t>(1, us));
+        start_at(std::chrono::steady_clock::now() + wait, us, repeat);
+    }
+    // Starts (or restarts) the clock with its first tick at `due` on the
+    // monotonic clock (at once when that is past), then every `us` when
+    // `repeat`.
+    void start_at(std::chrono::steady_clock::time_point due, std::int64_t us, bool repeat) {
         if (us < 1) us = 1;
         repeat_ = repeat;
+        period_us_ = us;
         active_ = true;
         if (fd_ < 0) {
-            fallback_->setSingleShot(!repeat);
-            fallback_->start(static_cast<int>(std::max<std::int64_t>(1, (us + 500) / 1000)));
+            // Rounded up: a tick never comes before it is due.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                due - std::chrono::steady_clock::now());
+            fallback_->setSingleShot(true);
+            fallback_->start(static_cast<int>(std::max<std::int64_t>(0, left.count())));
             return;
         }
-        itimerspec due{};
-        due.it_value.tv_sec = static_cast<time_t>(us / 1000000);
-        due.it_value.tv_nsec = static_cast<long>((us % 1000000) * 1000);
-        if (repeat) due.it_interval = due.it_value;
-        ::timerfd_settime(fd_, 0, &due, nullptr);
+        // The steady clock is the system's monotonic clock, which the timer
+        // file counts on: the first tick is set as that moment itself.
+        const auto since_epoch =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
+        itimerspec at{};
+        at.it_value.tv_sec = static_cast<time_t>(since_epoch / 1000000000);
+        at.it_value.tv_nsec = static_cast<long>(since_epoch % 1000000000);
+        if (at.it_value.tv_sec <= 0 && at.it_value.tv_nsec <= 0) at.it_value.tv_nsec = 1;
+        if (repeat) {
+            at.it_interval.tv_sec = static_cast<time_t>(us / 1000000);
+            at.it_interval.tv_nsec = static_cast<long>((us % 1000000) * 1000);
+        }
+        ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &at, nullptr);
     }
     void stop() {
         active_ = false;
@@ -106,6 +126,13 @@ private:
             if (::read(fd_, &count, sizeof count) != sizeof count || count == 0) return;
         }
         if (!active_) return;
+        // The stand-in clock's first tick may have come early (from a past
+        // moment); the ticks after it keep the period.
+        if (fd_ < 0 && repeat_ && fallback_->isSingleShot()) {
+            fallback_->setSingleShot(false);
+            fallback_->start(
+                static_cast<int>(std::max<std::int64_t>(1, (period_us_ + 999) / 1000)));
+        }
         // The handler may destroy this clock: it runs from the stack. A
         // one-shot clock gives its handler up, so what the handler holds is
         // released when it has run.
@@ -126,6 +153,7 @@ private:
     std::function<void()> fired_;
     bool active_ = false;
     bool repeat_ = false;
+    std::int64_t period_us_ = 1;
 };
 
 namespace {
@@ -193,6 +221,20 @@ void Timer::setPrecise(bool on) {
         precise_ = nullptr;
     }
     restart();
+}
+
+void Timer::enable_since(std::chrono::steady_clock::time_point since) {
+    if (!precise_) {
+        setEnabled(false);
+        setEnabled(true);
+        return;
+    }
+    enabled_ = true;
+    precise_->stop();
+    if (interval_ > 0) {
+        const std::int64_t us = scaled_us(interval_);
+        precise_->start_at(since + std::chrono::microseconds(us), us, true);
+    }
 }
 
 void Timer::restart() {

@@ -14,6 +14,7 @@
 //   pause), as with the classic control.
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 class QTimer;
@@ -61,6 +62,13 @@ public:
     // Ticks timed to the microsecond (as single_shot) instead of on the event
     // loop's millisecond ticks; for the paced steps of the receiver link.
     void setPrecise(bool on);
+    // Enables the timer with its first tick Interval after `since`, a moment
+    // already past (when the reply that starts a step came), rather than
+    // after now: what the program did since that moment does not lengthen
+    // the wait, and the wait is never shorter than Interval from `since`. A
+    // timer already enabled restarts from `since`. A timer that is not
+    // precise counts from now.
+    void enable_since(std::chrono::steady_clock::time_point since);
 
     // The Timer event: the owning window's handler.
     std::function<void()> on_timer;

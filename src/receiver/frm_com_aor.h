@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -209,6 +210,10 @@ private:
     void trace(const QString& line);
     void status(const QString& text);
     void dispatch(const QString& latest);
+    // Starts the step timer that a reply starts: its pause counts from the
+    // moment the reply came, so the time spent on the reply since then is
+    // part of the pause, not added to it.
+    void start_step(platform::Timer* step);
     void finish_channel();
     void stop_retry_timers();
     void arm_read_timeout();
@@ -260,6 +265,8 @@ private:
     // A garbled write reply whose retry timer has yet to count it.
     bool garbled_reply_ = false;
     int search_text_start_ = 0;
+    // When the reply being dispatched came (its last characters).
+    std::chrono::steady_clock::time_point reply_came_;
     bool model_named_ = false;
     std::vector<bool> had_data_;
     // Read/Send was clicked during the end routine: the new transfer starts

@@ -94,10 +94,11 @@ void frm_com_aor::send_data(const QString& tag, const QString& command) {
 }
 
 void frm_com_aor::read_data(const QString& command) {
+    // Sent first: the trace is no part of the exchange's pacing.
+    write_line(command, kCr);
     List1->addItem(command);
     if (Check2->isChecked())
         platform::append_lines(debug_folder + QStringLiteral("/readlog.txt"), {command});
-    write_line(command, kCr);
 }
 
 void frm_com_aor::after(int ms, std::function<void()> next) {
@@ -243,11 +244,16 @@ void frm_com_aor::SComm1_OnComm() {
             break;
         }
     }
+    reply_came_ = SComm1->last_arrival();
     Timer3->setEnabled(false);
     stop_retry_timers();
     List1->addItem(QString::number(awaited_id));
     if (!running_ || stop_flag) return;
     dispatch(receive_text.mid(reply_start));
+}
+
+void frm_com_aor::start_step(platform::Timer* step) {
+    step->enable_since(reply_came_);
 }
 
 void frm_com_aor::stop_retry_timers() {
@@ -299,7 +305,7 @@ void frm_com_aor::dispatch(const QString& latest) {
                 g_bank_replies[static_cast<size_t>(read_bank)] += QStringLiteral("reading1 ") +
                                                                   QString::number(read_channel) +
                                                                   QStringLiteral("\r\n");
-            Timer4[0]->setEnabled(true);
+            start_step(Timer4[0]);
         } else {
             finish_channel();
         }
@@ -307,26 +313,26 @@ void frm_com_aor::dispatch(const QString& latest) {
         if (g_model_code == 101 && receive_text.size() == 13)
             finish_channel();
         else
-            Timer4[1]->setEnabled(true);
+            start_step(Timer4[1]);
     } else if (id >= 3 && id <= 25) {
-        Timer4[id - 1]->setEnabled(true);
+        start_step(Timer4[id - 1]);
     } else if (id == 26) {
         finish_channel();
     } else if (id >= 30 && id <= 49) {
         if (id == 32 && Check8->isChecked())
             command10_Click();
         else
-            Timer6[id - 30]->setEnabled(true);
+            start_step(Timer6[id - 30]);
     } else if (id == 50) {
         trace(QStringLiteral("ID49: next channel cmd 10"));
         trace(QStringLiteral("cmd10 oncomm"));
         command10_Click();
     } else if (id >= 70 && id <= 72) {
-        Timer9[id - 70]->setEnabled(true);
+        start_step(Timer9[id - 70]);
     } else if (id == 73) {
         Command1_Click();
     } else if (id >= 80 && id <= 82) {
-        Timer12[id - 80]->setEnabled(true);
+        start_step(Timer12[id - 80]);
     } else if (id == 83) {
         Command11_Click();
     } else {

@@ -145,16 +145,19 @@ void frm_com_aor::Timer7_Timer() {
 
 void frm_com_aor::Timer4_Timer(int k) {
     if (stop_flag) return;
-    bank_text(read_bank) += receive_text;
-    Text6->setText(bank_text(read_bank).right(200));
-    receive_text.clear();
-    awaited_id = k + 2;
     const QString command =
         k == 0 ? (g_model_code == 101 ? QStringLiteral("MA") : QStringLiteral("RX")) +
                      two(read_bank) + Text4->text()
                : QString::fromLatin1(kComAorReadQueries[k - 1]);
+    awaited_id = k + 2;
+    // The query goes out when its step is due; keeping the last reply and
+    // showing the bank's text come after, so they do not lengthen the step.
+    // No reply is taken before this handler returns.
     write_line(command);
     arm_read_timeout();
+    bank_text(read_bank) += receive_text;
+    Text6->setText(bank_text(read_bank).right(200));
+    receive_text.clear();
 }
 
 void frm_com_aor::finish_channel() {
@@ -217,15 +220,17 @@ void frm_com_aor::Command11_Click() {
 void frm_com_aor::Timer12_Timer(int k) {
     if (stop_flag) return;
     awaited_id = k + 81;
-    Timer14->setEnabled(false);
-    Timer14->setEnabled(true);
-    arm_read_timeout();
+    // The request goes out when its step is due; its retry and time-out are
+    // armed after it.
     if (k == 0)
         read_data(QStringLiteral("SS") + two(search_counter - 1));
     else if (k == 1 && g_model_code == 101)
         read_data(QStringLiteral("IF"));
     else if (k == 2)
         read_data(QStringLiteral("AT"));
+    Timer14->setEnabled(false);
+    Timer14->setEnabled(true);
+    arm_read_timeout();
 }
 
 void frm_com_aor::Timer14_Timer() {

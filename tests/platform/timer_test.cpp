@@ -2,6 +2,8 @@
 #include "support/event_wait.h"
 
 #include <QTest>
+
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,4 +83,42 @@ TEST(Timer, DoEventsRunsQueuedCalls) {
         QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
     platform::do_events();
     EXPECT_TRUE(ran);
+}
+
+TEST(Timer, EnableSinceCountsAPreciseIntervalFromThePastMoment) {
+    using std::chrono::milliseconds;
+    struct Case {
+        bool precise;
+        int interval_ms;
+        int past_ms; // how long ago `since` was
+        int min_left_ms;
+        int max_left_ms;
+    };
+    const Case cases[] = {
+        {true, 10000, 4000, 5000, 6000},   // what is left of the interval
+        {false, 10000, 4000, 9000, 10000}, // not precise: from now, never sooner
+    };
+    for (const Case& c : cases) {
+        platform::Timer timer;
+        timer.setEnabled(false);
+        timer.setPrecise(c.precise);
+        timer.setInterval(c.interval_ms);
+        timer.enable_since(std::chrono::steady_clock::now() - milliseconds(c.past_ms));
+        EXPECT_TRUE(timer.Enabled());
+        EXPECT_LE(timer.remaining_ms(), c.max_left_ms) << c.precise;
+        EXPECT_GT(timer.remaining_ms(), c.min_left_ms) << c.precise;
+    }
+
+    // A moment longer ago than the interval: the tick comes at once, not a
+    // minute from now, and the timer goes on ticking at its interval.
+    platform::Timer timer;
+    timer.setEnabled(false);
+    timer.setPrecise(true);
+    timer.setInterval(60000);
+    int ticks = 0;
+    timer.on_timer = [&] { ++ticks; };
+    timer.enable_since(std::chrono::steady_clock::now() - milliseconds(90000));
+    EXPECT_TRUE(testing_support::wait_for([&] { return ticks > 0; }, 20000));
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_GT(timer.remaining_ms(), 20000);
 }

@@ -312,9 +312,12 @@ void SimulatedReceiver::process_buffer(QByteArray& buffer, bool more_may_come) {
 
 void SimulatedReceiver::handle(const QString& command, const QString& line_end) {
     Reply reply;
+    size_t logged = 0;
+    const auto received = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(mutex_);
-        log_.push_back({command, line_end});
+        logged = log_.size();
+        log_.push_back({command, line_end, received});
         if (command.isEmpty()) {
             reply = QStringLiteral("OK");
         } else {
@@ -329,7 +332,12 @@ void SimulatedReceiver::handle(const QString& command, const QString& line_end) 
             reply = best ? (*best)(command) : Reply(QStringLiteral("?"));
         }
     }
-    if (reply) send_reply(*reply);
+    if (!reply) return;
+    send_reply(*reply);
+    std::lock_guard lock(mutex_);
+    if (logged < log_.size() && log_[logged].received == received &&
+        last_write_started_ >= received)
+        log_[logged].replied = last_write_started_;
 }
 
 void SimulatedReceiver::send_reply(const QString& reply) {
@@ -393,6 +401,7 @@ void SimulatedReceiver::send_reply(const QString& reply) {
 void SimulatedReceiver::write_raw(const QByteArray& bytes) {
     std::lock_guard lock(mutex_);
     if (master_fd_ < 0) return;
+    last_write_started_ = std::chrono::steady_clock::now();
     int done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(master_fd_, bytes.constData() + done, bytes.size() - done);

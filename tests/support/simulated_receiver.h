@@ -61,6 +61,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -105,6 +106,11 @@ public:
     struct LoggedCommand {
         QString text;     // without its line end
         QString line_end; // "\r\n", "\r" or "\n"
+        // When the command was taken off the line (no sooner than the program
+        // wrote it), and when the last write of its reply began (no later
+        // than the program could read it); the epoch when no reply went out.
+        std::chrono::steady_clock::time_point received{};
+        std::chrono::steady_clock::time_point replied{};
     };
 
     static constexpr int kBanks = 40;
@@ -242,6 +248,7 @@ private:
     bool lone_cr_ = false; // the last command ended in a CR alone (serving thread only)
     std::vector<Fault> faults_;
     std::vector<LoggedCommand> log_;
+    std::chrono::steady_clock::time_point last_write_started_{};
     std::map<QString, Handler> commands_;
 
     std::array<QStringList, kBanks> pass_lists_;
