@@ -35,6 +35,8 @@ protected:
         g_lo_freq_flags.fill(0);
         g_web_addresses.fill(QString());
         g_category_table.fill(BankCategory());
+        // A read with categories leaves the flag for the next load to take.
+        g_categories_loaded = false;
         for (int i = 0; i < kMaxBanks; ++i) {
             g_bank_names[i] = QStringLiteral("Bank %1").arg(i);
             g_bank_enabled[i] = QStringLiteral("1");

@@ -14,6 +14,7 @@
 #include "mainwindow/memory_images.h"
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
+#include "support/model_state_guard.h"
 #include "support/recorded_messages.h"
 
 #include <QCheckBox>
@@ -82,6 +83,9 @@ protected:
         g_grid_redraw = true;
         FreshHomeTest::TearDown();
     }
+    // The model set-up of another family member changes model-wide flags
+    // (LTR, P25, ...) the next test of this program would find.
+    testing_support::ModelStateGuard guard;
     std::unique_ptr<frm_editor> form;
 };
 

@@ -10,10 +10,14 @@
 #include "panel/mod_wave.h"
 #include "panel/panel_clock.h"
 #include "platform/timer.h"
+#include "receiver/frm_ardv1_directcommand.h"
+#include "receiver/frm_extender.h"
 #include "support/event_wait.h"
 #include "support/model101.h"
+#include "support/qstring_printer.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <array>
@@ -43,8 +47,16 @@ protected:
                 [] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
         close_panel();
-        // The logger outlives the panel; each test starts with none.
+        // The logger, the search-range extender and the direct-command window
+        // outlive the panel (the program unloads them at its shutdown); each
+        // test starts with none, so no window shows what an earlier test's
+        // data folder held. The extender goes by its own "Close".
         frm_vfo_log::unload_window();
+        if (QPointer<frm_extender> ext = frm_extender::loaded()) {
+            QTest::mouseClick(ext->Command1, Qt::LeftButton);
+            EXPECT_TRUE(testing_support::wait_for([&ext] { return ext.isNull(); }, 5000));
+        }
+        frm_ardv1_directcommand::unload_window();
         g_rec_disabled = 0;
         platform::set_clock_factor(1.0);
         g_panel_clock = nullptr;

@@ -160,7 +160,12 @@ TEST_F(GssiEditorTest, DeleteAnsweredNoSendsOnlyExAndScreenStart) {
         run(6);
     }
     run(8);
-    EXPECT_EQ(sent(), (QStringList{"EX", "TK FAQ%", "EX", "MD 090", "TK STR", "EX"}));
+    // The screen start's last "EX" is written as its script ends, and the
+    // kernel hands a write on to the simulator's end of the line a moment
+    // later: wait for it to arrive before reading the whole log.
+    const QStringList expected = {"EX", "TK FAQ%", "EX", "MD 090", "TK STR", "EX"};
+    EXPECT_TRUE(testing_support::wait_for([&] { return sent().size() >= expected.size(); }, 20000));
+    EXPECT_EQ(sent(), expected);
     close_window();
     EXPECT_EQ(basRegistry::get_setting("vccom", "nonex", "vc"), "none");
 }

@@ -40,6 +40,10 @@ const std::map<QString, QString>& channel_defaults() {
     return defaults;
 }
 
+// The byte of a drain mark (see wait_line_drained): a control character
+// the program never sends.
+constexpr char kSimulatorDrainMark = '\x1c';
+
 } // namespace
 
 SimulatedReceiver::SimulatedReceiver() : clock_(QDateTime::currentDateTime()) {
@@ -58,6 +62,8 @@ SimulatedReceiver::SimulatedReceiver() : clock_(QDateTime::currentDateTime()) {
         }
     }
     if (master_fd_ >= 0) fcntl(master_fd_, F_SETFL, fcntl(master_fd_, F_GETFL) | O_NONBLOCK);
+    // Our slave end only ever writes drain marks, which must never block.
+    if (slave_fd_ >= 0) fcntl(slave_fd_, F_SETFL, fcntl(slave_fd_, F_GETFL) | O_NONBLOCK);
     wake_fd_ = eventfd(0, EFD_NONBLOCK);
     install_commands();
     thread_ = std::thread([this] { serve(); });
@@ -179,19 +185,48 @@ void SimulatedReceiver::clear_faults() {
 }
 
 void SimulatedReceiver::wait_line_drained() const {
-    // What the program has written may still sit in the pseudo-terminal or
-    // in the serving thread's hands: wait (boundedly) until every byte that
-    // came is read and its commands are logged, so that a test looking at
-    // the log right after the program wrote sees all of it.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < end) {
-        int waiting = 0;
-        {
-            std::lock_guard lock(mutex_);
-            if (master_fd_ >= 0) ioctl(master_fd_, FIONREAD, &waiting);
+    // The kernel hands what the program writes on to the master end a moment
+    // after the program's write returns, so an empty master does not mean
+    // everything came. A mark written on our own slave end queues behind
+    // every byte the program wrote before it: once the serving thread has
+    // taken the mark off the line, wait (boundedly) until what came before
+    // it is read and its commands are logged, so that a test looking at the
+    // log right after the program wrote sees all of it.
+    int mark = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (master_fd_ >= 0 && slave_fd_ >= 0) {
+            mark = ++drain_marks_sent_;
+            if (::write(slave_fd_, &kSimulatorDrainMark, 1) != 1) {
+                --drain_marks_sent_;
+                mark = 0; // no mark on the line: the old wait alone
+            }
         }
-        if (waiting == 0 && !reading_) return;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+        if (drain_marks_seen_ >= mark) {
+            int waiting = 0;
+            {
+                std::lock_guard lock(mutex_);
+                if (master_fd_ >= 0) ioctl(master_fd_, FIONREAD, &waiting);
+            }
+            if (waiting == 0 && !reading_) return;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+void SimulatedReceiver::take_drain_marks(QByteArray& buffer, qsizetype from) {
+    // Only while a mark is on its way: a byte of that value the program
+    // itself sent at any other time stays in what it sent.
+    for (qsizetype i = from; i < buffer.size() && drain_marks_seen_ < drain_marks_sent_;) {
+        if (buffer[i] == kSimulatorDrainMark) {
+            buffer.remove(i, 1);
+            ++drain_marks_seen_;
+        } else {
+            ++i;
+        }
     }
 }
 
@@ -264,7 +299,11 @@ void SimulatedReceiver::serve() {
             reading_ = true; // before the read: see wait_line_drained
             char chunk[4096];
             const ssize_t n = ::read(master, chunk, sizeof chunk);
-            if (n > 0) buffer.append(chunk, static_cast<int>(n));
+            if (n > 0) {
+                const qsizetype from = buffer.size();
+                buffer.append(chunk, static_cast<int>(n));
+                take_drain_marks(buffer, from);
+            }
         }
         process_buffer(buffer, ready > 0);
         reading_ = buffer.contains('\r') || buffer.contains('\n');

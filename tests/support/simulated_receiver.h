@@ -159,8 +159,8 @@ public:
     bool vanished() const { return vanished_; }
 
     // Commands received, in order: everything the program has written so
-    // far (these wait, up to 2 s, until the simulator has read and logged
-    // every byte on the line).
+    // far (these wait, boundedly, until the simulator has read and logged
+    // every byte the program wrote before the call).
     std::vector<LoggedCommand> log() const;
     // Each command followed by its line end ("MR0000\r\n").
     QStringList wire_log() const;
@@ -244,7 +244,12 @@ private:
     int bank_delete_delay_ms_ = 20;
     std::atomic<int> lf_wait_ms_{0};
     std::atomic<bool> reading_{false}; // bytes taken off the line, not yet all logged
+    // Drain marks written on our slave end behind the program's bytes, and
+    // those the serving thread has taken off the line (see wait_line_drained).
+    mutable std::atomic<int> drain_marks_sent_{0};
+    std::atomic<int> drain_marks_seen_{0};
     void wait_line_drained() const;
+    void take_drain_marks(QByteArray& buffer, qsizetype from);
     bool lone_cr_ = false; // the last command ended in a CR alone (serving thread only)
     std::vector<Fault> faults_;
     std::vector<LoggedCommand> log_;
