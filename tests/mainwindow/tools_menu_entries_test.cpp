@@ -4,6 +4,7 @@
 #include "other_member_fixture.h"
 
 #include "core/bas_registry.h"
+#include "core/column_sets.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/special_folders.h"
@@ -28,7 +29,17 @@ class ToolsMenuEntries : public OtherMemberTest {
 protected:
     void SetUp() override {
         OtherMemberTest::SetUp();
-        start("Velk260");
+        // Model 260's channel columns come from a set-up this program does
+        // not have: its start-up finds no columns and says so, whatever an
+        // earlier test of the process left in the column sets.
+        g_channel_columns.fill(QString());
+        g_talkgroup_columns.fill(QString());
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expect_message(QStringLiteral("setup_grid error"))
+                .expect_message(QStringLiteral("setup_grid error"));
+            start("Velk260");
+        }
         ASSERT_EQ(g_model_code, 260);
         show_window();
         platform::reset_sound_counters();
