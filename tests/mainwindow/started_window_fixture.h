@@ -6,6 +6,7 @@
 #include "fresh_home_fixture.h"
 
 #include "core/bas_registry.h"
+#include "core/recent_files.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/frm_splash.h"
 #include "platform/timer.h"
@@ -17,6 +18,9 @@ protected:
     void SetUp() override {
         FreshHomeTest::SetUp();
         platform::set_clock_factor(0.01);
+        // A new process starts with no recent files; the start-up only fills
+        // the entries its store holds.
+        g_recent_files = {};
         form.reset(create_main_form());
     }
     void TearDown() override {
