@@ -17,7 +17,6 @@
 #include "support/view_clicks.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,9 +26,7 @@ namespace {
 
 void search_layout_look_at(QWidget* w, const QString& name) {
     SCOPED_TRACE(name.toStdString());
-    QApplication::processEvents();
-    w->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-search-") + name + ".png"));
-    EXPECT_EQ(testing_support::layout_fault_text(w), "");
+    EXPECT_EQ(testing_support::shown_layout_faults(w, QStringLiteral("search-") + name), "");
 }
 
 } // namespace

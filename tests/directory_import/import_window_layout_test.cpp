@@ -10,7 +10,6 @@
 #include "support/event_wait.h"
 #include "support/layout_check.h"
 
-#include <QDir>
 #include <QTabBar>
 
 using testing_support::ScriptedDialogs;
@@ -19,9 +18,7 @@ namespace {
 
 void import_layout_look_at(QWidget* w, const QString& name) {
     SCOPED_TRACE(name.toStdString());
-    QApplication::processEvents();
-    w->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-import-") + name + ".png"));
-    EXPECT_EQ(testing_support::layout_fault_text(w), "");
+    EXPECT_EQ(testing_support::shown_layout_faults(w, QStringLiteral("import-") + name), "");
 }
 
 // Inside every frame that holds it, up to the window.

@@ -12,16 +12,13 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
-#include <QDir>
 
 namespace {
 
 void receiver_layout_look_at(QWidget* w, const QString& name) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QApplication::processEvents();
-    w->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-") + name + ".png"));
-    EXPECT_EQ(testing_support::layout_fault_text(w), "");
+    EXPECT_EQ(testing_support::shown_layout_faults(w, name), "");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/flex_grid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -191,6 +193,13 @@ QStringList layout_faults(const QWidget* window) {
 
 std::string layout_fault_text(const QWidget* window) {
     return layout_faults(window).join(QLatin1Char('\n')).toStdString();
+}
+
+std::string shown_layout_faults(QWidget* window, const QString& picture) {
+    QApplication::processEvents();
+    window->grab().save(
+        QDir::temp().filePath(QStringLiteral("velk-101-") + picture + QStringLiteral(".png")));
+    return layout_fault_text(window);
 }
 
 } // namespace testing_support

@@ -18,4 +18,9 @@ QStringList layout_faults(const QWidget* window);
 // The faults one per line, for a readable failure message.
 std::string layout_fault_text(const QWidget* window);
 
+// The fault text of a shown window once its pending events have run; the
+// window is also saved as "velk-101-<picture>.png" in the temporary folder,
+// for a look by eye.
+std::string shown_layout_faults(QWidget* window, const QString& picture);
+
 } // namespace testing_support

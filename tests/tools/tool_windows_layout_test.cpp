@@ -13,7 +13,6 @@
 #include "tools/frm_csvimport.h"
 #include "tools/frm_find.h"
 
-#include <QDir>
 
 #include <functional>
 
@@ -24,9 +23,7 @@ namespace {
 void look_at(QWidget* w, const QString& name) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QApplication::processEvents();
-    w->grab().save(QDir::temp().filePath(QStringLiteral("velk-101-") + name + ".png"));
-    EXPECT_EQ(testing_support::layout_fault_text(w), "");
+    EXPECT_EQ(testing_support::shown_layout_faults(w, name), "");
 }
 
 } // namespace
