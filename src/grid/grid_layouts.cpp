@@ -24,8 +24,6 @@ constexpr int kCaptionRowHeight = 400;
 constexpr int kLabelColWidth = 700;
 constexpr int kStagingColWidth = 500;
 constexpr int kSearchColWidth = 1300;
-// The "Attenuator" column of model 101's search-range grid.
-constexpr int kSearchAttenuatorColumn101 = 7;
 // What a column takes beside its caption's text: the cell's inner margins
 // (2 px left, 3 px right) and its grid line, with a pixel to spare.
 constexpr int kCaptionMarginPx = 7;
@@ -120,11 +118,7 @@ void apply_model_widths(FlexGrid* grid) {
         if (g_sub_model == 1 || g_sub_model == 2) hide_columns(grid, {21, 22, 23, 24, 25});
         break;
     case 101:
-        // Only the AR-DV3 has an attenuator setting per channel.
-        if (g_sub_model == 0)
-            grid->setColWidth(18, 0);
-        else if (g_sub_model == 1)
-            grid->setColWidth(18, 1000);
+        apply_attenuator_width_101(grid, false);
         break;
     case 260:
         if (g_sub_model != 0 && g_sub_model != 2) {
@@ -234,6 +228,11 @@ void setup_talkgroup_grid(FlexGrid* grid) {
     gridedit::recolor_rows(grid, 0, 0);
 }
 
+void apply_attenuator_width_101(FlexGrid* grid, bool search_ranges) {
+    if (!grid || (g_sub_model != 0 && g_sub_model != 1)) return;
+    grid->setColWidth(search_ranges ? 7 : 18, g_sub_model == 1 ? 1000 : 0);
+}
+
 void setup_search_range_grid(FlexGrid* grid) {
     if (g_search_grid_rows == 0)
         platform::msgbox(QStringLiteral("define searchranges"), platform::vbOKOnly);
@@ -265,10 +264,7 @@ void setup_search_range_grid(FlexGrid* grid) {
         grid->setColWidth(c, stored_width(QStringLiteral("lcol_width"), c, fallback));
         record_width(g_limit_col_width, c, grid->ColWidth(c));
     }
-    // As on the bank grids, only the AR-DV3 sets an attenuator per search
-    // bank; the stored width is kept for when the AR-DV3 is chosen.
-    if (g_model_code == 101 && (g_sub_model == 0 || g_sub_model == 1))
-        grid->setColWidth(kSearchAttenuatorColumn101, g_sub_model == 1 ? 1000 : 0);
+    if (g_model_code == 101) apply_attenuator_width_101(grid, true);
     write_captions(grid, g_search_range_columns, g_grid_column_count);
     gridedit::recolor_rows(grid, 0, 0);
 }

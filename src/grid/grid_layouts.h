@@ -23,6 +23,12 @@ void setup_talkgroup_grid(FlexGrid* grid);
 // search-range column set.
 void setup_search_range_grid(FlexGrid* grid);
 
+// Model 101's sub-model column rule: only the AR-DV3 sets an attenuator, per
+// channel (bank grid column 18) and per search bank (search-range grid
+// column 7). Gives the grid that column's width for `g_sub_model` (0 for the
+// AR-DV1, 1000 twips for the AR-DV3); any other sub-model leaves it alone.
+void apply_attenuator_width_101(FlexGrid* grid, bool search_ranges);
+
 // The hidden staging grids between the grids and the data file: record keys in
 // row 0, `rows` data rows.
 void setup_channel_file_grid(int rows, FlexGrid* grid);

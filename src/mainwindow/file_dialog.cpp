@@ -36,6 +36,16 @@ void apply_html_export(CommonDialog& dialog) {
         dialog.FileName = current_bank_file_name() + QStringLiteral("_frequencies.html");
 }
 
+// The shared dialog starts every use afresh: what one caller set (Create
+// HTML's title and "HTML") must not stay on the dialogs of the next ones, or
+// a data file saved as "mine" would become "mine.HTML". An empty title means
+// the dialog's own "Open" or "Save As".
+void begin_use(CommonDialog& dialog, const QString& title) {
+    dialog.FileName.clear();
+    dialog.DialogTitle = title;
+    dialog.DefaultExt.clear();
+}
+
 // Steps shared by both dialogs: show it and read the outcome.
 QString run_dialog(CommonDialog& dialog, int action) {
     dialog.FilterIndex = 1;
@@ -64,14 +74,7 @@ QString show_file_dialog(int action, int code, int use_start_folder, const QStri
         CommonDialog* dialog = main_dialog();
         if (!dialog || !valid_action(action)) return QString();
 
-        // The title and default extension are set on every use: what one
-        // caller set (Create HTML's title and "HTML") must not stay on the
-        // dialogs of the next ones, or a data file saved as "mine" would
-        // become "mine.HTML". An empty title means the dialog's own "Open"
-        // or "Save As".
-        dialog->FileName.clear();
-        dialog->DialogTitle = title;
-        dialog->DefaultExt.clear();
+        begin_use(*dialog, title);
 
         if (code >= 0 && code < static_cast<int>(file_types.size())) {
             const FileTypeFilters& row = file_types[static_cast<std::size_t>(code)];
@@ -98,9 +101,7 @@ QString show_data_file_dialog(int action, int code) {
         CommonDialog* dialog = main_dialog();
         if (!dialog || !valid_action(action)) return QString();
 
-        dialog->FileName.clear();
-        dialog->DialogTitle.clear();
-        dialog->DefaultExt.clear();
+        begin_use(*dialog, QString());
         g_dialog_file_title.clear();
         switch (code) {
         case 0:

@@ -23,12 +23,6 @@
 
 namespace {
 
-// Columns of the bank grids (and of the search-range grid) that only one
-// sub-model shows.
-constexpr int kAttenuatorColumn = 18;
-constexpr int kSearchAttenuatorColumn = 7;
-constexpr int kAttenuatorWidth = 1000;
-
 struct Profile {
     const char* product;
     const char* version;
@@ -228,11 +222,9 @@ void frm_editor::mnu_setup_mod_Click(int index) {
 void frm_editor::grids_101() {
     for (const auto& [i, entry] : mnu_setup_mod)
         entry->setChecked(i == g_sub_model);
-    if (g_sub_model != 0 && g_sub_model != 1) return;
-    const int width = g_sub_model == 1 ? kAttenuatorWidth : 0;
     for (int i = 0; i <= g_bank_grid_bound; ++i)
-        if (FlexGrid* grid = convgrid[i]) grid->setColWidth(kAttenuatorColumn, width);
-    if (FlexGrid* ranges = limgrid[0]) ranges->setColWidth(kSearchAttenuatorColumn, width);
+        scanners::apply_attenuator_width_101(convgrid[i], false);
+    scanners::apply_attenuator_width_101(limgrid[0], true);
 }
 
 void frm_editor::grids_5001() {
