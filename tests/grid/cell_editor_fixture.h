@@ -11,6 +11,7 @@
 #include "mainwindow/main_state.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
+#include "support/grid_points.h"
 #include "support/model101.h"
 #include "support/qstring_printer.h"
 
@@ -90,14 +91,7 @@ protected:
 
     // The middle of a cell in the grid's coordinates.
     QPoint cell_center(int row, int column) const {
-        int x = 0, y = 0;
-        for (int c = 0; c < column; ++c)
-            x += platform::twips_to_px(grid->ColWidth(c));
-        for (int r = 0; r < row; ++r)
-            y += platform::twips_to_px(grid->RowHeight(r));
-        x += platform::twips_to_px(grid->ColWidth(column)) / 2;
-        y += platform::twips_to_px(grid->RowHeight(row)) / 2;
-        return QPoint(x, y) + grid->contentsRect().topLeft();
+        return testing_support::grid_cell_center(*grid, row, column);
     }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
         QWidget* target = grid->childAt(at);

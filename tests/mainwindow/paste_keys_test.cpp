@@ -6,6 +6,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/twips.h"
+#include "support/grid_points.h"
 #include "support/scripted_dialogs.h"
 
 #include <QLineEdit>
@@ -37,14 +38,7 @@ protected:
         return grid;
     }
     static void rest_mouse_on(FlexGrid* grid, int row, int column) {
-        int x = 0, y = 0;
-        for (int c = 0; c < column; ++c)
-            x += platform::twips_to_px(grid->ColWidth(c));
-        for (int r = 0; r < row; ++r)
-            y += platform::twips_to_px(grid->RowHeight(r));
-        x += platform::twips_to_px(grid->ColWidth(column)) / 2;
-        y += platform::twips_to_px(grid->RowHeight(row)) / 2;
-        const QPoint at = QPoint(x, y) + grid->contentsRect().topLeft();
+        const QPoint at = testing_support::grid_cell_center(*grid, row, column);
         QWidget* target = grid->childAt(at);
         if (!target) target = grid;
         const QPoint local = target->mapFrom(grid, at);

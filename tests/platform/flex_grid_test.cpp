@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "platform/key_codes.h"
 #include "platform/twips.h"
+#include "support/grid_points.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -60,18 +61,7 @@ std::string column_text(const FlexGrid& g, int col) {
     return out;
 }
 
-// The middle of a cell in the grid's coordinates, from the widths and heights
-// the grid reports (the tests do not scroll).
-QPoint cell_center(const FlexGrid& g, int row, int col) {
-    int x = 0, y = 0;
-    for (int c = 0; c < col; ++c)
-        x += platform::twips_to_px(g.ColWidth(c));
-    for (int r = 0; r < row; ++r)
-        y += platform::twips_to_px(g.RowHeight(r));
-    x += platform::twips_to_px(g.ColWidth(col)) / 2;
-    y += platform::twips_to_px(g.RowHeight(row)) / 2;
-    return QPoint(x, y) + g.contentsRect().topLeft();
-}
+using testing_support::grid_cell_center;
 
 // Sends a mouse event to whichever part of the grid is under the point
 // (given in the grid's coordinates), as the window system would.
@@ -482,12 +472,12 @@ TEST(FlexGrid, ClicksMoveTheCursorAndDragsSelect) {
     g.Click = [&] { events.push_back("click"); };
     g.DblClick = [&] { events.push_back("dblclick"); };
 
-    click(g, cell_center(g, 3, 2));
+    click(g, grid_cell_center(g, 3, 2));
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.Col(), 2);
     EXPECT_EQ(g.MouseRow(), 3);
     EXPECT_EQ(g.MouseCol(), 2);
-    click(g, cell_center(g, 4, 4), Qt::ShiftModifier);
+    click(g, grid_cell_center(g, 4, 4), Qt::ShiftModifier);
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.RowSel(), 4);
     EXPECT_EQ(g.ColSel(), 4);
@@ -495,16 +485,16 @@ TEST(FlexGrid, ClicksMoveTheCursorAndDragsSelect) {
     EXPECT_EQ(events, expected);
 
     events.clear();
-    mouse(g, QEvent::MouseButtonPress, cell_center(g, 1, 1), Qt::LeftButton);
-    mouse(g, QEvent::MouseMove, cell_center(g, 2, 3), Qt::LeftButton);
-    mouse(g, QEvent::MouseButtonRelease, cell_center(g, 2, 3), Qt::NoButton);
+    mouse(g, QEvent::MouseButtonPress, grid_cell_center(g, 1, 1), Qt::LeftButton);
+    mouse(g, QEvent::MouseMove, grid_cell_center(g, 2, 3), Qt::LeftButton);
+    mouse(g, QEvent::MouseButtonRelease, grid_cell_center(g, 2, 3), Qt::NoButton);
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(g.RowSel(), 2);
     EXPECT_EQ(g.ColSel(), 3);
 
     // A caption selects its column; the fixed row never holds the cursor.
-    click(g, cell_center(g, 0, 3));
+    click(g, grid_cell_center(g, 0, 3));
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 3);
     EXPECT_EQ(g.RowSel(), 5);
@@ -513,7 +503,7 @@ TEST(FlexGrid, ClicksMoveTheCursorAndDragsSelect) {
 
     events.clear();
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
-                       g.viewport()->mapFrom(&g, cell_center(g, 2, 2)));
+                       g.viewport()->mapFrom(&g, grid_cell_center(g, 2, 2)));
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 2);
     ASSERT_FALSE(events.empty());
