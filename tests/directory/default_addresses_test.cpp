@@ -6,16 +6,12 @@
 #include "directory/directory_settings.h"
 #include "directory/geocoding.h"
 #include "directory/gps_conversions.h"
+#include "support/directory_settings_reset.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace {
-
-void forget_directory_settings() {
-    basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER, QStringLiteral("Software\\Tarvik\\Quorvane"),
-                            QStringLiteral("settings"));
-}
 
 // The script line of the map page.
 QString map_script(const QString& page) {
@@ -50,7 +46,7 @@ TEST(DefaultAddresses, AFreshInstallUsesThePublicServicesAndSettingsOverrideThem
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        forget_directory_settings();
+        testing_support::forget_directory_settings();
         if (c.stored)
             for (const char* name :
                  {"rr_base_address", "rr_web_site", "gps_geocode_host", "gps_map_host"})
@@ -67,5 +63,5 @@ TEST(DefaultAddresses, AFreshInstallUsesThePublicServicesAndSettingsOverrideThem
     radioref::set_setting(QStringLiteral("gps_geocode_host"), QStringLiteral("https://geo.test"));
     EXPECT_EQ(geocoding::request_url(QStringLiteral("x")),
               "https://geo.test/maps/api/geocode/xml?address=x&key=MyOwnKey");
-    forget_directory_settings();
+    testing_support::forget_directory_settings();
 }

@@ -15,6 +15,7 @@
 #include "support/layout_check.h"
 #include "support/scripted_dialogs.h"
 #include "support/view_clicks.h"
+#include "support/directory_settings_reset.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,9 +52,7 @@ protected:
             EXPECT_TRUE(testing_support::wait_for(
                 [&] { return frm_rr_search::instance() == nullptr; }, 5000));
         }
-        basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
-                                QStringLiteral("Software\\Tarvik\\Quorvane"),
-                                QStringLiteral("settings"));
+        testing_support::forget_directory_settings();
         MainWindowTest::TearDown();
     }
 

@@ -9,6 +9,7 @@
 #include "directory_fixture.h"
 #include "platform/clipboard.h"
 #include "support/event_wait.h"
+#include "support/directory_settings_reset.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -301,9 +302,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         if (HasFatalFailure()) return;
-        basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
-                                QStringLiteral("Software\\Tarvik\\Quorvane"),
-                                QStringLiteral("settings"));
+        testing_support::forget_directory_settings();
         tabel::load_ctcss_tones();
         tabel::load_dcs_codes();
         tabel_rr::fill_service_tags();
@@ -319,9 +318,7 @@ protected:
             w->close(); // it goes by itself once closed
             EXPECT_TRUE(testing_support::wait_for([&] { return w.isNull(); }, 5000));
         }
-        basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
-                                QStringLiteral("Software\\Tarvik\\Quorvane"),
-                                QStringLiteral("settings"));
+        testing_support::forget_directory_settings();
         MainWindowTest::TearDown();
     }
 

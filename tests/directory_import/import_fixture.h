@@ -24,6 +24,7 @@
 
 #include "core/service_tags.h"
 #include "platform/twips.h"
+#include "support/directory_settings_reset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,9 +46,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         if (HasFatalFailure()) return;
-        basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
-                                QStringLiteral("Software\\Tarvik\\Quorvane"),
-                                QStringLiteral("settings"));
+        testing_support::forget_directory_settings();
         server = std::make_unique<testing_support::FakeDirectoryServer>();
         import_catalogue::serve(*server);
         radioref::set_plain_http_allowed(server->base_address(), true);
