@@ -8,6 +8,7 @@
 #include "panel/frm_vfo_log.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
+#include "support/grid_points.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -47,18 +48,6 @@ protected:
     }
 };
 
-// The middle of a grid cell in the grid's coordinates (no scrolling).
-inline QPoint cell_center(const FlexGrid& g, int row, int col) {
-    int x = 0, y = 0;
-    for (int c = 0; c < col; ++c)
-        x += platform::twips_to_px(g.ColWidth(c));
-    for (int r = 0; r < row; ++r)
-        y += platform::twips_to_px(g.RowHeight(r));
-    x += platform::twips_to_px(g.ColWidth(col)) / 2;
-    y += platform::twips_to_px(g.RowHeight(row)) / 2;
-    return QPoint(x, y) + g.contentsRect().topLeft();
-}
-
 // A mouse event to whichever part of the grid is under the point.
 inline void grid_mouse(FlexGrid& g, QEvent::Type type, QPoint at, Qt::MouseButton button) {
     QWidget* target = g.childAt(at);
@@ -70,13 +59,13 @@ inline void grid_mouse(FlexGrid& g, QEvent::Type type, QPoint at, Qt::MouseButto
 }
 
 inline void grid_click(FlexGrid& g, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint at = cell_center(g, row, col);
+    const QPoint at = testing_support::grid_cell_center(g, row, col);
     grid_mouse(g, QEvent::MouseButtonPress, at, button);
     grid_mouse(g, QEvent::MouseButtonRelease, at, button);
 }
 
 inline void grid_double_click(FlexGrid& g, int row, int col) {
-    const QPoint at = cell_center(g, row, col);
+    const QPoint at = testing_support::grid_cell_center(g, row, col);
     grid_mouse(g, QEvent::MouseButtonPress, at, Qt::LeftButton);
     grid_mouse(g, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     grid_mouse(g, QEvent::MouseButtonPress, at, Qt::LeftButton);
