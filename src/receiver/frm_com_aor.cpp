@@ -1,6 +1,7 @@
 // frm_com_aor: the window, its controls, settings, port list and closing.
 
 #include "receiver/frm_com_aor.h"
+#include "receiver/table_link.h"
 
 #include "core/bas_registry.h"
 #include "core/document_state.h"
@@ -116,9 +117,7 @@ void frm_com_aor::build_design() {
     Label1.set(1, new QLabel(QStringLiteral("Com/USB port:"), frame_commands));
     Combo1 = new QComboBox(frame_commands);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    // Wide enough for the longest entry, "usb/com99", with its number.
-    Combo1->setMinimumContentsLength(9);
-    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    table_ports::keep_room_for_ports(Combo1);
     Combo2 = new QComboBox(frame_commands);
     Check4 = new QCheckBox(QStringLiteral("DTR"), frame_commands);
     Check5 = new QCheckBox(QStringLiteral("RTS"), frame_commands);

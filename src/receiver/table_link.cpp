@@ -12,6 +12,11 @@
 
 namespace table_ports {
 
+void keep_room_for_ports(QComboBox* combo) {
+    combo->setMinimumContentsLength(9);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
 void fill_port_list(QComboBox* combo) {
     combo->clear();
     for (int n = 1; n <= 99; ++n)

@@ -28,6 +28,9 @@ class SComm;
 // The shared port list: "usb/com1".."usb/com99" (item data the number),
 // and the list index shared by every receiver window as "vccom" of "vc".
 namespace table_ports {
+// Keeps room in a port list for its longest entry, "usb/com99", whether or
+// not it is filled yet.
+void keep_room_for_ports(QComboBox* combo);
 void fill_port_list(QComboBox* combo);
 void save_port_choice(const QComboBox* combo);
 // The port number of the chosen entry; 0 when none is chosen.

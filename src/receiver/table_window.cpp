@@ -16,10 +16,8 @@ TableWindow::TableWindow(int port_list_ms, const QString& line_end, QWidget* par
     : QDialog(parent) {
     Combo4 = new QComboBox(this);
     Combo4->setObjectName(QStringLiteral("Combo4"));
-    // The port list is filled once the window is up: room is kept for its
-    // longest entry, "usb/com99", with its number.
-    Combo4->setMinimumContentsLength(9);
-    Combo4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The port list is filled once the window is up.
+    table_ports::keep_room_for_ports(Combo4);
     SComm1 = new TableLink(line_end, this);
     SComm1->on_failed = [this](TableLink::Failure why, const QString& command) {
         report_failure(why, command);
