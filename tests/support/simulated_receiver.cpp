@@ -312,6 +312,12 @@ void SimulatedReceiver::serve() {
 
 void SimulatedReceiver::process_buffer(QByteArray& buffer, bool more_may_come) {
     for (;;) {
+        // A receiver that went away takes none of the lines that came in the
+        // same read after the one it vanished on.
+        if (vanished_) {
+            buffer.clear();
+            return;
+        }
         if (lone_cr_ && !buffer.isEmpty()) {
             lone_cr_ = false;
             if (buffer.startsWith('\n')) {
