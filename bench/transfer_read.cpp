@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     platform::set_dialog_responder([](const platform::DialogQuestion& q) {
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(q.prompt));
         platform::DialogAnswer a;
-        a.code = platform::vbOK;
+        a.code = platform::kAnswerOk;
         return a;
     });
 

@@ -262,7 +262,7 @@ bool is_valid_mode(QString& text) {
     case 1500:
         return any_case(text, {"AM", "FM", "CW", "LSB", "WFM", "USB", "AUTO", "P25", "DV"});
     default:
-        platform::msgbox(QStringLiteral("mode deffen"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("mode deffen"), platform::kMsgOkOnly);
         return false;
     }
 }

@@ -475,7 +475,7 @@ void clamp_to_coverage(double& f) {
 
 void snap_to_channel_grid(double& f, bool marked, bool text_on_6_25) {
     if (g_model_code == 100) {
-        platform::msgbox(QStringLiteral("reset below marker!"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("reset below marker!"), platform::kMsgOkOnly);
         return;
     }
     const Plan* plan = current_plan();

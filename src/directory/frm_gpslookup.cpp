@@ -311,7 +311,7 @@ void frm_gpslookup::write_map(const QString& latitude, const QString& longitude)
     if (!mod_gps::write_map_page(latitude, longitude))
         platform::msgbox(QStringLiteral("Error, can't write the map page ") +
                              mod_gps::map_page_path(),
-                         platform::vbExclamation);
+                         platform::kMsgExclamation);
 }
 
 void frm_gpslookup::Command1_Click() {
@@ -345,7 +345,7 @@ void frm_gpslookup::Command1_Click() {
     const platform::HttpResult reply = Inet2->get(url, kGeocodeTimeoutMs);
     const QString text = reply.ok ? platform::http_text(reply.body) : QString();
     const QString refused = geocoding::refusal(text);
-    if (!refused.isEmpty()) platform::msgbox(refused, platform::vbExclamation);
+    if (!refused.isEmpty()) platform::msgbox(refused, platform::kMsgExclamation);
     gpsdata->setPlainText(geocoding::clean_reply(text));
 }
 

@@ -284,7 +284,7 @@ void frm_rr_search::LogInBtn_Click() {
         }
     }
     if (g_user_data.subExpireDate.isEmpty()) {
-        platform::msgbox(QStringLiteral("No Response From Web Service."), platform::vbCritical);
+        platform::msgbox(QStringLiteral("No Response From Web Service."), platform::kMsgCritical);
         lbl_status->setText(QStringLiteral("No connection"));
         return;
     }

@@ -142,7 +142,7 @@ bool HTML_GETSOURCE(const QString& address, const QString& user, const QString& 
 void ParseWSDL() {
     const QString error = parse_description(g_wsdl_text, g_service_description);
     if (!error.isEmpty())
-        platform::msgbox(QStringLiteral("ParseWSDL: ") + error, platform::vbCritical);
+        platform::msgbox(QStringLiteral("ParseWSDL: ") + error, platform::kMsgCritical);
 }
 
 QString operation_name(int index) {

@@ -149,7 +149,7 @@ void FrmImportRR::Command2_Click() {
             QStringLiteral(
                 "Warning: You selected more than one site, your scanner may not trunk this "
                 "system properly.\rPlease select only one site."),
-            platform::vbOKOnly, QStringLiteral("Edacs/LTR LCN warning"));
+            platform::kMsgOkOnly, QStringLiteral("Edacs/LTR LCN warning"));
     // 14.
     const int model = g_model_code;
     auto bank_chosen = [this, &refuse](const QString& message) {
@@ -234,7 +234,7 @@ void FrmImportRR::Command2_Click() {
                         "Warning: You selected more then 32 trunk frequencies.\rDo you want "
                         "to create multiple copies of this trunk system with duplicate "
                         "talkgroups?"),
-                    platform::vbYesNo) == platform::vbNo) {
+                    platform::kMsgYesNo) == platform::kAnswerNo) {
                 platform::msgbox(
                     QStringLiteral("Please decrease the number of sites and try again."));
                 return;

@@ -211,7 +211,7 @@ void FrmImportRR::LoadMenuItem_Click() {
     if (dialog.CancelError || path.isEmpty()) return;
     QStringList lines;
     if (!platform::read_lines(path, lines)) {
-        platform::msgbox(QStringLiteral("Load XML: 53 - File not found"), platform::vbCritical);
+        platform::msgbox(QStringLiteral("Load XML: 53 - File not found"), platform::kMsgCritical);
         return;
     }
     QString text;
@@ -237,7 +237,7 @@ void FrmImportRR::SaveMenuItem_Click() {
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     if (!platform::write_text(path, text + QStringLiteral("\r\n")))
         platform::msgbox(QStringLiteral("Save XML: 75 - Path/File access error"),
-                         platform::vbCritical);
+                         platform::kMsgCritical);
 }
 
 void FrmImportRR::ViewMenuItem_Click() {
@@ -270,7 +270,7 @@ bool FrmImportRR::check_xml(const QString& text) {
                 QStringLiteral("\r\nLine Position: ") + QString::number(position) +
                 QStringLiteral("\r\nReason: ") + QString::fromUtf8(result.description()) +
                 QStringLiteral("\r\n") + text + QStringLiteral("\r\n"),
-            platform::vbExclamation, QStringLiteral("XML Parse Error"));
+            platform::kMsgExclamation, QStringLiteral("XML Parse Error"));
         ViewMenuItem->setEnabled(false);
         return false;
     }
@@ -295,9 +295,9 @@ void FrmImportRR::DBaseAddrMenuItem_Click() {
         QStringLiteral("Allow the user name and password to be sent over plain "
                        "http (not encrypted) to ") +
             address + QStringLiteral("?"),
-        platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+        platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
         QStringLiteral("Database Address"));
-    radioref::set_plain_http_allowed(address, answer == platform::vbYes);
+    radioref::set_plain_http_allowed(address, answer == platform::kAnswerYes);
 }
 
 void FrmImportRR::Command14_Click() {
@@ -396,7 +396,7 @@ void FrmImportRR::Command7_Click(int index) {
 
 void FrmImportRR::Label1_DblClick(int index) {
     if (index == 1 || index == 2) {
-        if (platform::msgbox(QStringLiteral("Clear data?"), platform::vbYesNo) == platform::vbYes) {
+        if (platform::msgbox(QStringLiteral("Clear data?"), platform::kMsgYesNo) == platform::kAnswerYes) {
             UNameTxt->clear();
             UPassTxt->clear();
         }
@@ -446,7 +446,7 @@ void FrmImportRR::address_lookup(const QString& address) {
             const platform::HttpResult reply = client.get(url, 15000);
             const QString text = platform::http_text(reply.body);
             const QString refused = geocoding::refusal(text);
-            if (!refused.isEmpty()) platform::msgbox(refused, platform::vbExclamation);
+            if (!refused.isEmpty()) platform::msgbox(refused, platform::kMsgExclamation);
             const geocoding::GeocodeResult result =
                 geocoding::parse_reply(geocoding::clean_reply(text));
             if (result.has_postal) ZipCodeTxt->setText(result.postal_passage);

@@ -407,7 +407,7 @@ void FrmImportRR::Form_Load() {
                         QStringLiteral("Warning: Please check your Service Tag filter settings. "
                                        "Please enable at least one service tag for import. Do "
                                        "you want to clear all the filters?"),
-                        platform::vbYesNo) == platform::vbYes)
+                        platform::kMsgYesNo) == platform::kAnswerYes)
             Re_Click(0);
     }
     // 25.
@@ -577,7 +577,7 @@ void FrmImportRR::LogInBtn_Click() {
         TypeOpt[3]->setEnabled(true);
     } else {
         QApplication::restoreOverrideCursor();
-        platform::msgbox(QStringLiteral("No Response From Web Service."), platform::vbCritical);
+        platform::msgbox(QStringLiteral("No Response From Web Service."), platform::kMsgCritical);
     }
 }
 

@@ -400,7 +400,7 @@ void FrmImportRR::ImportBtn_Click(int) {
     // The counters this tests stay 0 in this product: the question is all.
     platform::msgbox(QStringLiteral("OverWrite *ALL* Data in the Current Bank?\r\nSelecting [No] "
                                     "will Create a New Bank..."),
-                     platform::vbYesNoCancel | platform::vbQuestion);
+                     platform::kMsgYesNoCancel | platform::kMsgQuestion);
 }
 
 void FrmImportRR::Check11_Click() {

@@ -200,7 +200,7 @@ void say_rows_not_pasted(int left_out, int rows) {
                                     "pasted.")
                          .arg(left_out)
                          .arg(rows),
-                     platform::vbOKOnly | platform::vbExclamation);
+                     platform::kMsgOkOnly | platform::kMsgExclamation);
 }
 
 } // namespace gridedit

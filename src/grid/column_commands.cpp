@@ -119,7 +119,7 @@ void find_in_all_banks(const QString& text) {
                                      .arg(b, 3, 10, QLatin1Char('0'))
                                      .arg(c, 3, 10, QLatin1Char('0'))
                                      .arg(r, 4, 10, QLatin1Char('0')),
-                                 platform::vbOKOnly);
+                                 platform::kMsgOkOnly);
             }
     }
 }

@@ -105,7 +105,7 @@ void report_failure(const QString& row, const ExportError& e) {
                          QLatin1String("\r\n") + QStringLiteral(" Err = ") +
                          QString::number(e.number) + QLatin1String("\r\n") +
                          QStringLiteral(" Error: ") + e.description,
-                     platform::vbOKOnly);
+                     platform::kMsgOkOnly);
 }
 
 QString quoted(const QString& text) {
@@ -129,7 +129,7 @@ bool export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append,
     if (!file.open(path, append == 1)) {
         if (file.error().number == kErrPermissionDenied)
             platform::msgbox(QStringLiteral("No access to file or file open by other software."),
-                             platform::vbOKOnly);
+                             platform::kMsgOkOnly);
         else
             report_failure(QString(), file.error());
         return false;
@@ -162,7 +162,7 @@ void export_csv_dated(FlexGrid* grid, const QString& path, int n_left_out, int a
     if (!file.open(path, append == 1)) {
         if (file.error().number == kErrPermissionDenied)
             platform::msgbox(QStringLiteral("No access to file or file used by other software"),
-                             platform::vbOKOnly);
+                             platform::kMsgOkOnly);
         else
             report_failure(QString(), file.error());
         return;

@@ -31,9 +31,9 @@ bool trimmed_equal(const QString& a, const QString& b) {
 bool report(FlexGrid* grid, const QString& text) {
     if (grid) grid->setRedraw(true);
     const int answer =
-        platform::msgbox(text, platform::vbOKCancel | platform::vbInformation, QString());
+        platform::msgbox(text, platform::kMsgOkCancel | platform::kMsgInformation, QString());
     if (grid) grid->setRedraw(false);
-    return answer != platform::vbCancel;
+    return answer != platform::kAnswerCancel;
 }
 
 QString pair_text(const QString& head, int a, int b) {

@@ -234,7 +234,7 @@ void frm_justify::apply() {
     if (g_growing_grids == 0) {
         if (case_mode && !ticked(Check1, 0) && !ticked(Check1, 1))
             platform::msgbox(QStringLiteral("Please select channel or banktag"),
-                             platform::vbOKOnly);
+                             platform::kMsgOkOnly);
         else
             apply_grids(case_mode);
     } else {

@@ -144,7 +144,7 @@ bool begin_layout(FlexGrid* grid, const std::array<QString, 31>& set, const QStr
                   bool stop_when_empty = false) {
     g_grid_column_count = column_count(set);
     if (g_grid_column_count == 0) {
-        platform::msgbox(empty_message, platform::vbOKOnly);
+        platform::msgbox(empty_message, platform::kMsgOkOnly);
         if (stop_when_empty) return false;
     }
     if (!grid) return false;
@@ -235,10 +235,10 @@ void apply_attenuator_width_101(FlexGrid* grid, bool search_ranges) {
 
 void setup_search_range_grid(FlexGrid* grid) {
     if (g_search_grid_rows == 0)
-        platform::msgbox(QStringLiteral("define searchranges"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("define searchranges"), platform::kMsgOkOnly);
     g_grid_column_count = column_count(g_search_range_columns);
     if (g_grid_column_count == 0) {
-        platform::msgbox(QStringLiteral("setup_tgrid error"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("setup_tgrid error"), platform::kMsgOkOnly);
         g_has_search_banks = false;
         return;
     }

@@ -94,7 +94,7 @@ QString g_get_data(FlexGrid* grid, int row, const QString& caption) {
         return QString();
     }
     if (row >= grid->Rows()) {
-        platform::msgbox(QStringLiteral("row error in get_data"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("row error in get_data"), platform::kMsgOkOnly);
         return QString();
     }
     if (row < 0) return QString();
@@ -221,7 +221,7 @@ void clear_first_column(FlexGrid* grid) {
 
 void clear_current_column(FlexGrid* grid) {
     if (!g_current_grid) {
-        platform::msgbox(QStringLiteral("Please click on a grid first."), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("Please click on a grid first."), platform::kMsgOkOnly);
         return;
     }
     if (!grid) return;
@@ -257,7 +257,7 @@ void copy_row_block(FlexGrid* source, FlexGrid* target, int start, int count) {
     target->setRows(1);
     target->setRows(count + 1);
     if (source->Rows() < start) {
-        platform::msgbox(QStringLiteral("start index not found"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("start index not found"), platform::kMsgOkOnly);
         return;
     }
     // Cells missing in either grid read "" or are ignored by the grid.
@@ -270,7 +270,7 @@ void append_grid(FlexGrid* target, FlexGrid* source) {
     if (!target || !source) return;
     platform::beep();
     if (target->Cols() != source->Cols() && target->Cols() > 1) {
-        platform::msgbox(QStringLiteral("Internal Merge error"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("Internal Merge error"), platform::kMsgOkOnly);
         return;
     }
     target->setRedraw(false);
@@ -300,7 +300,7 @@ void overlay_rows_by_label(FlexGrid* target, FlexGrid* source) {
         }
     }
     if (found < 0) {
-        platform::msgbox(QStringLiteral("not found"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("not found"), platform::kMsgOkOnly);
         return;
     }
     for (int i = 1; i < source->Rows(); ++i)

@@ -119,8 +119,8 @@ void insert_line(FlexGrid* grid) {
             const int answer = platform::msgbox(
                 QStringLiteral("Last line in this grid contains data: ") +
                     QStringLiteral("This data will be lost. ") + QStringLiteral("Continue?"),
-                platform::vbYesNo + platform::vbCritical, QStringLiteral("Warning"));
-            if (answer != platform::vbYes) {
+                platform::kMsgYesNo + platform::kMsgCritical, QStringLiteral("Warning"));
+            if (answer != platform::kAnswerYes) {
                 restore_selection(grid, s);
                 grid->setRedraw(true);
                 return;
@@ -144,7 +144,7 @@ int g_remove_line(FlexGrid* grid, GridHost* form) {
     }
     const int removed = grid->Row();
     if (removed != grid->RowSel() || removed == 0) {
-        platform::msgbox(QStringLiteral("Please select only one row."), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("Please select only one row."), platform::kMsgOkOnly);
         return -1;
     }
     DataChangeMark mark(grid);
@@ -197,7 +197,7 @@ void clear_row(FlexGrid* grid, int row) {
 
 void clear_selected_lines(FlexGrid* grid) {
     if (!g_current_grid) {
-        platform::msgbox(QStringLiteral("Please click on a grid first."), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("Please click on a grid first."), platform::kMsgOkOnly);
         return;
     }
     if (!grid) return;
@@ -215,7 +215,7 @@ void clear_selected_lines(FlexGrid* grid) {
 void g_r_elines(FlexGrid* grid, GridHost* form, int mode, int /*spare*/) {
     if (!grid) {
         log_guard(kLineCommandsGuard);
-        platform::msgbox(QStringLiteral("error1"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("error1"), platform::kMsgOkOnly);
         return;
     }
     WorkGrid work(form, grid);

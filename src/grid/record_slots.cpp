@@ -310,13 +310,13 @@ void save_conv_grid(FlexGrid* grid, GridHost* host) {
     save->setRedraw(false);
     save->setRows(grid->Rows());
     if (g_col_lockout.isEmpty())
-        platform::msgbox(QStringLiteral("set loutstring"), platform::vbOKOnly);
+        platform::msgbox(QStringLiteral("set loutstring"), platform::kMsgOkOnly);
 
     for (int c = 1; c < grid->Cols(); ++c) {
         const QString caption = grid->TextMatrix(0, c);
         const int slot = conv_slots::first_pass_slot(caption);
         if (slot < 0) {
-            platform::msgbox(QStringLiteral("grid save error:") + caption, platform::vbOKOnly);
+            platform::msgbox(QStringLiteral("grid save error:") + caption, platform::kMsgOkOnly);
             continue;
         }
         copy_rows(grid, c, save, slot, true);

@@ -107,15 +107,15 @@ void frm_editor::Form_QueryUnload(bool& cancel, int /*unload_mode*/) {
 
     if (g_doc_modified == 1) {
         const int answer = platform::msgbox(QStringLiteral("Data is not saved, Save now?"),
-                                            platform::vbYesNoCancel, QStringLiteral("Save File?"));
-        if (answer == platform::vbCancel) {
+                                            platform::kMsgYesNoCancel, QStringLiteral("Save File?"));
+        if (answer == platform::kAnswerCancel) {
             cancel = true;
             return;
         }
         // Yes asked for the data to be saved: a save the user cancelled in
         // the file dialog, or one that could not be written, keeps the
         // program open with the edits, so that nothing is lost unannounced.
-        if (answer == platform::vbYes && !mnu_save_Click()) {
+        if (answer == platform::kAnswerYes && !mnu_save_Click()) {
             cancel = true;
             return;
         }
@@ -129,7 +129,7 @@ void frm_editor::Form_QueryUnload(bool& cancel, int /*unload_mode*/) {
     const QString folder = backups::backup_folder();
     if (backups::count_backups(folder) > backups::kBackupLimit &&
         platform::msgbox(QStringLiteral("backup folder is full, ok to delete older backup files?"),
-                         platform::vbYesNo) == platform::vbYes)
+                         platform::kMsgYesNo) == platform::kAnswerYes)
         backups::delete_oldest_backups(folder, backups::kBackupsKept);
 
     if (!is_model({1030, 1031, 5001})) {

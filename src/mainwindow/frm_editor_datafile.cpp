@@ -217,7 +217,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
                              QStringLiteral(": ") + why +
                              QStringLiteral(" Shorten it and save again. Nothing was changed in "
                                             "that file."),
-                         platform::vbOKOnly | platform::vbExclamation);
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
         return false;
     }
 
@@ -233,7 +233,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
                              QStringLiteral(" (the disk may be full, or the folder may not "
                                             "exist or allow writing). Nothing was changed "
                                             "in that file."),
-                         platform::vbOKOnly | platform::vbExclamation);
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
         return false;
     }
     show_status(StatusBar1, QStringLiteral("Finished saving."));
@@ -328,8 +328,8 @@ bool frm_editor::open_file(const QString& path) {
                              QStringLiteral(" was not loaded: ") + unplaced +
                              QStringLiteral(" has no place in the grids. Nothing of the file was "
                                             "loaded."),
-                         platform::vbOKOnly | platform::vbExclamation);
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
     else
-        platform::msgbox(error.message(), platform::vbOKOnly);
+        platform::msgbox(error.message(), platform::kMsgOkOnly);
     return false;
 }

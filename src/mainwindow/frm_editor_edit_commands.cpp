@@ -276,8 +276,8 @@ bool shared_grid_action(frm_editor& form, const QString& caption, FlexGrid* grid
         gridedit::fill_down(grid);
     } else if (caption == QLatin1String("Clear Current Grid")) {
         if (platform::msgbox(QStringLiteral("All data in current grid will be lost, Continue?"),
-                             platform::vbYesNo | platform::vbCritical,
-                             QStringLiteral("Data Loss Warning")) != platform::vbYes)
+                             platform::kMsgYesNo | platform::kMsgCritical,
+                             QStringLiteral("Data Loss Warning")) != platform::kAnswerYes)
             return true;
         gridedit::clear_grid(grid);
         g_doc_modified = 1; // the grid's data is gone: that must not pass unsaved
@@ -309,8 +309,8 @@ void frm_editor::edit_command(const QString& caption, int index) {
     apply_bnames();
 
     if (caption == QLatin1String("Remove Empty Banks")) {
-        if (platform::msgbox(QStringLiteral("Ok to remove empty banks?"), platform::vbYesNo) !=
-            platform::vbYes)
+        if (platform::msgbox(QStringLiteral("Ok to remove empty banks?"), platform::kMsgYesNo) !=
+            platform::kAnswerYes)
             return;
         valideer();
         gridedit::remove_empty_banks();
@@ -615,7 +615,7 @@ void frm_editor::bank_popup_command(const QString& caption, bool browser) {
             source && target &&
             (gridedit::grid_is_empty(target) ||
              platform::msgbox(QStringLiteral("Bank not empty. Ok to overwrite?"),
-                              platform::vbYesNo) == platform::vbYes)) {
+                              platform::kMsgYesNo) == platform::kAnswerYes)) {
             // Only the channels move: the target keeps its captions and
             // channel numbers, which the data file and every column lookup
             // find its cells by.

@@ -119,7 +119,7 @@ bool write_image_file(frm_editor& window, bool bin_image) {
     if (!*writer) {
         platform::msgbox(QStringLiteral("This program cannot write this file format: ") +
                              algmeen::file_name_of_path(g_file_name),
-                         platform::vbOKOnly | platform::vbExclamation);
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
         return false;
     }
     return (*writer)(g_file_name);
@@ -173,13 +173,13 @@ bool frm_editor::ask_save_before_clear(const QString& what) {
     if (g_doc_modified != 1) return true;
     const int answer =
         platform::msgbox(what + QLatin1Char('\r') + kUnsavedPrompt,
-                         platform::vbYesNoCancel | platform::vbCritical, QStringLiteral("Warning"));
-    if (answer == platform::vbCancel) return false;
+                         platform::kMsgYesNoCancel | platform::kMsgCritical, QStringLiteral("Warning"));
+    if (answer == platform::kAnswerCancel) return false;
     // Yes saves to the document's own file when it has one (Save asks for a
     // name only when there is none). A save that was cancelled or failed
     // keeps the edits: clearing them now would lose what the user just asked
     // to keep.
-    if (answer == platform::vbYes && !mnu_save_Click()) return false;
+    if (answer == platform::kAnswerYes && !mnu_save_Click()) return false;
     return true;
 }
 
@@ -369,7 +369,7 @@ void frm_editor::laad_file(const QString& path) {
                 // a Save must not overwrite it.
                 platform::msgbox(QStringLiteral("This program cannot read this file format: ") +
                                      g_dialog_file_title,
-                                 platform::vbOKOnly | platform::vbExclamation);
+                                 platform::kMsgOkOnly | platform::kMsgExclamation);
                 m_open_failed = -1;
                 g_file_name.clear();
                 setWindowTitle(g_product_name);
@@ -445,7 +445,7 @@ void frm_editor::mnu_last_Click(int index) {
         // (the later ones move up), so that the menu offers no dead line.
         platform::msgbox(QStringLiteral("File not found: ") + path +
                              QStringLiteral("\rIt is taken off the list of recent files."),
-                         platform::vbOKOnly | platform::vbExclamation);
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
         drop_recent_file(path);
         update_lastfilelist();
         return;
@@ -532,7 +532,7 @@ void frm_editor::mnu_ex_csv_Click(int index) {
         if (QFileInfo::exists(target) &&
             platform::msgbox(QStringLiteral("The file ") + target +
                                  QStringLiteral(" exists already. Replace it?"),
-                             platform::vbYesNo | platform::vbQuestion) != platform::vbYes)
+                             platform::kMsgYesNo | platform::kMsgQuestion) != platform::kAnswerYes)
             return;
         QString error;
         bool converted = false;
@@ -552,7 +552,7 @@ void frm_editor::mnu_ex_csv_Click(int index) {
         }
         if (platform::msgbox(QStringLiteral("Conversion finished. HPD file created. Select Yes "
                                             "to load HPD file."),
-                             platform::vbYesNo) == platform::vbYes) {
+                             platform::kMsgYesNo) == platform::kAnswerYes) {
             if (!is_model({1030, 1031})) write_backup();
             g_tool_windows.hpd_import(target, this);
         }

@@ -133,7 +133,7 @@ void frm_editor::rt1_Change() {
     }
     if (platform::msgbox(QStringLiteral("A new version is now available!\rClick OK to open the "
                                         "download page.\r"),
-                         platform::vbOKCancel) != platform::vbOK)
+                         platform::kMsgOkCancel) != platform::kAnswerOk)
         return;
     platform::open_url(status_page::page_url(status_page::download_page_path(g_model_code)));
     close(); // the normal shutdown, with its save question

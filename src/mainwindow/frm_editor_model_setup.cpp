@@ -197,12 +197,12 @@ void frm_editor::mnu_setup_mod_Click(int index) {
     if (model == 75 || model == 100) {
         const int answer = platform::msgbox(
             QStringLiteral("This will clear your data.\rIf not saved, data is lost!\rSave data?"),
-            platform::vbYesNoCancel | platform::vbCritical, QStringLiteral("Warning"));
-        if (answer == platform::vbCancel) {
+            platform::kMsgYesNoCancel | platform::kMsgCritical, QStringLiteral("Warning"));
+        if (answer == platform::kAnswerCancel) {
             m_action_cancelled = -1;
             return;
         }
-        if (answer == platform::vbYes) click_menu(mnu_save_as);
+        if (answer == platform::kAnswerYes) click_menu(mnu_save_as);
         g_file_name.clear();
         if (model == 75) {
             mod_scanner_specific::setup_hook1();

@@ -131,17 +131,17 @@ void frm_editor::open_usb_drivers_folder() {
     // The file manager shows nothing for a folder that is not there; say so.
     if (!QFileInfo(folder).isDir() || !platform::open_folder(folder))
         platform::msgbox(QStringLiteral("Folder not found: ") + folder,
-                         platform::vbOKOnly | platform::vbExclamation);
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
 }
 
 void frm_editor::open_default_file() {
     if (g_doc_modified == 1) {
         const int answer =
             platform::msgbox(QStringLiteral("Current data is not saved, Save now?"),
-                             platform::vbYesNoCancel, QStringLiteral("Save File?"));
-        if (answer == platform::vbCancel) return;
+                             platform::kMsgYesNoCancel, QStringLiteral("Save File?"));
+        if (answer == platform::kAnswerCancel) return;
         // A save that was cancelled or failed keeps the edits in the grids.
-        if (answer == platform::vbYes && !mnu_save_Click()) return;
+        if (answer == platform::kAnswerYes && !mnu_save_Click()) return;
     }
     // A default file that cannot be read has said why and changed nothing:
     // the edits in the grids stay marked as unsaved.
@@ -157,8 +157,8 @@ void frm_editor::open_default_file() {
 void frm_editor::reset_vc_settings() {
     const int answer = platform::msgbox(
         QStringLiteral("Please confirm reset of VC settings. All defaults will be restored."),
-        platform::vbYesNo);
-    if (answer != platform::vbYes) return;
+        platform::kMsgYesNo);
+    if (answer != platform::kAnswerYes) return;
     if (g_model_code != 125 && g_model_code != 260) return;
     const QString vc = QStringLiteral("vc");
     for (const auto& [name, value] :

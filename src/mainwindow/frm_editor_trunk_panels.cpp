@@ -490,7 +490,7 @@ void frm_editor::cmd_custtab_Click(int index) {
     auto* custom = panel_control<QRadioButton>("opt_splint", index * 10 + 2);
     if (!custom || custom->isChecked()) return;
     if (platform::msgbox(QStringLiteral("Set System Type to custom?"),
-                         platform::vbYesNo | platform::vbQuestion) == platform::vbYes) {
+                         platform::kMsgYesNo | platform::kMsgQuestion) == platform::kAnswerYes) {
         custom->setChecked(true);
         g_doc_modified = 1;
     }

@@ -56,7 +56,7 @@ void frm_vfo_dv1::tetra_click_Click(int index) {
         Text9->clear();
     } else if (caption == QLatin1String("Delete All")) {
         if (platform::msgbox(QStringLiteral("Please confirm you want to delete all bookmarks?"),
-                             platform::vbYesNo) == platform::vbYes)
+                             platform::kMsgYesNo) == platform::kAnswerYes)
             send_com(kTk, QStringLiteral("FAQ%"));
     } else if (caption == QLatin1String("FAV") || caption == QLatin1String("View ")) {
         list_fetch(false);
@@ -64,7 +64,7 @@ void frm_vfo_dv1::tetra_click_Click(int index) {
         if (platform::msgbox(
                 QStringLiteral("Please confirm that you want to delete bookmark with ID: ") +
                     Text13->text() + QStringLiteral(" ?"),
-                platform::vbYesNo) == platform::vbYes)
+                platform::kMsgYesNo) == platform::kAnswerYes)
             send_com(kTk, QStringLiteral("FAQ") + Text13->text());
     } else if (caption == QLatin1String("Tetra Sweep")) {
         sweep_start();
@@ -75,7 +75,7 @@ void frm_vfo_dv1::tetra_click_Click(int index) {
         list_fetch(true);
     } else if (caption == QLatin1String("Clr GSSI Log")) {
         if (platform::msgbox(QStringLiteral("Please confirm you want to delete the GSSI log list?"),
-                             platform::vbYesNo) == platform::vbYes)
+                             platform::kMsgYesNo) == platform::kAnswerYes)
             send_com(kTk, QStringLiteral("GSQ%"));
     } else {
         platform::msgbox(caption);

@@ -404,7 +404,7 @@ void frm_vfo_log::append_to_log_file(const QString& line) {
     failed_log_file_ = log_file_path;
     platform::msgbox(QStringLiteral("Error, can't write to the log file ") + log_file_path +
                          QStringLiteral(" (the disk may be full, or the folder may not exist)."),
-                     platform::vbExclamation);
+                     platform::kMsgExclamation);
 }
 
 // --- loggrid.ini --------------------------------------------------------------------------
@@ -422,7 +422,7 @@ bool frm_vfo_log::save_grid() {
         return true;
     platform::msgbox(QStringLiteral("Error saving the log to ") + loggrid_ini_path() +
                          QStringLiteral(" (the disk may be full)."),
-                     platform::vbExclamation);
+                     platform::kMsgExclamation);
     return false;
 }
 
@@ -441,14 +441,14 @@ void frm_vfo_log::Command2_Click(int index) {
         if (!platform::write_lines(name, hit_log_files::saved_log_lines(log_store))) {
             platform::msgbox(QStringLiteral("Error saving file ") + name +
                                  QStringLiteral(" (the disk may be full)."),
-                             platform::vbExclamation);
+                             platform::kMsgExclamation);
             return;
         }
         break;
     }
     case 1:
         if (platform::msgbox(QStringLiteral("Are you sure you want to clear the grid?"),
-                             platform::vbYesNo) != platform::vbYes)
+                             platform::kMsgYesNo) != platform::kAnswerYes)
             return;
         clear_store();
         show_store();
@@ -483,7 +483,7 @@ void frm_vfo_log::Command8_Click(int index) {
         return;
     }
     if (platform::msgbox(QStringLiteral("Are you sure you want to delete this log file?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     QFile::remove(Label10->text());
 }

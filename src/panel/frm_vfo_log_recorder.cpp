@@ -198,7 +198,7 @@ void frm_vfo_log::cmdSave_Click() {
     if (!captured || !copy_whole(temp, rec_path)) {
         platform::msgbox(QStringLiteral("Error saving the recording ") + rec_path +
                              QStringLiteral(" (the disk may be full)."),
-                         platform::vbExclamation);
+                         platform::kMsgExclamation);
         return;
     }
     add_recording(rec_path);

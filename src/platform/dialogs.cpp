@@ -28,21 +28,21 @@ struct Button {
 
 std::vector<Button> buttons_of(int style) {
     switch (style & 0x0F) {
-    case vbOKCancel:
-        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort},
-                {QMessageBox::Retry, vbRetry},
-                {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel:
+    case kMsgOkCancel:
+        return {{QMessageBox::Ok, kAnswerOk}, {QMessageBox::Cancel, kAnswerCancel}};
+    case kMsgAbortRetryIgnore:
+        return {{QMessageBox::Abort, kAnswerAbort},
+                {QMessageBox::Retry, kAnswerRetry},
+                {QMessageBox::Ignore, kAnswerIgnore}};
+    case kMsgYesNoCancel:
         return {
-            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel:
-        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+            {QMessageBox::Yes, kAnswerYes}, {QMessageBox::No, kAnswerNo}, {QMessageBox::Cancel, kAnswerCancel}};
+    case kMsgYesNo:
+        return {{QMessageBox::Yes, kAnswerYes}, {QMessageBox::No, kAnswerNo}};
+    case kMsgRetryCancel:
+        return {{QMessageBox::Retry, kAnswerRetry}, {QMessageBox::Cancel, kAnswerCancel}};
     default:
-        return {{QMessageBox::Ok, vbOK}};
+        return {{QMessageBox::Ok, kAnswerOk}};
     }
 }
 
@@ -50,14 +50,14 @@ std::vector<Button> buttons_of(int style) {
 // treats that as Cancel where there is one, as OK on a lone OK box.
 int escape_answer(int style) {
     switch (style & 0x0F) {
-    case vbOKOnly:
-        return vbOK;
-    case vbYesNo:
-        return vbNo;
-    case vbAbortRetryIgnore:
-        return vbAbort;
+    case kMsgOkOnly:
+        return kAnswerOk;
+    case kMsgYesNo:
+        return kAnswerNo;
+    case kMsgAbortRetryIgnore:
+        return kAnswerAbort;
     default:
-        return vbCancel;
+        return kAnswerCancel;
     }
 }
 // Puts a box over its owner: a child dialog of it, in the always-on-top
@@ -140,16 +140,16 @@ int msgbox(const QString& prompt, int style, const QString& title) {
     box->setTextFormat(Qt::PlainText);
     box->setText(prompt);
     switch (style & 0x70) {
-    case vbCritical:
+    case kMsgCritical:
         box->setIcon(QMessageBox::Critical);
         break;
-    case vbQuestion:
+    case kMsgQuestion:
         box->setIcon(QMessageBox::Question);
         break;
-    case vbExclamation:
+    case kMsgExclamation:
         box->setIcon(QMessageBox::Warning);
         break;
-    case vbInformation:
+    case kMsgInformation:
         box->setIcon(QMessageBox::Information);
         break;
     default:

@@ -13,29 +13,29 @@ namespace platform {
 
 // Message-box styles (add one button set and at most one icon).
 enum MsgStyle : int {
-    vbOKOnly = 0,
-    vbOKCancel = 1,
-    vbAbortRetryIgnore = 2,
-    vbYesNoCancel = 3,
-    vbYesNo = 4,
-    vbRetryCancel = 5,
-    vbCritical = 16,
-    vbQuestion = 32,
-    vbExclamation = 48,
-    vbInformation = 64,
-    vbDefaultButton2 = 256,
-    vbDefaultButton3 = 512,
+    kMsgOkOnly = 0,
+    kMsgOkCancel = 1,
+    kMsgAbortRetryIgnore = 2,
+    kMsgYesNoCancel = 3,
+    kMsgYesNo = 4,
+    kMsgRetryCancel = 5,
+    kMsgCritical = 16,
+    kMsgQuestion = 32,
+    kMsgExclamation = 48,
+    kMsgInformation = 64,
+    kMsgDefaultButton2 = 256,
+    kMsgDefaultButton3 = 512,
 };
 
 // Message-box answers.
 enum MsgAnswer : int {
-    vbOK = 1,
-    vbCancel = 2,
-    vbAbort = 3,
-    vbRetry = 4,
-    vbIgnore = 5,
-    vbYes = 6,
-    vbNo = 7,
+    kAnswerOk = 1,
+    kAnswerCancel = 2,
+    kAnswerAbort = 3,
+    kAnswerRetry = 4,
+    kAnswerIgnore = 5,
+    kAnswerYes = 6,
+    kAnswerNo = 7,
 };
 
 // What a responder is asked.
@@ -54,13 +54,13 @@ struct DialogQuestion {
     QWidget* owner = nullptr;
 };
 
-// The answer: for a message box `code` (vbOK, vbYes ...); for an input box or
+// The answer: for a message box `code` (kAnswerOk, kAnswerYes ...); for an input box or
 // a file or folder dialog `text` ("" with accepted=false means cancelled); for
 // a modal window `code` is its result. A file dialog also takes
 // `filter_index` (1-based) as the filter the user picked; 0 keeps the one the
 // dialog proposed.
 struct DialogAnswer {
-    int code = vbCancel;
+    int code = kAnswerCancel;
     QString text;
     bool accepted = false;
     int filter_index = 0;
@@ -86,7 +86,7 @@ QString kind_name(DialogQuestion::Kind kind);
 
 // Shows a message box; title "" gives the application's title. Returns the
 // answer code.
-int msgbox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+int msgbox(const QString& prompt, int style = kMsgOkOnly, const QString& title = QString());
 
 // Shows an input box; returns the text, "" when cancelled.
 QString inputbox(const QString& prompt, const QString& title = QString(),

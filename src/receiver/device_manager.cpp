@@ -11,7 +11,7 @@ void open_device_manager() {
     const QStringList ports = platform::port_device_list();
     platform::msgbox(
         ports.isEmpty() ? QStringLiteral("No serial ports found.") : ports.join(QLatin1Char('\n')),
-        platform::vbOKOnly | platform::vbInformation, QStringLiteral("Device Manager"));
+        platform::kMsgOkOnly | platform::kMsgInformation, QStringLiteral("Device Manager"));
 }
 
 } // namespace receiver

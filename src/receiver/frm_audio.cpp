@@ -195,7 +195,7 @@ void frm_audio::Command3_Click(int index) {
         return;
     }
     if (platform::msgbox(QStringLiteral("Ok to reset all settings to default?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     for (int i = 0; i < eq_presets::kPresets * eq_presets::kBands; ++i)
         Slider1[i]->setValue(eq_presets::kFlat);
@@ -299,7 +299,7 @@ void frm_audio::open_file() {
     if (path.isEmpty()) return;
     QStringList lines;
     if (!platform::read_lines(path, lines)) {
-        platform::msgbox(QStringLiteral("Could not read ") + path, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not read ") + path, platform::kMsgExclamation);
         return;
     }
     const auto codes = eq_presets::read_file_lines(lines);
@@ -318,7 +318,7 @@ void frm_audio::save_file() {
     for (int p = 0; p < eq_presets::kPresets; ++p)
         codes[static_cast<std::size_t>(p)] = Label5[p]->text();
     if (!platform::write_lines(path, eq_presets::file_lines(codes)))
-        platform::msgbox(QStringLiteral("Could not write ") + path, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not write ") + path, platform::kMsgExclamation);
 }
 
 bool frm_audio::eventFilter(QObject* watched, QEvent* event) {

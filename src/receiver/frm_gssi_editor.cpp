@@ -208,7 +208,7 @@ void frm_gssi_editor::send_gssi() {
     fill_monitors();
     if (platform::msgbox(QStringLiteral("Please confirm you want to upload the GSSI LIST and "
                                         "overwrite existing GSSI data?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     if (!open_comm()) return;
     show_wait_pointer();
@@ -233,7 +233,7 @@ void frm_gssi_editor::send_favourites() {
     fill_monitors();
     if (platform::msgbox(QStringLiteral("Please confirm you want to upload the FAV LIST and "
                                         "overwrite existing FAV Bookmark data?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     if (!open_comm()) return;
     show_wait_pointer();
@@ -264,7 +264,7 @@ void frm_gssi_editor::delete_list(bool favourites) {
                                     "receiver?")
                    : QStringLiteral("Please confirm you want to delete all GSSI LIST data from "
                                     "receiver?");
-    if (platform::msgbox(question, platform::vbYesNo) == platform::vbYes)
+    if (platform::msgbox(question, platform::kMsgYesNo) == platform::kAnswerYes)
         SComm1->send(favourites ? QStringLiteral("TK FAQ%") : QStringLiteral("TK GSQ%"));
     SComm1->send(QStringLiteral("EX"));
 }
@@ -283,7 +283,7 @@ void frm_gssi_editor::open_file() {
     if (path.isEmpty()) return;
     QStringList lines;
     if (!platform::read_lines(path, lines)) {
-        platform::msgbox(QStringLiteral("Could not read ") + path, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not read ") + path, platform::kMsgExclamation);
         return;
     }
     gridedit::clear_grid(grid1);
@@ -304,7 +304,7 @@ void frm_gssi_editor::save_file() {
             rows.push_back({r, grid1->TextMatrix(r, kIdCol), grid1->TextMatrix(r, kMonitorCol),
                             grid1->TextMatrix(r, kNameCol)});
     if (!platform::write_lines(path, gssi_list::file_lines(rows)))
-        platform::msgbox(QStringLiteral("Could not write ") + path, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not write ") + path, platform::kMsgExclamation);
 }
 
 bool frm_gssi_editor::open_comm() {

@@ -186,7 +186,7 @@ void frm_gssi_editor::toolbar_action(const QString& key) {
 
 void frm_gssi_editor::clear_grid_asked() {
     if (platform::msgbox(QStringLiteral("Are you sure you want to clear the grid?"),
-                         platform::vbYesNo) == platform::vbYes)
+                         platform::kMsgYesNo) == platform::kAnswerYes)
         gridedit::clear_grid(grid1);
 }
 

@@ -291,7 +291,7 @@ void frm_link::open_file() {
     if (path.isEmpty()) return;
     QStringList lines;
     if (!platform::read_lines(path, lines)) {
-        platform::msgbox(QStringLiteral("Could not read ") + path, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not read ") + path, platform::kMsgExclamation);
         return;
     }
     initall();
@@ -304,7 +304,7 @@ void frm_link::save_file() {
     const QString path = algmeen::show_file_dialog(algmeen::kDialogSave, kBlkFileType);
     if (path.isEmpty()) return;
     if (!platform::write_lines(path, bank_links::file_lines(link_group_table)))
-        platform::msgbox(QStringLiteral("Could not write ") + path, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not write ") + path, platform::kMsgExclamation);
 }
 
 void frm_link::Form_QueryUnload() {

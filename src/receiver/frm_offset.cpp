@@ -158,7 +158,7 @@ void frm_offset::send_offsets() {
 
 void frm_offset::clear_offsets() {
     if (platform::msgbox(QStringLiteral("Are you sure you want to clear all offset data?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     for (int i = 0; i <= offset_table::kOffsets; ++i)
         Text1[i]->setText(QStringLiteral("000.000"));
@@ -166,7 +166,7 @@ void frm_offset::clear_offsets() {
 
 void frm_offset::load_defaults() {
     if (platform::msgbox(QStringLiteral("Are you sure you want to load defaults?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     for (int i = 1; i <= 12; ++i)
         Text1[i]->setText(*offset_table::default_text(i));

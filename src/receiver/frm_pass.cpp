@@ -182,7 +182,7 @@ void frm_pass::delete_bank() {
     if (bank.size() != 2 || !bank[0].isDigit() || !bank[1].isDigit()) return;
     if (platform::msgbox(
             QStringLiteral("Are you sure you want to delete all pass channels from this bank?"),
-            platform::vbYesNo) != platform::vbYes)
+            platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     send_and_close(QStringLiteral("PD") + bank);
 }
@@ -192,7 +192,7 @@ void frm_pass::delete_selected() {
     if (!item || !item->isSelected()) return;
     const int data = item->data(kItemData).toInt();
     if (platform::msgbox(QStringLiteral("Are you sure you want to delete this pass channel?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     send_and_close(QStringLiteral("PD") +
                    (all_banks() ? pass_list::item_bank(data) : Combo1->currentText()) +
@@ -214,7 +214,7 @@ void frm_pass::tune_selected() {
 void frm_pass::delete_all() {
     if (platform::msgbox(
             QStringLiteral("Are you sure you want to delete ALL pass channels from ALL banks?"),
-            platform::vbYesNo) != platform::vbYes)
+            platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     if (!open_port()) return;
     SComm1->send_step(QStringLiteral("PD%%"), 100).then([this] { SComm1->close(); });
@@ -236,7 +236,7 @@ void frm_pass::save_csv() {
     for (int i = 0; i < List1->count(); ++i)
         lines << List1->item(i)->text();
     if (!platform::write_lines(name, pass_list::csv_lines(lines)))
-        platform::msgbox(QStringLiteral("Could not write ") + name, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not write ") + name, platform::kMsgExclamation);
 }
 
 QString frm_pass::ask_csv_file() {

@@ -199,7 +199,7 @@ void frm_sdcard::Command7_Click(int index) {
     if (index >= 5 &&
         platform::msgbox(QStringLiteral("Restore will overwrite existing data, are you really "
                                         "sure you want to restore data?"),
-                         platform::vbYesNo) != platform::vbYes)
+                         platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     if (!open_port()) return;
     // The receiver goes on with the backup or restore by itself; a command
@@ -218,7 +218,7 @@ void frm_sdcard::Command6_Click() {
     for (int i = 0; i < List1->count(); ++i)
         entries << List1->item(i)->text();
     if (!platform::write_lines(name, sd_card::csv_lines(entries)))
-        platform::msgbox(QStringLiteral("Could not write ") + name, platform::vbExclamation);
+        platform::msgbox(QStringLiteral("Could not write ") + name, platform::kMsgExclamation);
 }
 
 QString frm_sdcard::ask_csv_path() {

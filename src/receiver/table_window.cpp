@@ -80,7 +80,7 @@ void TableWindow::report_failure(TableLink::Failure why, const QString& command)
         break;
     }
     setWindowTitle(caption);
-    platform::msgbox(message, platform::vbExclamation);
+    platform::msgbox(message, platform::kMsgExclamation);
 }
 
 QString TableWindow::ask_csv_save_name() {

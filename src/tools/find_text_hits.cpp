@@ -26,7 +26,7 @@ bool holds(const QString& cell, const QString& upper_text) {
 } // namespace
 
 void list_text_hits(frm_find_enh& window, const QString& text) {
-    platform::msgbox(text, platform::vbOKOnly);
+    platform::msgbox(text, platform::kMsgOkOnly);
     window.List1->clear();
     clear_results(window.ListView1);
     platform::BusyPointer busy(main_window());

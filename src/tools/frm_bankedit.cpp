@@ -159,7 +159,7 @@ void frm_bankedit::Command1_Click() {
     const bool insert = request.operation == bank_moves::Operation::Insert;
     if (insert && request.kinds.frequencies && bank_moves::last_bank_has_data(*g_grid_host) &&
         platform::msgbox(QStringLiteral("Last bank not empty, data will be lost! Continue?"),
-                         platform::vbYesNo | platform::vbExclamation) != platform::vbYes)
+                         platform::kMsgYesNo | platform::kMsgExclamation) != platform::kAnswerYes)
         return;
 
     const bank_moves::Outcome outcome = bank_moves::apply(*g_grid_host, request);

@@ -123,7 +123,7 @@ void frm_bsize::Form_Load() {
         platform::msgbox(QStringLiteral("Another program is using the serialport for the "
                                         "receiver.\nQuit the other program before running "
                                         "this tool!"),
-                         platform::vbCritical, QStringLiteral("Warning"));
+                         platform::kMsgCritical, QStringLiteral("Warning"));
     for (int k = 1; k <= 10; ++k)
         HScroll1[k - 1]->setValue(g_bank_size[static_cast<std::size_t>(k)] / 10);
     for (int k = 0; k <= 9; ++k)
@@ -139,8 +139,8 @@ void frm_bsize::HScroll1_Change(int index) {
 void frm_bsize::Command3_Click(int k) {
     if (platform::msgbox(QStringLiteral("Please confirm resizing of banks.\rResizing can take up "
                                         "to 11 minutes so it's time for a coffee break!"),
-                         platform::vbOKCancel | platform::vbCritical,
-                         QStringLiteral("Confirm...")) != platform::vbOK)
+                         platform::kMsgOkCancel | platform::kMsgCritical,
+                         QStringLiteral("Confirm...")) != platform::kAnswerOk)
         return;
     const int first = Label2[k]->text().toInt();
     g_bank_size[static_cast<std::size_t>(k + 1)] = first;

@@ -70,7 +70,7 @@ public:
                            .arg(QLocale(QLocale::English).toString(FlexGrid::kMaxCellChars));
         if (count_ > 1)
             text += QStringLiteral(" %1 more cells were cut the same way.").arg(count_ - 1);
-        platform::msgbox(text, platform::vbExclamation);
+        platform::msgbox(text, platform::kMsgExclamation);
     }
 
 private:
@@ -452,12 +452,12 @@ void frm_csvimport::load_file(const QString& path) {
     if (QFileInfo(path).size() > csv_mapper::kMaxFileBytes) {
         csv_mapper::FileLoad refused;
         refused.outcome = csv_mapper::Outcome::FileTooBig;
-        platform::msgbox(csv_mapper::message(refused), platform::vbExclamation);
+        platform::msgbox(csv_mapper::message(refused), platform::kMsgExclamation);
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         platform::msgbox(QStringLiteral("The file could not be read: ") + path,
-                         platform::vbExclamation);
+                         platform::kMsgExclamation);
         return;
     }
     const QByteArray bytes = file.read(csv_mapper::kMaxFileBytes + 1);
@@ -465,7 +465,7 @@ void frm_csvimport::load_file(const QString& path) {
     const bool refused = load.outcome != csv_mapper::Outcome::Loaded &&
                          load.outcome != csv_mapper::Outcome::TooManyLines;
     if (refused) {
-        platform::msgbox(csv_mapper::message(load), platform::vbExclamation);
+        platform::msgbox(csv_mapper::message(load), platform::kMsgExclamation);
         return;
     }
     if (load.outcome == csv_mapper::Outcome::TooManyLines)
@@ -607,6 +607,6 @@ bool frm_csvimport::save_file(const QString& chosen) {
     }
     if (platform::write_lines(path, lines)) return true;
     platform::msgbox(QStringLiteral("The file could not be written: ") + path,
-                     platform::vbExclamation);
+                     platform::kMsgExclamation);
     return false;
 }

@@ -366,7 +366,7 @@ bool frm_efill::fill() {
     // An empty or unreadable start would write 0000.00000 over the range.
     if (frequencies && normalised.isEmpty()) {
         platform::msgbox(QStringLiteral("Please enter a valid start frequency."),
-                         platform::vbExclamation);
+                         platform::kMsgExclamation);
         return false;
     }
     g_doc_modified = 1;

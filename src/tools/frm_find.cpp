@@ -244,7 +244,7 @@ void frm_find::Command2_Click() {
         platform::msgbox(QStringLiteral("No cell of column \"%1\" holds \"%2\"; nothing was "
                                         "replaced.")
                              .arg(Combo1->currentText(), Text1->text()),
-                         platform::vbOKOnly | platform::vbInformation);
+                         platform::kMsgOkOnly | platform::kMsgInformation);
 }
 
 void frm_find::Form_QueryUnload() {

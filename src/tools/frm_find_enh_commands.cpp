@@ -89,13 +89,13 @@ void frm_find_enh::Command9_Click() {
 void frm_find_enh::Command3_Click() {
     if (listviewmod::count_checked(ListView1) == 0) {
         platform::msgbox(QStringLiteral("Please select at least one duplicate."),
-                         platform::vbOKOnly);
+                         platform::kMsgOkOnly);
         return;
     }
     const int answer = platform::msgbox(
         QStringLiteral("Warning: data will be lost!\r\nAre you sure you want to delete this data?"),
-        platform::vbCritical | platform::vbYesNo, QStringLiteral("Warning"));
-    if (answer != platform::vbYes) return;
+        platform::kMsgCritical | platform::kMsgYesNo, QStringLiteral("Warning"));
+    if (answer != platform::kAnswerYes) return;
 
     int left_alone = 0;
     {
@@ -124,7 +124,7 @@ void frm_find_enh::Command3_Click() {
         platform::msgbox(QString::number(left_alone) +
                              QStringLiteral(" checked channel(s) changed since the search and "
                                             "were not deleted."),
-                         platform::vbOKOnly | platform::vbInformation);
+                         platform::kMsgOkOnly | platform::kMsgInformation);
     activateWindow();
 }
 

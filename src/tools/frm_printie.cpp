@@ -204,7 +204,7 @@ void frm_printie::Command1_Click() {
     // Without a printer every page would fail on its own: say it once.
     if (!platform::printer().available()) {
         platform::msgbox(QStringLiteral("No printer found. Please install a printer first."),
-                         platform::vbOKOnly | platform::vbExclamation);
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
         return;
     }
     try {

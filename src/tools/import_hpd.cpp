@@ -144,7 +144,7 @@ void import_hpd_file(const QString& path, frm_editor* host) {
             read = read_hpd_bytes(file.read(kMaxFileBytes + 1), capacity);
     }
     if (read.outcome != Outcome::Loaded) {
-        platform::msgbox(message(read), platform::vbExclamation);
+        platform::msgbox(message(read), platform::kMsgExclamation);
         return;
     }
 

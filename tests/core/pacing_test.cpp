@@ -120,19 +120,19 @@ TEST_F(Pacing, ConfirmMessageAsksAreYouSure) {
     QList<platform::DialogQuestion> asked;
     auto previous = platform::set_dialog_responder([&](const platform::DialogQuestion& q) {
         asked << q;
-        return platform::DialogAnswer{platform::vbYes, {}, true};
+        return platform::DialogAnswer{platform::kAnswerYes, {}, true};
     });
-    algmeen::confirm_message(QStringLiteral("Load Defaults"), platform::vbYesNo,
+    algmeen::confirm_message(QStringLiteral("Load Defaults"), platform::kMsgYesNo,
                              QStringLiteral("T"));
-    algmeen::confirm_message(QStringLiteral("sure"), platform::vbOKCancel, QString());
-    algmeen::confirm_message(QStringLiteral("Delete all?"), platform::vbYesNo, QString());
+    algmeen::confirm_message(QStringLiteral("sure"), platform::kMsgOkCancel, QString());
+    algmeen::confirm_message(QStringLiteral("Delete all?"), platform::kMsgYesNo, QString());
     platform::set_dialog_responder(previous);
     ASSERT_EQ(asked.size(), 3);
     EXPECT_EQ(asked[0].prompt, QStringLiteral("Are you sure?"));
     EXPECT_EQ(asked[0].title, QStringLiteral("T"));
-    EXPECT_EQ(asked[0].style, platform::vbYesNo);
+    EXPECT_EQ(asked[0].style, platform::kMsgYesNo);
     EXPECT_EQ(asked[1].prompt, QStringLiteral("Are you sure?"));
-    EXPECT_EQ(asked[1].style, platform::vbOKCancel);
+    EXPECT_EQ(asked[1].style, platform::kMsgOkCancel);
     EXPECT_EQ(asked[2].prompt, QStringLiteral("Delete all?"));
 }
 

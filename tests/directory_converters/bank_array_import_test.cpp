@@ -325,12 +325,12 @@ TEST_F(BankArrayTest, MoreThanAHundredTalkgroupsWarnOnceAndAreAllStored) {
     int talkgroups_at_warning = -1;
     dialogs.expect(
         platform::DialogQuestion::Kind::Message, "can only store 100 TG id's",
-        platform::DialogAnswer{platform::vbOK, QString(), true, 0}, [&](QWidget*) {
+        platform::DialogAnswer{platform::kAnswerOk, QString(), true, 0}, [&](QWidget*) {
             talkgroups_at_warning = 0;
             while (!g_system_talkgroups[0][static_cast<size_t>(talkgroups_at_warning + 1)][0]
                         .isEmpty())
                 ++talkgroups_at_warning;
-            return platform::vbOK;
+            return platform::kAnswerOk;
         });
     window->create_data250();
     dialogs.verify();

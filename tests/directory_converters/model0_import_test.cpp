@@ -33,7 +33,7 @@ class Model0Trunk : public Model0Test {
 protected:
     // The canned Project 25 system through Import, its one site carrying
     // `count` control channels; the question about copies answered.
-    void import_with_control_channels(int count, int answer = platform::vbYes) {
+    void import_with_control_channels(int count, int answer = platform::kAnswerYes) {
         server->set_return(QStringLiteral("getTrsSites"), one_site_with_control_channels(count));
         ScriptedDialogs dialogs;
         open_connected_model0();
@@ -42,7 +42,7 @@ protected:
         key_to(window->CboSystem, 1);
         if (count > 32) {
             dialogs.expect_message("Warning: You selected more then 32 trunk frequencies.", answer);
-            if (answer == platform::vbNo)
+            if (answer == platform::kAnswerNo)
                 dialogs.expect_message("Please decrease the number of sites and try again.");
         }
         QTest::mouseClick(window->Command2, Qt::LeftButton);
@@ -97,7 +97,7 @@ TEST_F(Model0Trunk, FortyChannelsFillCopyTwosFirstEightSlots) {
 }
 
 TEST_F(Model0Trunk, NoToTheCopiesQuestionWritesNothing) {
-    import_with_control_channels(33, platform::vbNo);
+    import_with_control_channels(33, platform::kAnswerNo);
     EXPECT_EQ(systems_made(), 0);
     EXPECT_EQ(editor.ts_grid.Rows(), 1);
     EXPECT_TRUE(slot(1, 1).isEmpty());

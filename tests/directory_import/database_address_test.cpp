@@ -27,10 +27,10 @@ TEST_F(ImportWindowTest, DatabaseAddressAsksOnlyForPlainHttpAndRemembersTheAnswe
     };
     const Case cases[] = {
         {"https: no question", secure, false, 0, secure, false, false},
-        {"http, answered No", plain, true, platform::vbNo, plain, false, false},
-        {"http, answered Yes", plain, true, platform::vbYes, plain, true, false},
+        {"http, answered No", plain, true, platform::kAnswerNo, plain, false, false},
+        {"http, answered Yes", plain, true, platform::kAnswerYes, plain, true, false},
         {"cancelled box: nothing changes", QString(), false, 0, plain, true, false},
-        {"another http address, No", other_plain, true, platform::vbNo, other_plain, true, false},
+        {"another http address, No", other_plain, true, platform::kAnswerNo, other_plain, true, false},
         {"back to https", secure, false, 0, secure, true, false},
     };
     for (const Case& c : cases) {
@@ -47,8 +47,8 @@ TEST_F(ImportWindowTest, DatabaseAddressAsksOnlyForPlainHttpAndRemembersTheAnswe
         if (c.asked) {
             const platform::DialogQuestion& question = dialogs.asked().back();
             EXPECT_TRUE(question.prompt.contains(c.typed));
-            EXPECT_EQ(question.style & (platform::vbYesNo | platform::vbDefaultButton2),
-                      platform::vbYesNo | platform::vbDefaultButton2);
+            EXPECT_EQ(question.style & (platform::kMsgYesNo | platform::kMsgDefaultButton2),
+                      platform::kMsgYesNo | platform::kMsgDefaultButton2);
         }
         EXPECT_EQ(radioref::service_base_address(), c.address_after);
         EXPECT_EQ(g_dbase_endpoint.base_address, c.address_after);

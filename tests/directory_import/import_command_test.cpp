@@ -310,7 +310,7 @@ TEST_F(ImportCommandTest, UserDrivesTheWindowWithTheMouseAndTheMenus) {
     // Settings > Database Address through the menu bar.
     radioref::set_plain_http_allowed(server->base_address(), false);
     dialogs.expect_input("Directory service address", server->base_address())
-        .expect_message("plain http", platform::vbYes);
+        .expect_message("plain http", platform::kAnswerYes);
     QMenuBar* bar = window->menu_bar;
     QAction* settings = bar->actions().at(1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(settings).center());

@@ -98,7 +98,7 @@ TEST_F(ImportWindowTest, WarnsAboutTalkgroupFiltersAndAsksAboutServiceTags) {
     radioref::set_setting(QStringLiteral("servicefilter"), QStringLiteral("1"));
     ScriptedDialogs dialogs;
     dialogs.expect_message("Talkgroup Filter setting are incorrect")
-        .expect_message("Do you want to clear all the filters?", platform::vbYes);
+        .expect_message("Do you want to clear all the filters?", platform::kAnswerYes);
     open_window();
     dialogs.verify();
     EXPECT_FALSE(window->Check11->isChecked());

@@ -74,7 +74,7 @@ struct Window {
         // Messages (a refused file) are answered at once.
         platform::set_dialog_responder([](const platform::DialogQuestion&) {
             platform::DialogAnswer a;
-            a.code = platform::vbOK;
+            a.code = platform::kAnswerOk;
             return a;
         });
         form = create_main_form();

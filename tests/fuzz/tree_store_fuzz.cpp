@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     new QApplication(*argc, *argv);
     platform::set_dialog_responder([](const platform::DialogQuestion&) {
         platform::DialogAnswer a;
-        a.code = platform::vbOK;
+        a.code = platform::kAnswerOk;
         return a;
     });
     g_fuzz_temp = std::make_unique<QTemporaryDir>();

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     new QApplication(*argc, *argv);
     platform::set_dialog_responder([](const platform::DialogQuestion&) {
         platform::DialogAnswer a;
-        a.code = platform::vbYes;
+        a.code = platform::kAnswerYes;
         return a;
     });
     platform::set_clock_factor(0.01);

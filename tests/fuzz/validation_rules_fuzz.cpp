@@ -29,7 +29,7 @@ QApplication& application() {
     // A rule that asks (an unknown model's modes) is answered at once.
     platform::set_dialog_responder([](const platform::DialogQuestion&) {
         platform::DialogAnswer answer;
-        answer.code = platform::vbOK;
+        answer.code = platform::kAnswerOk;
         return answer;
     });
     return app;

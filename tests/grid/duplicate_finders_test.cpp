@@ -24,11 +24,11 @@ protected:
         QStringList prompts;
         platform::DialogResponder previous =
             platform::set_dialog_responder([&prompts](const platform::DialogQuestion& q) {
-                EXPECT_EQ(q.style, platform::vbOKCancel | platform::vbInformation);
+                EXPECT_EQ(q.style, platform::kMsgOkCancel | platform::kMsgInformation);
                 EXPECT_EQ(q.title, "");
                 prompts << q.prompt;
                 platform::DialogAnswer a;
-                a.code = platform::vbOK;
+                a.code = platform::kAnswerOk;
                 return a;
             });
         search();
@@ -73,7 +73,7 @@ TEST_F(DuplicateFinders, CancelEndsTheSearch) {
     for (int r = 1; r <= 3; ++r)
         put(grid, r, "145.5");
     ScriptedDialogs dialogs;
-    dialogs.expect_message("lines: 0 and 1", platform::vbCancel);
+    dialogs.expect_message("lines: 0 and 1", platform::kAnswerCancel);
     g_r_dupli(grid, "Frequency", 0);
     dialogs.verify();
     EXPECT_TRUE(grid->Redraw());
@@ -185,7 +185,7 @@ TEST_F(DuplicateFinders, SharedScanLists) {
     g->setTextMatrix(3, 1, "145.5");
     g->setTextMatrix(3, 2, "3");
     ScriptedDialogs dialogs;
-    dialogs.expect_message(head + "1", platform::vbCancel).expect_message(head + "3");
+    dialogs.expect_message(head + "1", platform::kAnswerCancel).expect_message(head + "3");
     find_dup_sl(g, "Frequency", 1);
     dialogs.verify();
 }

@@ -28,7 +28,7 @@ protected:
         g_channel_number_base = 0;
         previous_ = platform::set_dialog_responder([this](const platform::DialogQuestion& q) {
             messages_ << q.prompt;
-            return platform::DialogAnswer{platform::vbOK, QString(), true};
+            return platform::DialogAnswer{platform::kAnswerOk, QString(), true};
         });
     }
     void TearDown() override {

@@ -365,7 +365,7 @@ TEST_F(JustifyWindow, CaseModeAsksForChannelOrBankTags) {
     put(grid, 1, "145.5000", "tower");
     ScriptedDialogs dialogs;
     dialogs.expect_modal("Convert", clicks({"Check1_3", "Command3", "Command2"}))
-        .expect_message("Please select channel or banktag", platform::vbOK);
+        .expect_message("Please select channel or banktag", platform::kAnswerOk);
     frm_justify::show_advanced(1);
     dialogs.verify();
     EXPECT_EQ(g_search_ranges[2][0], "air");

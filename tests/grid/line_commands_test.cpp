@@ -50,19 +50,19 @@ const InsertCase kInsertCases[] = {
     {"last row used, Yes",
      {10, 49, 50},
      {10, 1, 10, 1},
-     platform::vbYes,
+     platform::kAnswerYes,
      false,
      {{11, "F10"}, {50, "F49"}}},
     {"last row used, No",
      {10, 49, 50},
      {10, 1, 10, 1},
-     platform::vbNo,
+     platform::kAnswerNo,
      false,
      {{10, "F10"}, {49, "F49"}, {50, "F50"}}},
     {"three lines push out a used row above the last one",
      {10, 48},
      {10, 2, 12, 2},
-     platform::vbYes,
+     platform::kAnswerYes,
      false,
      {{13, "F10"}}},
     {"three lines push out only empty rows",
@@ -77,7 +77,7 @@ const InsertCase kInsertCases[] = {
      0,
      false,
      {{10, "F10"}, {47, "F47"}, {50, "F50"}}},
-    {"on the last row only that row is blanked", {50}, {50, 1, 50, 1}, platform::vbYes, false, {}},
+    {"on the last row only that row is blanked", {50}, {50, 1, 50, 1}, platform::kAnswerYes, false, {}},
     {"a grid that grows loses nothing",
      {10, 50},
      {10, 1, 11, 1},
@@ -102,7 +102,7 @@ TEST_P(InsertLine, InsertsEmptyLinesAfterItsQuestion) {
         if (c.answer) {
             ASSERT_EQ(dialogs.asked().size(), 1u);
             EXPECT_EQ(dialogs.asked()[0].title, "Warning");
-            EXPECT_EQ(dialogs.asked()[0].style, platform::vbYesNo + platform::vbCritical);
+            EXPECT_EQ(dialogs.asked()[0].style, platform::kMsgYesNo + platform::kMsgCritical);
         }
     }
     EXPECT_EQ(used(grid), c.after);

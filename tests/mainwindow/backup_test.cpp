@@ -126,11 +126,11 @@ TEST_F(Backups, ClosingWithUnsavedData) {
         int save; // after Yes: 1 saved, 0 dialog cancelled, -1 write fails
         bool closes;
     } cases[] = {
-        {"cancel", platform::vbCancel, 0, false},
-        {"no", platform::vbNo, 0, true},
-        {"yes, saved", platform::vbYes, 1, true},
-        {"yes, dialog cancelled", platform::vbYes, 0, false},
-        {"yes, write fails", platform::vbYes, -1, false},
+        {"cancel", platform::kAnswerCancel, 0, false},
+        {"no", platform::kAnswerNo, 0, true},
+        {"yes, saved", platform::kAnswerYes, 1, true},
+        {"yes, dialog cancelled", platform::kAnswerYes, 0, false},
+        {"yes, write fails", platform::kAnswerYes, -1, false},
     };
     touch(path("a_file"));
     for (const Case& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(Backups, ClosingWithUnsavedData) {
             ScriptedDialogs dialogs;
             dialogs.expect_message(QStringLiteral("Data is not saved, Save now?"), c.answer);
             if (c.save == 1) dialogs.expect_save_file(path("closing.hmf"));
-            if (c.save == 0 && c.answer == platform::vbYes)
+            if (c.save == 0 && c.answer == platform::kAnswerYes)
                 dialogs.expect_file_cancel(Kind::SaveFile);
             if (c.save == -1) dialogs.expect_message(QStringLiteral("could not be saved"));
             EXPECT_EQ(query_unload(), c.closes);
@@ -167,7 +167,7 @@ TEST_F(Backups, ClosingThroughTheWindowAsksFirst) {
     g_doc_modified = 1;
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Data is not saved"), platform::vbCancel);
+        dialogs.expect_message(QStringLiteral("Data is not saved"), platform::kAnswerCancel);
         EXPECT_FALSE(form->close());
     }
     EXPECT_TRUE(form->isVisible());
@@ -182,7 +182,7 @@ TEST_F(Backups, ExitWhoseSaveIsCancelledKeepsTheProgramAndTheEdits) {
     g_doc_modified = 1;
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Data is not saved, Save now?"), platform::vbYes)
+        dialogs.expect_message(QStringLiteral("Data is not saved, Save now?"), platform::kAnswerYes)
             .expect_file_cancel(Kind::SaveFile);
         ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Exit"))));
     }
@@ -201,8 +201,8 @@ TEST_F(Backups, FullBackupFolderDeletesOnlyTheOldestBackups) {
         int left;   // backups left before the exit backup is added
     } cases[] = {
         {"at the limit", 2000, 0, 2000},
-        {"over the limit, no", 2001, platform::vbNo, 2001},
-        {"over the limit, yes", 2001, platform::vbYes, backups::kBackupsKept},
+        {"over the limit, no", 2001, platform::kAnswerNo, 2001},
+        {"over the limit, yes", 2001, platform::kAnswerYes, backups::kBackupsKept},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

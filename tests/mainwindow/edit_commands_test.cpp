@@ -78,7 +78,7 @@ TEST_F(EditCommands, ClipboardAndLineItemsReachTheGrid) {
 }
 
 TEST_F(EditCommands, ClearCurrentGridAsksAndMarksTheDataModified) {
-    for (int answer : {platform::vbNo, platform::vbYes}) {
+    for (int answer : {platform::kAnswerNo, platform::kAnswerYes}) {
         put(0, 5, QStringLiteral("145.50000"));
         g_doc_modified = 0;
         ScriptedDialogs dialogs;
@@ -86,8 +86,8 @@ TEST_F(EditCommands, ClearCurrentGridAsksAndMarksTheDataModified) {
                                answer);
         ASSERT_TRUE(click(QStringLiteral("Edit > Clear Current Grid")));
         dialogs.verify();
-        EXPECT_EQ(freq(0, 5).isEmpty(), answer == platform::vbYes);
-        EXPECT_EQ(g_doc_modified, answer == platform::vbYes ? 1 : 0);
+        EXPECT_EQ(freq(0, 5).isEmpty(), answer == platform::kAnswerYes);
+        EXPECT_EQ(g_doc_modified, answer == platform::kAnswerYes ? 1 : 0);
         EXPECT_EQ(dialogs.asked().front().title, QStringLiteral("Data Loss Warning"));
     }
 }
@@ -182,12 +182,12 @@ TEST_F(EditCommands, PasteBankCopiesTheChannelsNotTheName) {
 
     // Onto a bank with data: only after Yes.
     put(0, 1, QStringLiteral("118.10000"));
-    for (int answer : {platform::vbNo, platform::vbYes}) {
+    for (int answer : {platform::kAnswerNo, platform::kAnswerYes}) {
         ScriptedDialogs dialogs;
         dialogs.expect_message(QStringLiteral("Bank not empty. Ok to overwrite?"), answer);
         ASSERT_TRUE(click(QStringLiteral("popup_browser > Paste Bank")));
         dialogs.verify();
-        EXPECT_EQ(freq(2, 1), answer == platform::vbYes ? QStringLiteral("118.10000")
+        EXPECT_EQ(freq(2, 1), answer == platform::kAnswerYes ? QStringLiteral("118.10000")
                                                         : QStringLiteral("145.50000"));
     }
 }
@@ -321,7 +321,7 @@ TEST_F(EditCommands, GuardsAndMessages) {
         .expect_message(QStringLiteral("not defined40"))
         .expect_message(QStringLiteral("no item assigned"))
         .expect_message(QStringLiteral("not de'ef"))
-        .expect_message(QStringLiteral("Ok to remove empty banks?"), platform::vbNo);
+        .expect_message(QStringLiteral("Ok to remove empty banks?"), platform::kAnswerNo);
     form->edit_command(QStringLiteral("Odd"), 7);
     form->options_command(QStringLiteral("Odd"), 3);
     form->popup_command(QStringLiteral("Odd"), 40);
@@ -346,7 +346,7 @@ TEST_F(EditCommands, RemoveEmptyBanksMovesEachBanksEnabledFlag) {
         g_bank_enabled[b] = QLatin1String(enabled_before[b]);
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Ok to remove empty banks?"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Ok to remove empty banks?"), platform::kAnswerYes);
         ASSERT_TRUE(click(QStringLiteral("Edit > Remove Empty Banks")));
     }
     EXPECT_EQ(freq(0, 1), QStringLiteral("145.00000"));

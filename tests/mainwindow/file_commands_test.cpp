@@ -135,11 +135,11 @@ TEST_F(FileCommands, NewAsksBeforeClearingAndCancelKeepsTheData) {
         bool cleared;
     } cases[] = {
         {"unmodified", "doc.hmf", 0, 0, nullptr, nullptr, true},
-        {"no", "doc.hmf", 1, platform::vbNo, nullptr, nullptr, true},
-        {"cancel", "doc.hmf", 1, platform::vbCancel, nullptr, nullptr, false},
-        {"yes, saved to its own file", "doc.hmf", 1, platform::vbYes, nullptr, "doc.hmf", true},
-        {"yes, no file yet: saved as", "", 1, platform::vbYes, "saved.hmf", "saved.hmf", true},
-        {"yes, no file yet: save cancelled", "", 1, platform::vbYes, "-", nullptr, false},
+        {"no", "doc.hmf", 1, platform::kAnswerNo, nullptr, nullptr, true},
+        {"cancel", "doc.hmf", 1, platform::kAnswerCancel, nullptr, nullptr, false},
+        {"yes, saved to its own file", "doc.hmf", 1, platform::kAnswerYes, nullptr, "doc.hmf", true},
+        {"yes, no file yet: saved as", "", 1, platform::kAnswerYes, "saved.hmf", "saved.hmf", true},
+        {"yes, no file yet: save cancelled", "", 1, platform::kAnswerYes, "-", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +210,7 @@ TEST_F(FileCommands, YesBeforeClearingSavesToTheOpenFile) {
         g_doc_modified = 1;
         {
             ScriptedDialogs dialogs;
-            dialogs.expect_message(QLatin1String(c.question), platform::vbYes);
+            dialogs.expect_message(QLatin1String(c.question), platform::kAnswerYes);
             const bool recent = QLatin1String(c.entry) == QLatin1String("recent");
             if (QLatin1String(c.entry) == QLatin1String("File > Open"))
                 dialogs.expect_open_file(other);
@@ -233,7 +233,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenFileAndListsIt) {
     g_doc_modified = 1;
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("This will clear your table."), platform::vbCancel);
+        dialogs.expect_message(QStringLiteral("This will clear your table."), platform::kAnswerCancel);
         form->mnu_open_Click();
     }
     EXPECT_EQ(freq(1, 1), QStringLiteral("118.10000"));
@@ -242,7 +242,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenFileAndListsIt) {
     // No: cleared, then the chosen file is loaded.
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("This will clear your table."), platform::vbNo)
+        dialogs.expect_message(QStringLiteral("This will clear your table."), platform::kAnswerNo)
             .expect_open_file(file);
         ASSERT_TRUE(click("File > Open"));
     }
@@ -301,7 +301,7 @@ TEST_F(FileCommands, RecentEntryLoadsItsFileAfterNew) {
     g_doc_modified = 1;
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("This will clear your data."), platform::vbCancel);
+        dialogs.expect_message(QStringLiteral("This will clear your data."), platform::kAnswerCancel);
         form->mnu_last_Click(0);
     }
     EXPECT_EQ(freq(0, 1), QStringLiteral("118.10000"));
@@ -310,7 +310,7 @@ TEST_F(FileCommands, RecentEntryLoadsItsFileAfterNew) {
 
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("This will clear your data."), platform::vbNo);
+        dialogs.expect_message(QStringLiteral("This will clear your data."), platform::kAnswerNo);
         form->mnu_last_Click(0);
     }
     EXPECT_EQ(freq(0, 1), QStringLiteral("145.50000"));
@@ -415,8 +415,8 @@ TEST_F(FileCommands, ConvertHpeUnpacksInTheProgram) {
     {
         ScriptedDialogs dialogs;
         dialogs.expect_open_file(hpe)
-            .expect_message(QStringLiteral("exists already. Replace it?"), platform::vbYes)
-            .expect_message(QStringLiteral("Select Yes to load HPD file."), platform::vbYes);
+            .expect_message(QStringLiteral("exists already. Replace it?"), platform::kAnswerYes)
+            .expect_message(QStringLiteral("Select Yes to load HPD file."), platform::kAnswerYes);
         form->mnu_ex_csv_Click(8);
     }
     EXPECT_EQ(imported, path("favs.hpd"));
@@ -495,7 +495,7 @@ TEST_F(FileCommands, ConvertHpeNeverLosesAnExistingList) {
     {
         ScriptedDialogs dialogs;
         dialogs.expect_open_file(hpe).expect_message(QStringLiteral("favs.hpd exists already"),
-                                                     platform::vbNo);
+                                                     platform::kAnswerNo);
         form->mnu_ex_csv_Click(8);
     }
     EXPECT_EQ(read_file(path("favs.hpd")), "the user's own list");
@@ -505,7 +505,7 @@ TEST_F(FileCommands, ConvertHpeNeverLosesAnExistingList) {
         ASSERT_TRUE(full.active());
         ScriptedDialogs dialogs;
         dialogs.expect_open_file(hpe)
-            .expect_message(QStringLiteral("exists already"), platform::vbYes)
+            .expect_message(QStringLiteral("exists already"), platform::kAnswerYes)
             .expect_message(QStringLiteral("could not be converted"));
         form->mnu_ex_csv_Click(8);
     }

@@ -56,7 +56,7 @@ TEST_F(PasteBank, TargetKeepsItsCaptionsAndSavesAndOpensCellForCell) {
     select_bank_node(3);
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Bank not empty. Ok to overwrite?"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Bank not empty. Ok to overwrite?"), platform::kAnswerYes);
         ASSERT_TRUE(click("popup_browser > Paste Bank"));
     }
 

@@ -197,14 +197,14 @@ TEST_F(StatusCheck, NewerVersionOffersTheDownloadPage) {
     {
         ScriptedDialogs dialogs;
         dialogs.expect_message(QStringLiteral("A new version is now available!"),
-                               platform::vbCancel);
+                               platform::kAnswerCancel);
         form->Timer2_Timer();
     }
     form->show();
     ShellRecorder shell;
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("A new version is now available!"), platform::vbOK);
+        dialogs.expect_message(QStringLiteral("A new version is now available!"), platform::kAnswerOk);
         form->Timer2_Timer();
     }
     ASSERT_EQ(shell.requests().size(), 1u);

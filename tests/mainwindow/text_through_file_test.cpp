@@ -28,7 +28,7 @@ protected:
     void open(const QString& file) {
         ScriptedDialogs dialogs;
         if (g_doc_modified == 1) // the edit is in the file already
-            dialogs.expect_message(QStringLiteral("This will clear your table."), platform::vbNo);
+            dialogs.expect_message(QStringLiteral("This will clear your table."), platform::kAnswerNo);
         dialogs.expect_open_file(file);
         ASSERT_TRUE(click("File > Open"));
     }

@@ -52,7 +52,7 @@ TEST_F(ToolsMenuEntries, ResetVcRestoresThePanelDefaultsOnYesOnly) {
         const char* stored; // what "vccom" of section "vc" reads afterwards
         int beeps;
     };
-    const Case cases[] = {{platform::vbNo, "7", 0}, {platform::vbYes, "0", 1}};
+    const Case cases[] = {{platform::kAnswerNo, "7", 0}, {platform::kAnswerYes, "0", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         basRegistry::save_setting("vccom", "7", "vc");
@@ -66,7 +66,7 @@ TEST_F(ToolsMenuEntries, ResetVcRestoresThePanelDefaultsOnYesOnly) {
                 "Please confirm reset of VC settings. All defaults will be restored.", c.answer);
             shown_entry(*form, "Tools > Reset VC")->trigger();
         }
-        const bool reset = c.answer == platform::vbYes;
+        const bool reset = c.answer == platform::kAnswerYes;
         EXPECT_EQ(basRegistry::get_setting("vccom", "x", "vc"), QLatin1String(c.stored));
         EXPECT_EQ(basRegistry::get_setting("vc125left", "x", "vc"), reset ? "100" : "900");
         EXPECT_EQ(basRegistry::get_setting("vc125top", "nonex", "vc"), reset ? "100" : "none");
@@ -97,7 +97,7 @@ TEST_F(ToolsMenuEntries, OpenDefaultFileAsksToSaveFirstAndKeepsTheEditsWhenItCan
     {
         ScriptedDialogs dialogs;
         dialogs.expect_message(QStringLiteral("Current data is not saved, Save now?"),
-                               platform::vbCancel);
+                               platform::kAnswerCancel);
         shown_entry(*form, "Tools > Open Default File")->trigger();
         ASSERT_EQ(dialogs.asked().size(), 1u);
         EXPECT_EQ(dialogs.asked().front().title, QStringLiteral("Save File?"));
@@ -110,7 +110,7 @@ TEST_F(ToolsMenuEntries, OpenDefaultFileAsksToSaveFirstAndKeepsTheEditsWhenItCan
     {
         ScriptedDialogs dialogs;
         dialogs.expect_message(QStringLiteral("Current data is not saved, Save now?"),
-                               platform::vbNo);
+                               platform::kAnswerNo);
         dialogs.expect_message(QString());
         shown_entry(*form, "Tools > Open Default File")->trigger();
     }

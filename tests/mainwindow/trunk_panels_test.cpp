@@ -294,7 +294,7 @@ TEST_F(TrunkPanels, EditMultiTablesAsksForCustomAndCloseLeavesTheView) {
     EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("TSET"));
     {
         testing_support::ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Set System Type to custom?"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Set System Type to custom?"), platform::kAnswerYes);
         QTest::mouseClick(control<QPushButton>("cmd_custtab", 0), Qt::LeftButton);
     }
     EXPECT_TRUE(control<QRadioButton>("opt_splint", 2)->isChecked());
@@ -407,7 +407,7 @@ TEST_F(TrunkPanels, BankPanelSurvivesSaveNewAndOpen) {
         const platform::DialogResponder before =
             platform::set_dialog_responder([](const platform::DialogQuestion&) {
                 platform::DialogAnswer answer;
-                answer.code = platform::vbOK;
+                answer.code = platform::kAnswerOk;
                 return answer;
             });
         form->mnu_new_Click();

@@ -207,14 +207,14 @@ TEST_F(LoggerTest, SaveLogAppendClearAndDelete) {
     ASSERT_TRUE(w->save_grid());
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("Are you sure you want to clear the grid?", platform::vbNo);
+        dialogs.expect_message("Are you sure you want to clear the grid?", platform::kAnswerNo);
         QTest::mouseClick(w->Command2[1], Qt::LeftButton);
     }
     EXPECT_EQ(w->loggrid->TextMatrix(1, 1), "0145.50000");
     EXPECT_TRUE(QFile::exists(loggrid_ini()));
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("Are you sure you want to clear the grid?", platform::vbYes);
+        dialogs.expect_message("Are you sure you want to clear the grid?", platform::kAnswerYes);
         QTest::mouseClick(w->Command2[1], Qt::LeftButton);
     }
     EXPECT_EQ(w->loggrid->TextMatrix(1, 1), "");
@@ -224,8 +224,8 @@ TEST_F(LoggerTest, SaveLogAppendClearAndDelete) {
     // "X" deletes the log file after Yes.
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("Are you sure you want to delete this log file?", platform::vbNo)
-            .expect_message("Are you sure you want to delete this log file?", platform::vbYes);
+        dialogs.expect_message("Are you sure you want to delete this log file?", platform::kAnswerNo)
+            .expect_message("Are you sure you want to delete this log file?", platform::kAnswerYes);
         QTest::mouseClick(w->Command8[1], Qt::LeftButton);
         EXPECT_TRUE(QFile::exists(append_to));
         QTest::mouseClick(w->Command8[1], Qt::LeftButton);

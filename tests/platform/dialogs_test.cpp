@@ -25,25 +25,25 @@ using Kind = platform::DialogQuestion::Kind;
 
 TEST(ScriptedDialogs, AnswersExpectedQuestionsInOrderAndRecordsThem) {
     ScriptedDialogs dialogs;
-    dialogs.expect_message("Save data?", platform::vbNo)
+    dialogs.expect_message("Save data?", platform::kAnswerNo)
         .expect_input("Bank name", "Air")
         .expect_input_cancel();
-    EXPECT_EQ(platform::msgbox("Save data?", platform::vbYesNoCancel, "Velk"), platform::vbNo);
+    EXPECT_EQ(platform::msgbox("Save data?", platform::kMsgYesNoCancel, "Velk"), platform::kAnswerNo);
     EXPECT_EQ(platform::inputbox("Bank name:", "", "old"), "Air");
     EXPECT_EQ(platform::inputbox("Anything", "", "proposed"), "");
     ASSERT_EQ(dialogs.asked().size(), 3u);
-    EXPECT_EQ(dialogs.asked()[0].style, platform::vbYesNoCancel);
+    EXPECT_EQ(dialogs.asked()[0].style, platform::kMsgYesNoCancel);
     EXPECT_EQ(dialogs.asked()[0].title, "Velk");
     EXPECT_EQ(dialogs.asked()[1].default_text, "old");
     EXPECT_EQ(dialogs.remaining(), 0);
 }
 
 TEST(ScriptedDialogs, MessageBoxGivesBackEveryAnswerCode) {
-    for (int code : {platform::vbOK, platform::vbCancel, platform::vbAbort, platform::vbRetry,
-                     platform::vbIgnore, platform::vbYes, platform::vbNo}) {
+    for (int code : {platform::kAnswerOk, platform::kAnswerCancel, platform::kAnswerAbort, platform::kAnswerRetry,
+                     platform::kAnswerIgnore, platform::kAnswerYes, platform::kAnswerNo}) {
         ScriptedDialogs dialogs;
         dialogs.expect_message("", code);
-        EXPECT_EQ(platform::msgbox("Continue?", platform::vbAbortRetryIgnore), code);
+        EXPECT_EQ(platform::msgbox("Continue?", platform::kMsgAbortRetryIgnore), code);
     }
 }
 
@@ -51,7 +51,7 @@ TEST(ScriptedDialogs, UnexpectedQuestionFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs dialogs;
-            EXPECT_EQ(platform::msgbox("Surprise"), platform::vbCancel);
+            EXPECT_EQ(platform::msgbox("Surprise"), platform::kAnswerCancel);
         },
         "unexpected message box \"Surprise\"");
 }
@@ -60,15 +60,15 @@ TEST(ScriptedDialogs, QuestionOfAnotherKindOrPromptFailsAndKeepsTheExpectation) 
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs dialogs;
-            dialogs.expect_message("Delete?", platform::vbYes);
+            dialogs.expect_message("Delete?", platform::kAnswerYes);
             EXPECT_EQ(platform::inputbox("Delete?"), "");
-            EXPECT_EQ(platform::msgbox("Delete?"), platform::vbYes);
+            EXPECT_EQ(platform::msgbox("Delete?"), platform::kAnswerYes);
         },
         "expected message box \"Delete?\"");
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs dialogs;
-            dialogs.expect_message("Delete?", platform::vbYes);
+            dialogs.expect_message("Delete?", platform::kAnswerYes);
             platform::msgbox("Overwrite?");
             platform::msgbox("Delete?");
         },
@@ -90,15 +90,15 @@ TEST(ScriptedDialogs, RestoresThePreviousResponder) {
         platform::set_dialog_responder([&outer_calls](const platform::DialogQuestion&) {
             ++outer_calls;
             platform::DialogAnswer a;
-            a.code = platform::vbRetry;
+            a.code = platform::kAnswerRetry;
             return a;
         });
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("inner", platform::vbYes);
-        EXPECT_EQ(platform::msgbox("inner"), platform::vbYes);
+        dialogs.expect_message("inner", platform::kAnswerYes);
+        EXPECT_EQ(platform::msgbox("inner"), platform::kAnswerYes);
     }
-    EXPECT_EQ(platform::msgbox("outer"), platform::vbRetry);
+    EXPECT_EQ(platform::msgbox("outer"), platform::kAnswerRetry);
     EXPECT_EQ(outer_calls, 1);
     platform::set_dialog_responder(before);
 }
@@ -263,18 +263,18 @@ TEST_F(RealDialog, MessageBoxButtonsGiveTheirAnswerCodes) {
         QMessageBox::StandardButton default_button;
     };
     const Case cases[] = {
-        {platform::vbOKOnly, QMessageBox::Ok, platform::vbOK, QMessageBox::Ok},
-        {platform::vbOKOnly, QMessageBox::NoButton, platform::vbOK, QMessageBox::Ok},
-        {platform::vbOKCancel, QMessageBox::Cancel, platform::vbCancel, QMessageBox::Ok},
-        {platform::vbAbortRetryIgnore + platform::vbDefaultButton3, QMessageBox::Retry,
-         platform::vbRetry, QMessageBox::Ignore},
-        {platform::vbYesNoCancel + platform::vbQuestion, QMessageBox::NoButton, platform::vbCancel,
+        {platform::kMsgOkOnly, QMessageBox::Ok, platform::kAnswerOk, QMessageBox::Ok},
+        {platform::kMsgOkOnly, QMessageBox::NoButton, platform::kAnswerOk, QMessageBox::Ok},
+        {platform::kMsgOkCancel, QMessageBox::Cancel, platform::kAnswerCancel, QMessageBox::Ok},
+        {platform::kMsgAbortRetryIgnore + platform::kMsgDefaultButton3, QMessageBox::Retry,
+         platform::kAnswerRetry, QMessageBox::Ignore},
+        {platform::kMsgYesNoCancel + platform::kMsgQuestion, QMessageBox::NoButton, platform::kAnswerCancel,
          QMessageBox::Yes},
-        {platform::vbYesNo + platform::vbDefaultButton2, QMessageBox::Yes, platform::vbYes,
+        {platform::kMsgYesNo + platform::kMsgDefaultButton2, QMessageBox::Yes, platform::kAnswerYes,
          QMessageBox::No},
-        {platform::vbYesNo + platform::vbCritical, QMessageBox::NoButton, platform::vbNo,
+        {platform::kMsgYesNo + platform::kMsgCritical, QMessageBox::NoButton, platform::kAnswerNo,
          QMessageBox::Yes},
-        {platform::vbRetryCancel, QMessageBox::Retry, platform::vbRetry, QMessageBox::Retry},
+        {platform::kMsgRetryCancel, QMessageBox::Retry, platform::kAnswerRetry, QMessageBox::Retry},
     };
     for (const Case& c : cases) {
         QTimer::singleShot(0, [c] {

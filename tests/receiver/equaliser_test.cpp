@@ -99,8 +99,8 @@ TEST_F(EqualiserTest, AllDefaultAndSlidersKeptInTheSettings) {
     EXPECT_EQ(window->Label5[4]->text(), "000000007");
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("reset all settings", platform::vbNo)
-            .expect_message("reset all settings", platform::vbYes);
+        dialogs.expect_message("reset all settings", platform::kAnswerNo)
+            .expect_message("reset all settings", platform::kAnswerYes);
         click(window->Command3[1]);
         EXPECT_EQ(window->Label5[4]->text(), "000000007");
         window->Option1_Click(3);

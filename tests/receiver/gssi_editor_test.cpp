@@ -113,7 +113,7 @@ TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     rx->clear_log();
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("upload the GSSI LIST", platform::vbYes);
+        dialogs.expect_message("upload the GSSI LIST", platform::kAnswerYes);
         run(1);
     }
     EXPECT_EQ(sent(), (QStringList{"TK GSQ%", "TK GSX001 ID0000000001 LT1", "EX"}));
@@ -127,7 +127,7 @@ TEST_F(GssiEditorTest, SendsGssiAndFavouriteLists) {
     put(60, "600", "1", "far");
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("upload the GSSI LIST", platform::vbYes);
+        dialogs.expect_message("upload the GSSI LIST", platform::kAnswerYes);
         run(1);
     }
     EXPECT_EQ(sent(),
@@ -141,7 +141,7 @@ TEST_F(GssiEditorTest, SendsGssiAndFavouriteLists) {
     rx->clear_log();
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("upload the FAV LIST", platform::vbYes);
+        dialogs.expect_message("upload the FAV LIST", platform::kAnswerYes);
         run(7);
     }
     EXPECT_EQ(sent(), (QStringList{"TK FAQ%", "TK FAX001 ID0000001234 LT1 TTA name longe",
@@ -154,8 +154,8 @@ TEST_F(GssiEditorTest, DeleteAnsweredNoSendsOnlyExAndScreenStart) {
     open_window();
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("delete all GSSI LIST data", platform::vbNo)
-            .expect_message("delete all FAV/bookmark data", platform::vbYes);
+        dialogs.expect_message("delete all GSSI LIST data", platform::kAnswerNo)
+            .expect_message("delete all FAV/bookmark data", platform::kAnswerYes);
         run(5);
         run(6);
     }
@@ -264,8 +264,8 @@ TEST_F(GssiEditorTest, ClearGridAsksAndClosingForgetsTheGrid) {
     put(7, "7", "1");
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("clear the grid", platform::vbNo)
-            .expect_message("clear the grid", platform::vbYes);
+        dialogs.expect_message("clear the grid", platform::kAnswerNo)
+            .expect_message("clear the grid", platform::kAnswerYes);
         window->clear_grid_asked();
         EXPECT_EQ(cell(7, 1), "7");
         window->clear_grid_asked();

@@ -110,9 +110,9 @@ TEST_F(OffsetEditorTest, ClearAndDefaultFollowTheirQuestions) {
     open_window();
     window->Text1[13]->setText("99.9");
     ScriptedDialogs dialogs;
-    dialogs.expect_message("load defaults", platform::vbYes)
-        .expect_message("clear all offset data", platform::vbNo)
-        .expect_message("clear all offset data", platform::vbYes);
+    dialogs.expect_message("load defaults", platform::kAnswerYes)
+        .expect_message("clear all offset data", platform::kAnswerNo)
+        .expect_message("clear all offset data", platform::kAnswerYes);
     click(window->Command3[3]);
     EXPECT_EQ(window->Text1[1]->text(), "0.1000");
     EXPECT_EQ(window->Text1[12]->text(), "45.000");

@@ -174,10 +174,10 @@ TEST_F(PassEditorTest, DeletesAfterTheirQuestions) {
     EXPECT_EQ(window->Label2_1->text(), "03");
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("delete this pass channel", platform::vbYes)
-            .expect_message("all pass channels from this bank", platform::vbYes)
-            .expect_message("ALL pass channels from ALL banks", platform::vbNo)
-            .expect_message("ALL pass channels from ALL banks", platform::vbYes);
+        dialogs.expect_message("delete this pass channel", platform::kAnswerYes)
+            .expect_message("all pass channels from this bank", platform::kAnswerYes)
+            .expect_message("ALL pass channels from ALL banks", platform::kAnswerNo)
+            .expect_message("ALL pass channels from ALL banks", platform::kAnswerYes);
         click(window->Command1[1]);
         ASSERT_TRUE(wait_idle());
         click(window->Command1[0]);

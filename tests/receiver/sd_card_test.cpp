@@ -101,8 +101,8 @@ TEST_F(SdCardTest, BackupsAndRestoresOnlyAfterYes) {
     ASSERT_TRUE(wait_idle());
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("Restore will overwrite", platform::vbNo)
-            .expect_message("Restore will overwrite", platform::vbYes);
+        dialogs.expect_message("Restore will overwrite", platform::kAnswerNo)
+            .expect_message("Restore will overwrite", platform::kAnswerYes);
         click(window->Command7[9]);
         ASSERT_TRUE(wait_idle());
         click(window->Command7[6]);

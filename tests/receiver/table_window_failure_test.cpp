@@ -107,7 +107,7 @@ TEST_F(TableWindowFailureTest, WritesToASilentReceiverSayTheyFailed) {
          no_reply_to("SD MMWSYSTEM"), {"SD MMWSYSTEM"}},
         {"SD card, restore", make<frm_sdcard>(),
          [](TableWindow* w, ScriptedDialogs& dialogs) {
-             dialogs.expect_message("Restore will overwrite", platform::vbYes);
+             dialogs.expect_message("Restore will overwrite", platform::kAnswerYes);
              QTest::mouseClick(static_cast<frm_sdcard*>(w)->Command7[5], Qt::LeftButton);
          },
          "", no_reply_to("SD MMRSYSTEM"), {"SD MMRSYSTEM"}},

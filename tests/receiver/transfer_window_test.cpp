@@ -104,7 +104,7 @@ TEST_F(TransferTest, TransfersRefuseWhileTheControlPanelIsOpen) {
 TEST_F(TransferTest, CancelAtNewsQuestionOpensNothing) {
     bank(0)->setTextMatrix(1, 1, QStringLiteral("145.5"));
     g_doc_modified = 1;
-    dialogs.expect_message(QString(), platform::vbCancel);
+    dialogs.expect_message(QString(), platform::kAnswerCancel);
     press(Qt::Key_F5);
     dialogs.verify();
     EXPECT_EQ(bank(0)->TextMatrix(1, 1), QStringLiteral("145.5"));

@@ -6,7 +6,7 @@ RecordedMessages::RecordedMessages() {
     previous_ = platform::set_dialog_responder([this](const platform::DialogQuestion& q) {
         prompts << q.prompt;
         platform::DialogAnswer a;
-        a.code = platform::vbOK;
+        a.code = platform::kAnswerOk;
         return a;
     });
 }

@@ -11,7 +11,7 @@ std::string describe(platform::DialogQuestion::Kind kind, const QString& text) {
 
 platform::DialogAnswer accepted(const QString& text, int filter_index = 0) {
     platform::DialogAnswer a;
-    a.code = platform::vbOK;
+    a.code = platform::kAnswerOk;
     a.text = text;
     a.accepted = true;
     a.filter_index = filter_index;
@@ -20,7 +20,7 @@ platform::DialogAnswer accepted(const QString& text, int filter_index = 0) {
 
 platform::DialogAnswer cancelled() {
     platform::DialogAnswer a;
-    a.code = platform::vbCancel;
+    a.code = platform::kAnswerCancel;
     a.accepted = false;
     return a;
 }

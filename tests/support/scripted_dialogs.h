@@ -3,7 +3,7 @@
 // file and folder dialogs, modal windows) for one test scope.
 //
 //   testing_support::ScriptedDialogs dialogs;
-//   dialogs.expect_message("Save data?", platform::vbYes)
+//   dialogs.expect_message("Save data?", platform::kAnswerYes)
 //          .expect_save_file("/tmp/x/out.hmf");
 //   ... code under test ...
 //   // on leaving the scope: every expected question must have been asked
@@ -41,8 +41,8 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     // A message box whose prompt contains `prompt_part`, answered with `code`
-    // (platform::vbYes, vbOK, ...).
-    ScriptedDialogs& expect_message(const QString& prompt_part, int code = platform::vbOK);
+    // (platform::kAnswerYes, kAnswerOk, ...).
+    ScriptedDialogs& expect_message(const QString& prompt_part, int code = platform::kAnswerOk);
     // An input box answered with `text` (accepted), or cancelled.
     ScriptedDialogs& expect_input(const QString& prompt_part, const QString& text);
     ScriptedDialogs& expect_input_cancel(const QString& prompt_part = QString());

@@ -28,7 +28,7 @@ platform::DialogAnswer unexpected_question(const platform::DialogQuestion& q) {
     ADD_FAILURE() << "unexpected dialog: \"" << q.prompt.toStdString() << "\" (title \""
                   << q.title.toStdString() << "\")";
     platform::DialogAnswer a;
-    a.code = platform::vbCancel;
+    a.code = platform::kAnswerCancel;
     return a;
 }
 

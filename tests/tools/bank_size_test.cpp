@@ -58,7 +58,7 @@ TEST_F(BankSizeTest, SendsTheSplitAndTakesAReplyEndingInLineFeed) {
                    [](const QString&) { return SimulatedReceiver::Reply(QStringLiteral("OK")); });
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Please confirm resizing of banks."), platform::vbOK);
+        dialogs.expect_message(QStringLiteral("Please confirm resizing of banks."), platform::kAnswerOk);
         QTest::mouseClick(w->Command3[0], Qt::LeftButton);
     }
     EXPECT_EQ(w->Label4->text(), "Resizing... Please wait..");
@@ -76,7 +76,7 @@ TEST_F(BankSizeTest, SendsTheSplitAndTakesAReplyEndingInLineFeed) {
     rx.clear_log();
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Please confirm"), platform::vbCancel);
+        dialogs.expect_message(QStringLiteral("Please confirm"), platform::kAnswerCancel);
         QTest::mouseClick(w->Command3[1], Qt::LeftButton);
     }
     QTest::qWait(100);
@@ -93,7 +93,7 @@ TEST_F(BankSizeTest, SilenceRunsTheCountdownToFailure) {
     auto* w = new frm_bsize;
     w->show();
     ScriptedDialogs dialogs;
-    dialogs.expect_message(QStringLiteral("Please confirm"), platform::vbOK)
+    dialogs.expect_message(QStringLiteral("Please confirm"), platform::kAnswerOk)
         .expect_message(
             QStringLiteral("Resize failed after 660 seconds. Please check connection."));
     QTest::mouseClick(w->Command3[4], Qt::LeftButton);

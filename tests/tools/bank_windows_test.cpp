@@ -84,8 +84,8 @@ TEST_F(ToolsTest, BankEditorCopiesMovesAndInsertsFromItsControls) {
         EXPECT_FALSE(window->isVisible());
         return 0;
     });
-    dialogs.expect_message(QStringLiteral("Last bank not empty"), platform::vbNo)
-        .expect_message(QStringLiteral("Last bank not empty"), platform::vbYes)
+    dialogs.expect_message(QStringLiteral("Last bank not empty"), platform::kAnswerNo)
+        .expect_message(QStringLiteral("Last bank not empty"), platform::kAnswerYes)
         .expect_message(QStringLiteral("From and To bank are the same."));
     g_doc_modified = 0;
     ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("Edit > Copy/Move/Swap Banks"))));

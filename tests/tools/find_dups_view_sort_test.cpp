@@ -62,7 +62,7 @@ TEST_F(FindEnhTest, SelectDupsKeepsTheFirstChannelWhateverTheViewSort) {
         {
             ScriptedDialogs dialogs;
             dialogs.expect_message(QStringLiteral("Are you sure you want to delete this data?"),
-                                   platform::vbYes);
+                                   platform::kAnswerYes);
             click(w->Command3);
         }
         EXPECT_EQ(row_text(0, 1), QStringLiteral("145.5|ZZZ|"));

@@ -65,7 +65,7 @@ TEST_F(FindEnhTest, AllBanksListsOneFrequencyByBankAndChecksTheLaterOnes) {
     {
         ScriptedDialogs dialogs;
         dialogs.expect_message(QStringLiteral("Are you sure you want to delete this data?"),
-                               platform::vbYes);
+                               platform::kAnswerYes);
         click(w->Command3);
     }
     EXPECT_EQ(row_text(0, 1), QStringLiteral("145.50000|POLICE|"));
@@ -177,7 +177,7 @@ TEST_F(FindEnhTest, DeleteAsksFirstAndNoChangesNothing) {
     click(w->Command6);
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning: data will be lost!"), platform::vbNo);
+        dialogs.expect_message(QStringLiteral("Warning: data will be lost!"), platform::kAnswerNo);
         click(w->Command3);
         ASSERT_EQ(dialogs.asked().size(), 1u);
         EXPECT_EQ(dialogs.asked().front().title, QStringLiteral("Warning"));
@@ -200,7 +200,7 @@ TEST_F(FindEnhTest, DeleteLeavesChannelsEditedSinceTheSearchAndSaysHowMany) {
     put(0, 3, QStringLiteral("433.1"), QStringLiteral("OTHER"));
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes)
+        dialogs.expect_message(QStringLiteral("Warning"), platform::kAnswerYes)
             .expect_message(QStringLiteral("2 checked channel(s) changed since the search"));
         click(w->Command3);
     }
@@ -211,7 +211,7 @@ TEST_F(FindEnhTest, DeleteLeavesChannelsEditedSinceTheSearchAndSaysHowMany) {
     put(0, 4, QStringLiteral("118.0"), QStringLiteral("NEW"));
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes)
+        dialogs.expect_message(QStringLiteral("Warning"), platform::kAnswerYes)
             .expect_message(QStringLiteral("3 checked channel(s)"));
         click(w->Command3);
     }
@@ -250,7 +250,7 @@ TEST_F(FindEnhTest, KeysOutsideTheGridsAreSkipped) {
     click(w->Command9); // Select All, though hidden outside the review
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Warning"), platform::kAnswerYes);
         click(w->Command3);
     }
     for (const auto& h : held) {
@@ -344,7 +344,7 @@ TEST_F(FindEnhTest, UserFindsAndRemovesDuplicatesWithTheMouse) {
     EXPECT_EQ(checked_rows(w), (QList<int>{1, 2}));
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Warning"), platform::kAnswerYes);
         click(w->Command3);
     }
     EXPECT_EQ(row_text(0, 1), QStringLiteral("145.5|ONE|"));

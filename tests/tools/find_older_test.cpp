@@ -142,7 +142,7 @@ TEST_F(FindOlderTest, TalkgroupsCompareAsTextWithTheirChannelLabels) {
     ASSERT_EQ(checked_rows(w), (QList<int>{1}));
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Warning"), platform::kAnswerYes);
         click(w->Command3);
     }
     // The talkgroup row went; the channel grid's row 2 of bank 2 is untouched.

@@ -151,7 +151,7 @@ TEST_F(FindTreeTest, SortedFinderOfTheThreeDigitGroups) {
     // Deleting goes through the member's record hook, which holds nothing here.
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Warning"), platform::kAnswerYes);
         click(w->Command3);
     }
     EXPECT_NE(platform::find_node(&host.store, QStringLiteral("FRQ-002-001-0003")), nullptr);
@@ -240,7 +240,7 @@ TEST_F(FindTreeTest, TextSearchListsFrequenciesHoldingTheDigitsWithoutKeys) {
     click(w->Command9);
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("Warning"), platform::vbYes);
+        dialogs.expect_message(QStringLiteral("Warning"), platform::kAnswerYes);
         click(w->Command3);
     }
     click(w->Command8);

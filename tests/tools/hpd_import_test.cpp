@@ -81,7 +81,7 @@ TEST_F(HpdImport, AFileAboveTheBoundIsRefusedUnread) {
 TEST_F(HpdImport, AFileOpenedAfterAnImportLoadsWholeAndSavesAsWithoutTheImport) {
     const auto open = [this](const QString& file, bool asks_to_save) {
         ScriptedDialogs dialogs;
-        if (asks_to_save) dialogs.expect_message(QStringLiteral("Save data?"), platform::vbNo);
+        if (asks_to_save) dialogs.expect_message(QStringLiteral("Save data?"), platform::kAnswerNo);
         dialogs.expect_open_file(file);
         ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Open"))));
         dialogs.verify();

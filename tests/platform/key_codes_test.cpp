@@ -18,7 +18,7 @@ QKeyEvent key(int qt_key, Qt::KeyboardModifiers mods = {}, const QString& text =
 
 } // namespace
 
-TEST(VbKeys, QtKeysMapToVirtualKeyCodes) {
+TEST(KeyCodes, QtKeysMapToVirtualKeyCodes) {
     const struct {
         int qt_key;
         Qt::KeyboardModifiers mods;
@@ -69,7 +69,7 @@ TEST(VbKeys, QtKeysMapToVirtualKeyCodes) {
 }
 
 // A press names the one button that changed; a move sums the buttons held.
-TEST(VbKeys, MouseButtonsGiveTheirButtonCodes) {
+TEST(KeyCodes, MouseButtonsGiveTheirButtonCodes) {
     EXPECT_EQ(mouse_button_code(Qt::LeftButton), kKeyLButton);
     EXPECT_EQ(mouse_button_code(Qt::RightButton), kKeyRButton);
     EXPECT_EQ(mouse_button_code(Qt::MiddleButton), kKeyMButton);
@@ -82,7 +82,7 @@ TEST(VbKeys, MouseButtonsGiveTheirButtonCodes) {
         kKeyLButton | kKeyRButton | kKeyMButton);
 }
 
-TEST(VbKeys, KeysTypeWindows1252Characters) {
+TEST(KeyCodes, KeysTypeWindows1252Characters) {
     const struct {
         int qt_key;
         Qt::KeyboardModifiers mods;
@@ -119,7 +119,7 @@ TEST(VbKeys, KeysTypeWindows1252Characters) {
     }
 }
 
-TEST(VbKeys, KeyBridgeLetsHandlersSwallowAndReplaceKeys) {
+TEST(KeyCodes, KeyBridgeLetsHandlersSwallowAndReplaceKeys) {
     QLineEdit edit;
     auto* bridge = KeyBridge::attach(&edit);
     std::vector<std::string> events;
