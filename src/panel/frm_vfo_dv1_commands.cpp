@@ -270,6 +270,10 @@ void frm_vfo_dv1::HScroll1_Change() {
 
 void frm_vfo_dv1::HScroll2_Change() {
     display.hscroll2 = HScroll2->value();
+    // The figure beside the slider shows what the slider sets (the level
+    // squelch, or the RF gain); the receiver's next reply confirms it.
+    display.sql_level = HScroll2->value();
+    set_svol();
     if (suppress_change == 1) return;
     send_com(Label1[0]->text() == QLatin1String("SQL:") ? QStringLiteral("LQ")
                                                         : QStringLiteral("RG"),

@@ -162,8 +162,8 @@ void frm_vfo_dv1::Form_Load() {
         arrow->hide();
     for (const auto& [i, arrow] : Label7)
         arrow->hide();
+    // The day's sweep CSV is made by the sweep's first entry.
     sweep_log_date = tetra_network::sweep_log_date(panel_now().date());
-    tetra_network::create_sweep_csv(sweep_log_date);
 }
 
 void frm_vfo_dv1::init_combos() {

@@ -62,8 +62,20 @@ const ColumnSetting kColumns[HitLogStore::kCols] = {
     {"Step", 800},  {"IF", 1000},        {"CTCSS", 1000},     {"DCS", 1000},   {"P25", 900},
     {"Code", 650},  {"Hitcount", 800},   {"Status", 1000},    {"Time", 1200},  {"Date", 500}};
 
+// The log lives in the program's own settings folder.
 QString loggrid_ini_path() {
-    return g_appdata_folder + QStringLiteral("/loggrid.ini");
+    return g_settings_folder + QStringLiteral("/loggrid.ini");
+}
+
+// Earlier versions kept the log at the root of the application-data folder;
+// such a file moves to its place the first time the log is loaded, so that
+// no log is lost and nothing stays behind at the root.
+void take_over_former_loggrid_ini() {
+    if (g_appdata_folder.isEmpty() || g_settings_folder.isEmpty()) return;
+    const QString former = g_appdata_folder + QStringLiteral("/loggrid.ini");
+    if (QFile::exists(loggrid_ini_path()) || !QFile::exists(former)) return;
+    QDir().mkpath(g_settings_folder);
+    QFile::rename(former, loggrid_ini_path());
 }
 
 bool is_true(const QString& value) {
@@ -396,7 +408,7 @@ void frm_vfo_log::show_store() {
 }
 
 void frm_vfo_log::append_to_log_file(const QString& line) {
-    if (platform::append_lines(log_file_path, {line})) {
+    if (platform::append_lines(log_file_path, {hit_log_files::csv_line(line)})) {
         failed_log_file_.clear();
         return;
     }
@@ -410,6 +422,7 @@ void frm_vfo_log::append_to_log_file(const QString& line) {
 // --- loggrid.ini --------------------------------------------------------------------------
 
 void frm_vfo_log::open_grid() {
+    take_over_former_loggrid_ini();
     if (!QFile::exists(loggrid_ini_path())) return;
     hit_log_files::read_loggrid_ini(loggrid_ini_path(), log_store);
     show_store();
@@ -417,7 +430,7 @@ void frm_vfo_log::open_grid() {
 
 bool frm_vfo_log::save_grid() {
     // The grid is the store (sorts write back into it).
-    QDir().mkpath(g_appdata_folder);
+    QDir().mkpath(g_settings_folder);
     if (platform::write_lines(loggrid_ini_path(), hit_log_files::loggrid_ini_lines(log_store)))
         return true;
     platform::msgbox(QStringLiteral("Error saving the log to ") + loggrid_ini_path() +

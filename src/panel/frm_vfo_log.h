@@ -162,6 +162,8 @@ private:
     void save_log();
     void save_settings();
     void add_recording(const QString& path);
+    // The recorder without a sound device: stopped, showing "NOAUDIO".
+    void recorder_off_without_device();
 
     bool unloaded_ = false;
     // A log file that could not be written is reported once.

@@ -95,6 +95,12 @@ void frm_vfo_log::maak_paad() {
 
 void frm_vfo_log::Command12_Click() {
     if (Command12->text() == kStart) {
+        // The device first: without one the recorder stays off, and the
+        // message is all the user gets.
+        if (!modWave::ready_to_record()) {
+            if (g_rec_disabled == 1) recorder_off_without_device();
+            return;
+        }
         Image1->show();
         Timer4a->setEnabled(true);
         Command12->setText(kStop);
@@ -130,8 +136,18 @@ void frm_vfo_log::cmdRecord_Click() {
     if (g_rec_disabled == 1) return;
     Timer7->setEnabled(true);
     modWave::open_capture();
-    if (!modWave::set_capture_format()) return;
-    modWave::record_capture();
+    if (modWave::set_capture_format() && modWave::record_capture()) return;
+    // The device went away while the recorder ran.
+    if (g_rec_disabled == 1) recorder_off_without_device();
+}
+
+void frm_vfo_log::recorder_off_without_device() {
+    for (platform::Timer* t : {Timer4a, Timer5, Timer7, Timer12})
+        t->setEnabled(false);
+    Image1->hide();
+    Text7->clear();
+    Label14->setText(QStringLiteral("NOAUDIO"));
+    Command12->setText(kStart);
 }
 
 void frm_vfo_log::Timer12_Timer() {

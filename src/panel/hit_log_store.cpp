@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 
 HitLogStore::HitLogStore() : rows_(kRows) {}
 
@@ -95,7 +96,31 @@ QStringList split_ini_line(const QString& line) {
 void take_line(const QString& line, int row, HitLogStore& store) {
     const QStringList cells = split_ini_line(line);
     for (int c = 0; c < HitLogStore::kCols && c < cells.size(); ++c)
-        store.set_cell(row, c, cells[c]);
+        store.set_cell(row, c, from_spreadsheet_text(cells[c]));
+}
+
+bool starts_a_formula(QChar c) {
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+           c == QLatin1Char('@') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+bool is_plain_number(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return number.match(text).hasMatch();
+}
+
+bool is_dashes(const QString& text) {
+    return !text.isEmpty() && text.count(QLatin1Char('-')) == text.size();
+}
+
+// True when a spreadsheet could take the cell, after any leading
+// apostrophes, for a formula.
+bool needs_guard(const QString& cell) {
+    qsizetype i = 0;
+    while (i < cell.size() && cell[i] == QLatin1Char('\''))
+        ++i;
+    if (i >= cell.size() || !starts_a_formula(cell[i])) return false;
+    return i > 0 || !(is_plain_number(cell) || is_dashes(cell));
 }
 
 QByteArray without_line_end(QByteArray bytes) {
@@ -122,13 +147,37 @@ void read_rows(QIODevice& in, HitLogStore& store) {
 
 } // namespace
 
+QString spreadsheet_text(const QString& cell) {
+    return needs_guard(cell) ? QLatin1Char('\'') + cell : cell;
+}
+
+QString from_spreadsheet_text(const QString& text) {
+    if (text.startsWith(QLatin1Char('\'')) && needs_guard(text.mid(1))) return text.mid(1);
+    return text;
+}
+
+QString csv_field(const QString& cell) {
+    QString text = spreadsheet_text(cell);
+    static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
+    if (!text.contains(special)) return text;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString csv_line(const QString& line) {
+    QStringList fields = line.split(QLatin1Char(','));
+    for (QString& f : fields)
+        f = csv_field(f);
+    return fields.join(QLatin1Char(','));
+}
+
 QStringList loggrid_ini_lines(const HitLogStore& store) {
     QStringList lines;
     lines.reserve(HitLogStore::kRows);
     for (int r = 1; r <= HitLogStore::kRows; ++r) {
         QStringList cells;
         for (const QString& text : store.row(r)) {
-            QString cell = text;
+            QString cell = spreadsheet_text(text);
             cell.replace(QLatin1Char('"'), QLatin1Char('\''));
             cells << QLatin1Char('"') + cell + QLatin1Char('"');
         }
@@ -158,7 +207,7 @@ QStringList saved_log_lines(const HitLogStore& store) {
     for (int r = 1; r <= HitLogStore::kRows; ++r) {
         QString line;
         for (const QString& cell : store.row(r))
-            line += cell + QLatin1Char(',');
+            line += csv_field(cell) + QLatin1Char(',');
         lines << line;
     }
     return lines;

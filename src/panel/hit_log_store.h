@@ -44,8 +44,24 @@ private:
 
 namespace hit_log_files {
 
-// The loggrid.ini lines: 1000 lines of 15 quoted cells. A '"' inside a cell
-// is written as "'" so that the quoting holds.
+// A cell as the log's files hold it, so that a spreadsheet opening them shows
+// the text and runs nothing: a cell a spreadsheet would take for a formula
+// ("=", "+", "-", "@", a tab or a carriage return first) gets a leading
+// apostrophe. A number keeps its sign and stays a number, and a cell of
+// dashes alone (the display's "no value") stays as it is. A cell whose
+// leading apostrophes come before such a character gets one more, so that
+// reading back gives every cell as it was.
+QString spreadsheet_text(const QString& cell);
+// The cell that spreadsheet_text gave `text` for.
+QString from_spreadsheet_text(const QString& text);
+// One field of the CSV files: spreadsheet_text, in quotes (inner quotes
+// doubled) when it holds a comma, a quote or a line end.
+QString csv_field(const QString& cell);
+// A log line (comma-separated cells) as the appended log file takes it.
+QString csv_line(const QString& line);
+
+// The loggrid.ini lines: 1000 lines of 15 quoted cells (spreadsheet_text).
+// A '"' inside a cell is written as "'" so that the quoting holds.
 QStringList loggrid_ini_lines(const HitLogStore& store);
 // Reads loggrid.ini into the store, row by row from row 1, as far as the file
 // goes: a missing file loads nothing; a short file leaves the remaining rows
@@ -55,7 +71,8 @@ bool read_loggrid_ini(const QString& path, HitLogStore& store);
 // The same over text already read (the fuzz target's way in).
 void read_loggrid_text(const QByteArray& bytes, HitLogStore& store);
 
-// "Save Log": the header and 1000 lines, every cell followed by a comma.
+// "Save Log": the header and 1000 lines, every cell (csv_field) followed by a
+// comma.
 QStringList saved_log_lines(const HitLogStore& store);
 
 } // namespace hit_log_files

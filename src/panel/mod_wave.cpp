@@ -15,6 +15,9 @@ namespace modWave {
 
 namespace {
 
+const QString kNoDeviceMessage =
+    QStringLiteral("No recording audio device available, recording disabled");
+
 std::unique_ptr<platform::AudioCapture>& device() {
     static std::unique_ptr<platform::AudioCapture> capture;
     return capture;
@@ -59,11 +62,22 @@ bool set_capture_format() {
         return false;
     }
     if (!device()->available()) {
-        platform::msgbox(QStringLiteral("No recording audio device available, recording disabled"));
+        // Disabled before the box shows: the capture timers run on behind a
+        // modal box and must find the recorder off, not ask again.
         g_rec_disabled = 1;
+        platform::msgbox(kNoDeviceMessage);
         return false;
     }
     return true;
+}
+
+bool ready_to_record() {
+    if (g_rec_disabled == 1) {
+        platform::msgbox(kNoDeviceMessage);
+        return false;
+    }
+    open_capture();
+    return set_capture_format();
 }
 
 bool record_capture() {

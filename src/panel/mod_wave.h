@@ -24,6 +24,9 @@ void open_capture();
 // Sets the format; false (and the recorder disabled) when there is no input
 // device.
 bool set_capture_format();
+// Opens a capture and sets its format: false, with the device's message,
+// when nothing can be recorded (once disabled, the message alone).
+bool ready_to_record();
 // Starts recording; false (and the recorder disabled) when it cannot.
 bool record_capture();
 void stop_capture();

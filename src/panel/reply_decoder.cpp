@@ -299,6 +299,24 @@ void decode_network(PanelDisplay& d, const QString& reply, DecodeEffects& fx) {
     fx.network = true;
 }
 
+// The level squelch, "LQ" and its level: the figure beside the SQL slider
+// shows it, and the slider follows it from 0. Another form of reply (some
+// receivers answer this query with the notch, "LSn") leaves both as they
+// are, and so does the RF-gain state, in which the slider sets the gain.
+void decode_level_squelch(PanelDisplay& d, const QString& reply, DecodeEffects& fx) {
+    const QString first_digit = mid(reply, 3, 1);
+    if (!reply.startsWith(QLatin1String("LQ")) || first_digit.isEmpty() ||
+        !first_digit[0].isDigit())
+        return;
+    if (d.squelch_caption != QLatin1String("SQL:")) return;
+    d.sql_level = rounded(platform::val(mid(reply, 3, 2)));
+    if (d.hscroll2 == 0 && d.sql_level != d.hscroll2 && d.sql_level >= 0 && d.sql_level <= 99) {
+        d.hscroll2 = d.sql_level;
+        fx.hscroll2 = true;
+    }
+    fx.squelch_bar = true;
+}
+
 } // namespace
 
 double round_half_even(double v) {
@@ -356,16 +374,16 @@ DecodeEffects decode_reply(PanelDisplay& d, int state, const QString& reply) {
     case 4:
         decode_if(d, reply);
         break;
-    case 6: {
-        d.sql_level = rounded(platform::val(mid(reply, 3, 2)));
-        if (d.hscroll2 == 0 && d.sql_level != d.hscroll2 && d.sql_level >= 0 && d.sql_level <= 99) {
-            d.hscroll2 = d.sql_level;
-            fx.hscroll2 = true;
-        }
-        set_text5(d, 6, reply + QStringLiteral(" - ") + QString::number(d.sql_level));
-        fx.squelch_bar = true;
+    case 6:
+        // The noise squelch is shown only: the SQL slider sets the level
+        // squelch, whose reply comes next.
+        set_text5(d, 6,
+                  reply + QStringLiteral(" - ") +
+                      QString::number(rounded(platform::val(mid(reply, 3, 2)))));
         break;
-    }
+    case 7:
+        decode_level_squelch(d, reply, fx);
+        break;
     case 8:
         d.lbl_vq.clear();
         if (has(reply, "VQ0")) d.set_green(B::vsq_click, 0, false);

@@ -54,12 +54,14 @@ QString sweep_csv_path(const QString& log_date) {
     return data_file(QStringLiteral("tetra_sweep_log_") + log_date + QStringLiteral(".csv"));
 }
 
-void create_sweep_csv(const QString& log_date) {
+void append_sweep_csv(const QString& log_date, const QString& line) {
     const QString path = sweep_csv_path(log_date);
-    if (QFile::exists(path)) return;
-    platform::append_lines(
-        path, {QStringLiteral(
-                  "Frequency,MCC,MNC,ColorCode,MainCarrier_Hz,Time,Date,Location1,Location2,GPS")});
+    QStringList lines;
+    if (!QFile::exists(path))
+        lines << QStringLiteral(
+            "Frequency,MCC,MNC,ColorCode,MainCarrier_Hz,Time,Date,Location1,Location2,GPS");
+    lines << line;
+    platform::append_lines(path, lines);
 }
 
 bool log_network(const PanelDisplay& d, const QString& location, bool log_ticked, bool sweeping,
@@ -84,10 +86,9 @@ bool log_network(const PanelDisplay& d, const QString& location, bool log_ticked
              QStringLiteral("Freq:") + mhz_text(d.freq_10hz), QStringLiteral("MCC:") + d.mcc,
              QStringLiteral("MNC:") + d.mnc, QStringLiteral("ColourCode:") + d.colour_code,
              QStringLiteral("MainCarrier:") + d.main_carrier, QStringLiteral(" ")});
-        platform::append_lines(sweep_csv_path(log_date),
-                               {QStringList{mhz_text(d.freq_10hz), d.mcc, d.mnc, d.colour_code,
-                                            d.main_carrier, time, date}
-                                    .join(QLatin1Char(','))});
+        append_sweep_csv(log_date, QStringList{mhz_text(d.freq_10hz), d.mcc, d.mnc,
+                                               d.colour_code, d.main_carrier, time, date}
+                                       .join(QLatin1Char(',')));
     }
     last_record = record;
     return changed;

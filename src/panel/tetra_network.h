@@ -22,8 +22,9 @@ QString short_time(const QTime& time);
 QString sweep_log_date(const QDate& date);
 // The daily sweep CSV of that date part, in the data folder.
 QString sweep_csv_path(const QString& log_date);
-// Creates the day's sweep CSV holding its header when it is not there yet.
-void create_sweep_csv(const QString& log_date);
+// Appends one line to the day's sweep CSV; the day's first line creates the
+// file with its header, so that no day has an empty sweep CSV.
+void append_sweep_csv(const QString& log_date, const QString& line);
 
 // Appends a changed network record to the logs: the Tetra log and raw-data
 // log while `log_ticked`, the sweep log and the sweep CSV while `sweeping`.

@@ -52,7 +52,8 @@ TEST_F(PanelEntryTest, ClosingTheProgramWithThePanelUpSavesTheHitLog) {
     logger->addlijn(hit, 0);
     form->Form_Unload();
     EXPECT_EQ(frm_vfo_log::loaded(), nullptr);
-    QFile ini(g_appdata_folder + "/loggrid.ini");
+    EXPECT_FALSE(QFile::exists(g_appdata_folder + "/loggrid.ini")) << "not at the folder's root";
+    QFile ini(g_settings_folder + "/loggrid.ini");
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readLine().startsWith("\"Log\",\"0145.50000\",\"Tag\",\"40\""));
 }

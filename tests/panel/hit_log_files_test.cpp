@@ -82,6 +82,54 @@ TEST(HitLogFiles, SavedLogHasTheHeaderAndACommaAfterEachCell) {
     EXPECT_EQ(lines[1000], QString(15, ','));
 }
 
+// Cells a spreadsheet could take for a formula are written as text; numbers
+// stay numbers; reading gives back every cell as it was.
+TEST(HitLogFiles, FormulaLikeCellsAreTextAndReadBackAsTheyWere) {
+    const struct {
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"=HYPERLINK(x)", "'=HYPERLINK(x)"},
+        {"+1+cmd", "'+1+cmd"},
+        {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tX", "'\tX"},
+        {"'=x", "''=x"},
+        {"''@x", "'''@x"},
+        {"-10", "-10"},
+        {"+5", "+5"},
+        {"-0.5", "-0.5"},
+        {"-.5", "-.5"},
+        {"---", "---"},
+        {"-", "-"},
+        {"--1", "'--1"},
+        {"'Twas", "'Twas"},
+        {"'", "'"},
+        {"0145.50000", "0145.50000"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(hit_log_files::spreadsheet_text(c.cell), c.written);
+        EXPECT_EQ(hit_log_files::from_spreadsheet_text(c.written), c.cell);
+    }
+    EXPECT_EQ(hit_log_files::csv_field("=A\"1\""), "\"'=A\"\"1\"\"\"");
+    EXPECT_EQ(hit_log_files::csv_field("a,b"), "\"a,b\"");
+    EXPECT_EQ(hit_log_files::csv_line("Log,=1+1,-10,,x"), "Log,'=1+1,-10,,x");
+
+    // Through loggrid.ini and back.
+    HitLogStore s;
+    for (int c = 0; c < HitLogStore::kCols; ++c)
+        s.set_cell(1, c, cases[c].cell);
+    QTemporaryDir dir;
+    const QString path =
+        write_file(dir, hit_log_files::loggrid_ini_lines(s).join("\r\n").toLatin1() + "\r\n");
+    HitLogStore back;
+    ASSERT_TRUE(hit_log_files::read_loggrid_ini(path, back));
+    for (int c = 0; c < HitLogStore::kCols; ++c)
+        EXPECT_EQ(back.cell(1, c), s.cell(1, c)) << c;
+}
+
 TEST(HitLogFiles, DamagedFilesGiveWhatCouldBeRead) {
     struct Bad {
         const char* name;

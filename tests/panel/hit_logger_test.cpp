@@ -24,7 +24,7 @@ using testing_support::ScriptedDialogs;
 namespace {
 
 QString loggrid_ini() {
-    return g_appdata_folder + "/loggrid.ini";
+    return g_settings_folder + "/loggrid.ini";
 }
 
 QByteArray file_bytes(const QString& path) {
@@ -152,6 +152,7 @@ TEST_F(LoggerTest, LoggridIniIsWrittenAtUnloadAndReadAtTheNextLoad) {
     w->addlijn(b, -1);
     close_panel();
     frm_vfo_log::unload_window();
+    EXPECT_FALSE(QFile::exists(g_appdata_folder + "/loggrid.ini")) << "not at the folder's root";
     const QByteArray ini = file_bytes(loggrid_ini());
     const QList<QByteArray> lines = ini.split('\n');
     ASSERT_EQ(lines.size(), 1001);
@@ -169,6 +170,31 @@ TEST_F(LoggerTest, LoggridIniIsWrittenAtUnloadAndReadAtTheNextLoad) {
     QString repeat = log_line("0145.50000", "VFO A");
     again->addlijn(repeat, 0);
     EXPECT_EQ(again->loggrid->TextMatrix(1, 11), "2");
+}
+
+// A log that an earlier version left at the root of the application-data
+// folder is the log the logger opens with, and it moves to its own place.
+TEST_F(LoggerTest, ALogAtTheFormerPlaceMovesToTheProgramsFolder) {
+    close_panel();
+    frm_vfo_log::unload_window();
+    QFile::remove(loggrid_ini()); // as after an update: the log at its former place only
+    const QString former = g_appdata_folder + "/loggrid.ini";
+    {
+        QFile f(former);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"Log\",\"0145.50000\",\"Tag\",\"40\",\"FM\",\"12.5k\",\"15k\",\"\",\"\",\"\","
+                "\"---\",\"3\",\"VFO A\",\"22:05:09\",\"12-12-2026\"\r\n");
+    }
+    open_panel();
+    frm_vfo_log* w = logger();
+    w->show();
+    EXPECT_EQ(w->loggrid->TextMatrix(1, 1), "0145.50000");
+    EXPECT_EQ(w->loggrid->TextMatrix(1, 11), "3");
+    EXPECT_FALSE(QFile::exists(former));
+    close_panel();
+    frm_vfo_log::unload_window();
+    EXPECT_FALSE(QFile::exists(former));
+    EXPECT_TRUE(file_bytes(loggrid_ini()).startsWith("\"Log\",\"0145.50000\",\"Tag\""));
 }
 
 TEST_F(LoggerTest, SaveLogAppendClearAndDelete) {
@@ -231,6 +257,67 @@ TEST_F(LoggerTest, SaveLogAppendClearAndDelete) {
         QTest::mouseClick(w->Command8[1], Qt::LeftButton);
     }
     EXPECT_FALSE(QFile::exists(append_to));
+}
+
+// Receiver texts that a spreadsheet would run as formulas reach the log's
+// CSV files as text (a leading apostrophe, the field quoted where it holds
+// quotes), and the logger reads its own file back to the original text.
+TEST_F(LoggerTest, FormulaLikeTagsAreWrittenAsTextAndReadBackAsTheyWere) {
+    frm_vfo_log* w = logger();
+    w->show();
+    const QString append_to = home() + "/data/hits.csv";
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(append_to);
+        QTest::mouseClick(w->Command8[0], Qt::LeftButton);
+    }
+    QTest::mouseClick(w->Check1, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(w->Check1->isChecked());
+    const QString link = "=HYPERLINK(\"http://x.example/a\",\"Open\")";
+    const QString dde = "@SUM(1+1)*cmd|' /C calc'!A0";
+    start_link();
+    live->update([&](auto& s) { s.tag = link; });
+    busy_on("0145.50000", "MR0102");
+    ASSERT_TRUE(wait_for_log("0145.50000", "1"));
+    quiet();
+    live->update([&](auto& s) { s.tag = dde; });
+    busy_on("0146.00000", "MR0103");
+    ASSERT_TRUE(wait_for_log("0146.00000", "1"));
+    const std::vector<int> rows = log_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    // A comma of a receiver text is ";" in the log.
+    const QString shown_link = "=HYPERLINK(\"http://x.example/a\";\"Open\")";
+    EXPECT_EQ(w->loggrid->TextMatrix(rows[1], 2), shown_link);
+    EXPECT_EQ(w->loggrid->TextMatrix(rows[0], 2), dde);
+
+    const QByteArray link_field = "\"'=HYPERLINK(\"\"http://x.example/a\"\";\"\"Open\"\")\"";
+    const QByteArray dde_field = "'@SUM(1+1)*cmd|' /C calc'!A0";
+    const QByteArray appended = file_bytes(append_to);
+    EXPECT_TRUE(appended.contains(",0145.50000," + link_field + ",")) << appended.constData();
+    EXPECT_TRUE(appended.contains(",0146.00000," + dde_field + ",")) << appended.constData();
+    for (const QByteArray& line : appended.split('\n'))
+        EXPECT_FALSE(line.contains(",=") || line.contains(",@")) << line.constData();
+
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(home() + "/data/saved.csv");
+        QTest::mouseClick(w->Command2[0], Qt::LeftButton);
+    }
+    const QList<QByteArray> saved = file_bytes(home() + "/data/saved.csv").split('\n');
+    ASSERT_GT(saved.size(), rows[1]);
+    EXPECT_TRUE(saved[rows[0]].startsWith("Log,0146.00000," + dde_field + ","))
+        << saved[rows[0]].constData();
+    EXPECT_TRUE(saved[rows[1]].startsWith("Log,0145.50000," + link_field + ","))
+        << saved[rows[1]].constData();
+
+    // Through loggrid.ini to the next load: the text as it was.
+    close_panel();
+    frm_vfo_log::unload_window();
+    EXPECT_TRUE(file_bytes(loggrid_ini()).contains("\"'@SUM(1+1)*cmd|' /C calc'!A0\""));
+    frm_vfo_log* again = frm_vfo_log::instance();
+    EXPECT_EQ(again->loggrid->TextMatrix(rows[0], 2), dde);
+    EXPECT_EQ(again->loggrid->TextMatrix(rows[1], 2), "=HYPERLINK('http://x.example/a';'Open')")
+        << "loggrid.ini keeps a quote as an apostrophe";
 }
 
 TEST_F(LoggerTest, AFullDiskIsReportedAndLeavesTheFilesWhole) {

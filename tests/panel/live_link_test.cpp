@@ -268,6 +268,31 @@ TEST_F(LiveLinkTest, TheDecoderSettingASliderOrComboSendsNothing) {
             << s.toStdString();
 }
 
+// The figure beside the SQL slider shows the level squelch, which the
+// slider's arrows set, not the noise squelch.
+TEST_F(LiveLinkTest, TheSqlFigureShowsTheLevelSquelchTheArrowsSet) {
+    live->update([](auto& s) {
+        s.squelch = 0;
+        s.noise_squelch = 30;
+    });
+    start_link();
+    ASSERT_TRUE(wait_for_queries(33));
+    EXPECT_EQ(panel->Label3[8]->text(), "0");
+    QScrollBar* bar = panel->HScroll2;
+    ASSERT_TRUE(bar->isVisible());
+    const QPoint right_arrow(bar->width() - 2, bar->height() / 2);
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, right_arrow);
+        ASSERT_TRUE(wait_for_command(QStringLiteral("LQ%1").arg(level)));
+        EXPECT_EQ(panel->Label3[8]->text(), QString::number(level));
+        // The receiver's reply in the next pass shows the same.
+        ASSERT_TRUE(wait_for_queries(33));
+        EXPECT_EQ(panel->Label3[8]->text(), QString::number(level));
+    }
+    EXPECT_EQ(find("NQ1"), -1);
+}
+
 TEST_F(LiveLinkTest, WheelTunesByTheChosenDigitInVfoStates) {
     start_link();
     ASSERT_TRUE(wait_for_queries(33));
@@ -360,6 +385,35 @@ TEST_F(LiveLinkTest, TetraSweepStepsUpAndWraps) {
     QTest::mouseClick(panel->Command1, Qt::LeftButton); // Stop stops the sweep
     EXPECT_EQ(panel->tetra_click[11]->Caption(), "Tetra Sweep");
     EXPECT_FALSE(panel->Timer10->Enabled());
+}
+
+// The day's sweep CSV comes with the sweep's first entry: opening the panel
+// and starting the link make no empty file.
+TEST_F(LiveLinkTest, TheSweepCsvIsMadeWithItsFirstEntry) {
+    live->update([](auto& s) {
+        s.tetra = QStringLiteral("`TRN ") + QString(23, QLatin1Char('0')) + QLatin1Char('1') +
+                  QString(22, QLatin1Char('0')); // network data valid
+    });
+    const QString csv = g_data_folder + "/tetra_sweep_log_" + panel->sweep_log_date + ".csv";
+    start_link();
+    ASSERT_TRUE(wait_for_queries(33));
+    EXPECT_FALSE(QFile::exists(csv));
+
+    panel->Text10->setText("390.0000");
+    panel->Text11->setText("390.0125");
+    QTest::mouseClick(panel->tetra_click[11], Qt::LeftButton);
+    QStringList lines;
+    ASSERT_TRUE(testing_support::wait_for(
+        [&] {
+            lines.clear();
+            return platform::read_lines(csv, lines) && lines.size() >= 2;
+        },
+        30000));
+    EXPECT_EQ(lines[0],
+              "Frequency,MCC,MNC,ColorCode,MainCarrier_Hz,Time,Date,Location1,Location2,GPS");
+    EXPECT_TRUE(lines[1].startsWith("390")) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].count(','), 6);
+    QTest::mouseClick(panel->tetra_click[11], Qt::LeftButton); // Sweep Stop
 }
 
 // Start empties the hit-log producer's line and its "Log" and digital-mode

@@ -46,8 +46,9 @@ TEST_F(PanelTest, FirstStartTakesTheDefaults) {
     EXPECT_FALSE(panel->Picture9[8]->isVisible());
     EXPECT_FALSE(panel->Label6[0]->isVisible());
     EXPECT_NEAR(panel->smeter->needle_degrees(), 30.0, 0.01);
-    EXPECT_TRUE(
-        QFile::exists(g_data_folder + "/tetra_sweep_log_" + panel->sweep_log_date + ".csv"));
+    EXPECT_FALSE(
+        QFile::exists(g_data_folder + "/tetra_sweep_log_" + panel->sweep_log_date + ".csv"))
+        << "no sweep, no sweep log";
     close_panel();
     EXPECT_EQ(g_vc_panel_open, 0);
 }
@@ -167,7 +168,7 @@ TEST_F(PanelTest, Screenshot) {
     PanelDisplay& d = panel->display;
     panel_decoder::decode_reply(d, 1, "RX VFA RF0145.50000 ST012.50 LM042 MD0F0 TTRepeater\r\n");
     panel_decoder::decode_reply(d, 0, "AG35\r\n");
-    panel_decoder::decode_reply(d, 6, "NQ20\r\n");
+    panel_decoder::decode_reply(d, 7, "LQ20\r\n");
     panel_decoder::refresh_display(d);
     panel->set_qvol();
     panel->set_svol();

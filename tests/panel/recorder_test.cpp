@@ -217,21 +217,42 @@ TEST_F(RecorderTest, AutoStartAndTheRecorderSettings) {
     EXPECT_EQ(basRegistry::get_setting("VC_option6", "x", "recorder"), "0");
 }
 
-TEST_F(RecorderTest, NoInputDeviceSaysSoOnceThenShowsNoAudio) {
+// Without a sound input the recorder stays off: one message however long the
+// user takes to read it (the capture cycle is 3.5 s), nothing shows "REC",
+// and nothing runs on behind the box.
+TEST_F(RecorderTest, NoInputDeviceSaysSoOnceAndTheRecorderStaysOff) {
     input.reset();
     input = std::make_unique<FakeAudioInput>(false);
-    ScriptedDialogs dialogs;
-    dialogs.expect_message("No recording audio device available, recording disabled");
-    start_recorder();
-    ASSERT_TRUE(
-        testing_support::wait_for([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
-    QTest::qWait(platform::scaled_ms(4000));
+    frm_vfo_log* w = logger();
+    frm_vfo_log::show_tab(2);
     panel_busy(true);
-    QTest::qWait(platform::scaled_ms(500));
-    EXPECT_EQ(logger()->Label14->text(), "NOAUDIO");
-    QTest::mouseClick(logger()->Command12, Qt::LeftButton);
-    EXPECT_TRUE(recordings().isEmpty());
+    const QString no_device = "No recording audio device available, recording disabled";
+    ScriptedDialogs dialogs;
+    platform::DialogAnswer ok;
+    ok.code = platform::kAnswerOk;
+    ok.accepted = true;
+    dialogs.expect(ScriptedDialogs::Kind::Message, no_device, ok, [](QWidget*) {
+        QTest::qWait(platform::scaled_ms(8000)); // the user reads the box
+        return platform::kAnswerOk;
+    });
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
     EXPECT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(w->Command12->text(), "Start Recorder");
+    EXPECT_TRUE(w->Image1->isHidden());
+    EXPECT_EQ(w->Label14->text(), "NOAUDIO");
+
+    QTest::qWait(platform::scaled_ms(4000));
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(w->Image1->isHidden());
+    EXPECT_EQ(w->Command12->text(), "Start Recorder");
+
+    // A further press says why, once, and the recorder stays off.
+    dialogs.expect_message(no_device);
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(w->Command12->text(), "Start Recorder");
+    EXPECT_TRUE(w->Image1->isHidden());
+    EXPECT_TRUE(recordings().isEmpty());
 }
 
 TEST_F(RecorderTest, TheRealDeviceWithoutAnInputIsDisabledToo) {
@@ -240,9 +261,10 @@ TEST_F(RecorderTest, TheRealDeviceWithoutAnInputIsDisabledToo) {
     EXPECT_FALSE(platform::make_audio_capture()->available());
     ScriptedDialogs dialogs;
     dialogs.expect_message("No recording audio device available, recording disabled");
-    start_recorder();
-    ASSERT_TRUE(
-        testing_support::wait_for([&] { return logger()->Label14->text() == "NOAUDIO"; }, 5000));
+    frm_vfo_log::show_tab(2);
+    QTest::mouseClick(logger()->Command12, Qt::LeftButton);
+    EXPECT_EQ(logger()->Command12->text(), "Start Recorder");
+    EXPECT_EQ(logger()->Label14->text(), "NOAUDIO");
     EXPECT_EQ(g_rec_disabled, 1);
 }
 

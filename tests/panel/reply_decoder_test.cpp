@@ -117,10 +117,22 @@ TEST_F(ReplyDecoder, OneRowPerState) {
              EXPECT_EQ(d.lbl_if, "15 kHz");
              EXPECT_EQ(d.marked(B::if_clcik), 3);
          }},
-        {"NQ sets the squelch", 6, "NQ12",
+        {"NQ, the noise squelch, is shown only", 6, "NQ12",
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.sql_level, 0);
+             EXPECT_EQ(d.hscroll2, 0);
+             EXPECT_EQ(d.text5[6], crlf("NQ12") + " - 12");
+         }},
+        {"LQ, the level squelch the slider sets, is the figure", 7, "LQ12",
          [](const PanelDisplay& d) {
              EXPECT_EQ(d.sql_level, 12);
-             EXPECT_EQ(d.text5[6], crlf("NQ12") + " - 12");
+             EXPECT_EQ(d.hscroll2, 12);
+             EXPECT_EQ(d.text5[7], crlf("LQ12"));
+         }},
+        {"LQ answered with the notch leaves the figure", 7, "LS1",
+         [](const PanelDisplay& d) {
+             EXPECT_EQ(d.sql_level, 12);
+             EXPECT_EQ(d.text5[7], crlf("LS1"));
          }},
         {"VQ on", 8, "VQ1",
          [](const PanelDisplay& d) {
@@ -194,6 +206,17 @@ TEST_F(ReplyDecoder, OneRowPerState) {
         decode_reply(d, row.state, crlf(row.reply));
         row.check(d);
     }
+}
+
+// In the RF-gain state the slider sets the gain, so the level squelch does
+// not take its figure; back in a squelch state it does again.
+TEST_F(ReplyDecoder, TheLevelSquelchIsTheFigureOnlyWhileTheSliderSetsIt) {
+    decode_reply(d, 13, crlf("AC3"));
+    decode_reply(d, 7, crlf("LQ12"));
+    EXPECT_EQ(d.sql_level, 0);
+    decode_reply(d, 13, crlf("AC0"));
+    decode_reply(d, 7, crlf("LQ12"));
+    EXPECT_EQ(d.sql_level, 12);
 }
 
 TEST_F(ReplyDecoder, IfAndSlotsFollowTheMode) {
@@ -381,7 +404,7 @@ QStringList fields_of_state(int state) {
         return {"lbl_sq", "green_sq"};
     case 4:
         return {"lbl_if", "green_if"};
-    case 6:
+    case 7:
         return {"sql_level", "hscroll2"};
     case 8:
         return {"lbl_vq", "green_vsq"};
@@ -432,6 +455,7 @@ TEST_F(ReplyDecoder, BadRepliesChangeOnlyMatchingFields) {
         {3, "SQ1"},
         {4, "IF2"},
         {6, "NQ20"},
+        {7, "LQ20"},
         {8, "VQ1"},
         {9, "CI1"},
         {10, "CN0503"},

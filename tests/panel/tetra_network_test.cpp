@@ -39,7 +39,6 @@ protected:
 
 TEST_F(TetraNetwork, RecordIsLoggedOncePerChange) {
     const QString date = tetra_network::sweep_log_date(now.date());
-    tetra_network::create_sweep_csv(date);
     QString last;
     EXPECT_TRUE(tetra_network::log_network(d, "Home", true, true, last, date, now));
     EXPECT_FALSE(tetra_network::log_network(d, "Home", true, true, last, date, now));
@@ -77,7 +76,8 @@ TEST_F(TetraNetwork, SweepCsvNameHoldsOnlyFileNameCharacters) {
     const QString date = tetra_network::sweep_log_date(now.date());
     for (QChar c : date)
         EXPECT_FALSE(QString("-/\\: ").contains(c)) << date.toStdString();
-    tetra_network::create_sweep_csv(date);
+    QString last;
+    tetra_network::log_network(d, "Home", false, true, last, date, now);
     EXPECT_TRUE(QFile::exists(tetra_network::sweep_csv_path(date)));
 }
 

@@ -91,7 +91,8 @@ QString LiveReceiver::answer(const QString& q) const {
                  QStringLiteral("%1").arg(s.signal, 3, 10, QLatin1Char('0')), s.tag);
     if (q == QLatin1String("LM"))
         return QStringLiteral("LM%1%2").arg(s.signal, 3, 10, QLatin1Char('0')).arg(s.busy ? 1 : 0);
-    if (q == QLatin1String("NQ") || q == QLatin1String("LQ")) return q + two(s.squelch);
+    if (q == QLatin1String("LQ")) return q + two(s.squelch);
+    if (q == QLatin1String("NQ")) return q + two(s.noise_squelch);
     if (q == QLatin1String("AG")) return q + two(s.volume);
     if (q == QLatin1String("CN")) return q + two(s.ctcss_set) + two(s.ctcss_found);
     if (q == QLatin1String("DS")) return q + s.dcs + QStringLiteral("000");
@@ -129,9 +130,10 @@ void LiveReceiver::apply(const QString& t) {
         s.vfo = t;
     } else if (t.startsWith(QLatin1String("AG")) && t.size() > 2) {
         s.volume = number(2);
-    } else if ((t.startsWith(QLatin1String("LQ")) || t.startsWith(QLatin1String("NQ"))) &&
-               t.size() > 2) {
+    } else if (t.startsWith(QLatin1String("LQ")) && t.size() > 2) {
         s.squelch = number(2);
+    } else if (t.startsWith(QLatin1String("NQ")) && t.size() > 2) {
+        s.noise_squelch = number(2);
     } else if (t.startsWith(QLatin1String("CN")) && t.size() == 4) {
         s.ctcss_set = number(2);
     } else if (t.startsWith(QLatin1String("DS")) && t.size() > 2) {

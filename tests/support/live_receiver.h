@@ -41,7 +41,8 @@ public:
         int signal = 125; // the meter text: 125 none .. 000 full
         bool busy = false;
         int volume = 30;
-        int squelch = 10;
+        int squelch = 10;       // the level squelch, "LQ"
+        int noise_squelch = 10; // "NQ"
         // One-digit settings by code: "SQ", "IF", "NR", "VQ", "CI", "DI", "AC",
         // "LS", "PO", "CM", "OT", "AT", "TS" ...
         std::map<QString, int> digits;
