@@ -62,8 +62,10 @@ const ColumnSetting kColumns[HitLogStore::kCols] = {
     {"Step", 800},  {"IF", 1000},        {"CTCSS", 1000},     {"DCS", 1000},   {"P25", 900},
     {"Code", 650},  {"Hitcount", 800},   {"Status", 1000},    {"Time", 1200},  {"Date", 500}};
 
-// The log lives in the program's own settings folder.
+// The log lives in the program's own settings folder; "" while that folder
+// has not been worked out, so that the log is never kept at a made-up place.
 QString loggrid_ini_path() {
+    if (g_settings_folder.isEmpty()) return QString();
     return g_settings_folder + QStringLiteral("/loggrid.ini");
 }
 
@@ -423,13 +425,14 @@ void frm_vfo_log::append_to_log_file(const QString& line) {
 
 void frm_vfo_log::open_grid() {
     take_over_former_loggrid_ini();
-    if (!QFile::exists(loggrid_ini_path())) return;
+    if (loggrid_ini_path().isEmpty() || !QFile::exists(loggrid_ini_path())) return;
     hit_log_files::read_loggrid_ini(loggrid_ini_path(), log_store);
     show_store();
 }
 
 bool frm_vfo_log::save_grid() {
     // The grid is the store (sorts write back into it).
+    if (loggrid_ini_path().isEmpty()) return true;
     QDir().mkpath(g_settings_folder);
     if (platform::write_lines(loggrid_ini_path(), hit_log_files::loggrid_ini_lines(log_store)))
         return true;
@@ -465,7 +468,7 @@ void frm_vfo_log::Command2_Click(int index) {
             return;
         clear_store();
         show_store();
-        QFile::remove(loggrid_ini_path());
+        if (!loggrid_ini_path().isEmpty()) QFile::remove(loggrid_ini_path());
         break;
     case 2: {
         g_directory_account.user = radioref::get_setting(QStringLiteral("user"), QString());

@@ -5,13 +5,29 @@
 
 #include <QAction>
 #include <QFile>
+#include <QTemporaryDir>
+#include <utility>
 
 class PanelEntryTest : public MainWindowTest {
 protected:
+    // The hit logger keeps its file in the settings folder: one of the test's own.
+    void SetUp() override {
+        ASSERT_TRUE(folders_.isValid());
+        saved_ = {g_appdata_folder, g_settings_folder};
+        g_appdata_folder = folders_.path();
+        g_settings_folder = folders_.path() + QStringLiteral("/tarvik/Velk DV1");
+        MainWindowTest::SetUp();
+    }
     void TearDown() override {
         form->unload_panel_windows();
         MainWindowTest::TearDown();
+        g_appdata_folder = saved_.first;
+        g_settings_folder = saved_.second;
     }
+
+private:
+    QTemporaryDir folders_;
+    std::pair<QString, QString> saved_;
 };
 
 TEST_F(PanelEntryTest, ScannerVirtualControlShowsThePanelThatIsUp) {

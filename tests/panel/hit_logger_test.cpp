@@ -37,6 +37,20 @@ QString log_line(const QString& freq, const QString& status, const QString& sign
            status + ",22:05:09,12-12-2026";
 }
 
+// Shows the logger, chooses the appended log file with "..." and ticks
+// "Log/Append To CSV File:".
+void append_hits_to(frm_vfo_log* w, const QString& path) {
+    w->show();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(path);
+        QTest::mouseClick(w->Command8[0], Qt::LeftButton);
+    }
+    EXPECT_EQ(w->Label10->text(), path);
+    QTest::mouseClick(w->Check1, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(w->Check1->isChecked());
+}
+
 } // namespace
 
 // --- the producer against the simulated receiver -----------------------------------------
@@ -199,16 +213,8 @@ TEST_F(LoggerTest, ALogAtTheFormerPlaceMovesToTheProgramsFolder) {
 
 TEST_F(LoggerTest, SaveLogAppendClearAndDelete) {
     frm_vfo_log* w = logger();
-    w->show();
     const QString append_to = home() + "/data/hits.csv";
-    {
-        ScriptedDialogs dialogs;
-        dialogs.expect_save_file(append_to);
-        QTest::mouseClick(w->Command8[0], Qt::LeftButton);
-    }
-    EXPECT_EQ(w->Label10->text(), append_to);
-    QTest::mouseClick(w->Check1, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(w->Check1->isChecked());
+    ASSERT_NO_FATAL_FAILURE(append_hits_to(w, append_to));
     QString first = log_line("0145.50000", "VFO A");
     QString second = log_line("0145.50000", "VFO A");
     w->addlijn(first, 0);
@@ -264,15 +270,8 @@ TEST_F(LoggerTest, SaveLogAppendClearAndDelete) {
 // quotes), and the logger reads its own file back to the original text.
 TEST_F(LoggerTest, FormulaLikeTagsAreWrittenAsTextAndReadBackAsTheyWere) {
     frm_vfo_log* w = logger();
-    w->show();
     const QString append_to = home() + "/data/hits.csv";
-    {
-        ScriptedDialogs dialogs;
-        dialogs.expect_save_file(append_to);
-        QTest::mouseClick(w->Command8[0], Qt::LeftButton);
-    }
-    QTest::mouseClick(w->Check1, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(w->Check1->isChecked());
+    ASSERT_NO_FATAL_FAILURE(append_hits_to(w, append_to));
     const QString link = "=HYPERLINK(\"http://x.example/a\",\"Open\")";
     const QString dde = "@SUM(1+1)*cmd|' /C calc'!A0";
     start_link();
