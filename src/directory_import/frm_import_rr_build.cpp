@@ -343,11 +343,11 @@ void FrmImportRR::build_tab_pages() {
     };
     // "Reset" leads the second row: the conventional view shows it alone,
     // with the unsupported-mode mark after it.
-    const Btn buttons[] = {
-        {0, 0, "Select All", 870},   {1, 0, "Unselect All", 1080}, {4, 0, "Expand", 720},
-        {5, 0, "Collapse", 810},     {9, 0, "Sel. All Sup.", 1080}, {8, 1, "Reset", 600},
-        {2, 1, "Select All", 870},   {3, 1, "Unselect All", 1080}, {6, 1, "Exp.", 480},
-        {7, 1, "Coll.", 480}};
+    const Btn buttons[] = {{0, 0, "Select All", 870},     {1, 0, "Unselect All", 1080},
+                           {4, 0, "Expand", 720},         {5, 0, "Collapse", 810},
+                           {9, 0, "Sel. All Sup.", 1080}, {8, 1, "Reset", 600},
+                           {2, 1, "Select All", 870},     {3, 1, "Unselect All", 1080},
+                           {6, 1, "Exp.", 480},           {7, 1, "Coll.", 480}};
     int left[2] = {0, 0};
     for (const Btn& b : buttons) {
         auto* btn = button(Picture5[b.panel], indexed("Command1", b.index),
@@ -372,8 +372,8 @@ void FrmImportRR::build_tab_pages() {
     Label19->setStyleSheet(QStringLiteral("background-color: rgb(192,192,255);"));
     Label19->hide();
     // The tick counter has room for three digits on either side.
-    Label3 = label(Picture5[0], QStringLiteral("Label3"), QStringLiteral("0 / 0"), left[0] + 30,
-                   60, 0);
+    Label3 =
+        label(Picture5[0], QStringLiteral("Label3"), QStringLiteral("0 / 0"), left[0] + 30, 60, 0);
     Label3->resize(Label3->fontMetrics().horizontalAdvance(QStringLiteral("123 / 456")) + 6,
                    Label3->height());
     Picture5[0]->resize(Label3->geometry().right() + 1 + twips_to_px(30), Picture5[0]->height());

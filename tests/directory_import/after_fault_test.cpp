@@ -74,7 +74,8 @@ TEST_F(ImportWindowTest, FrequenciesCutShortAreSaidAndFetchedAgainNextTime) {
     open_connected();
     choose_county();
     server->set_fault(QStringLiteral("getSubcatFreqs"), FakeDirectoryServer::Fault::Truncated);
-    dialogs.expect_message("The directory's reply for the frequencies of Los Angeles was cut short");
+    dialogs.expect_message(
+        "The directory's reply for the frequencies of Los Angeles was cut short");
     QTest::mouseClick(window->TypeOpt[1], Qt::LeftButton);
     dialogs.verify();
     EXPECT_EQ(window->lbl_status->text(),
@@ -85,6 +86,20 @@ TEST_F(ImportWindowTest, FrequenciesCutShortAreSaidAndFetchedAgainNextTime) {
     QTest::mouseClick(window->TypeOpt[1], Qt::LeftButton);
     EXPECT_EQ(window->lbl_status->text(), "Done.");
     EXPECT_NE(node("cvfr-c1s1d1"), nullptr);
+}
+
+TEST_F(ImportWindowTest, ATrunkedSystemCutShortIsSaidOnce) {
+    ScriptedDialogs dialogs;
+    open_connected();
+    choose_county();
+    QTest::mouseClick(window->TypeOpt[0], Qt::LeftButton);
+    server->set_fault(QStringLiteral("*"), FakeDirectoryServer::Fault::Truncated);
+    dialogs.expect_message("The directory's reply for the trunked system Metro was cut short");
+    key_to(window->CboSystem, 1);
+    dialogs.verify();
+    EXPECT_EQ(window->lbl_status->text(),
+              "Error: the reply for the trunked system Metro was cut short.");
+    EXPECT_EQ(window->TV1->topLevelItemCount(), 0);
 }
 
 TEST_F(ImportWindowTest, AFailedLoginShowsTheWindowNotConnected) {
