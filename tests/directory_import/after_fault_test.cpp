@@ -5,6 +5,7 @@
 
 #include "directory_import/import_fixture.h"
 #include "support/event_wait.h"
+#include "support/layout_check.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -139,6 +140,8 @@ TEST_F(ImportWindowTest, BeforeAnyConnectTheWindowSaysItIsNotConnected) {
     open_window();
     EXPECT_EQ(window->Label2[12]->text(), "Not connected");
     EXPECT_TRUE(window->Label2[12]->isVisible());
+    EXPECT_EQ(testing_support::shown_layout_faults(window, QStringLiteral("import-not-connected")),
+              "");
 }
 
 TEST_F(ImportWindowTest, TickCounterCountsTheTickedSiteFrequencies) {
