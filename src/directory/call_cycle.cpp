@@ -19,6 +19,7 @@ namespace ModSOAP {
 namespace {
 
 bool g_busy = false;
+CallFailure g_last_failure = CallFailure::None;
 
 platform::HttpClient& transport() {
     static QPointer<platform::HttpClient> client;
@@ -66,6 +67,10 @@ bool call_in_progress() {
     return g_busy;
 }
 
+CallFailure last_call_failure() {
+    return g_last_failure;
+}
+
 CallScope::CallScope() {
     g_busy = true;
 }
@@ -104,6 +109,7 @@ bool SET_HTTP() {
     const QString url = g_dbase_endpoint.base_address + QStringLiteral("index.php");
     if (!platform::is_secure_address(url, radioref::plain_http_allowed(url))) {
         soap_log(QStringLiteral("SET_HTTP: not a secure address, nothing sent"));
+        g_last_failure = CallFailure::NotSent;
         return false;
     }
     const QByteArray request = soap::build_request(
@@ -113,15 +119,27 @@ bool SET_HTTP() {
         {QByteArrayLiteral("SOAPAction"),
          '"' + g_current_operation.binding.soap_action.toUtf8() + '"'}};
     const platform::HttpResult result = transport().post(url, request, headers, kCallTimeoutMs);
-    if (result.body.isEmpty()) return false;
+    // A success status whose body stopped before its end comes without the
+    // body: the reply was cut short.
+    const bool success = result.status >= 200 && result.status < 300;
+    if (result.body.isEmpty()) {
+        g_last_failure = success && !result.ok ? CallFailure::CutShort : CallFailure::NoReply;
+        return false;
+    }
     soap::Reply reply = soap::parse_reply(result.body);
     if (reply.fault) {
         g_soap_envelope.reply = reply;
+        g_last_failure = CallFailure::Fault;
         show_fault(reply);
         return false;
     }
-    if (!result.ok || !reply.well_formed) return false;
+    if (!result.ok || !reply.well_formed) {
+        // An error page, or a whole body that is no envelope.
+        g_last_failure = CallFailure::Unreadable;
+        return false;
+    }
     g_soap_envelope.reply = std::move(reply);
+    g_last_failure = CallFailure::None;
     return true;
 }
 
@@ -133,6 +151,7 @@ void report_unexpected_return(const QString& element_name) {
 OperationCall::OperationCall(int operation_index) {
     if (g_busy) {
         refused_ = true;
+        g_last_failure = CallFailure::Refused;
         soap_log(QStringLiteral("call refused: another call is waiting"));
         return;
     }
@@ -151,7 +170,11 @@ bool OperationCall::send(std::vector<soap::Node> params, bool with_auth,
                          const QString& namespace_suffix) {
     // An operation the description lacks has no method, messages or
     // SOAPAction to send with.
-    if (refused_ || !selected_) return false;
+    if (refused_) return false;
+    if (!selected_) {
+        g_last_failure = CallFailure::NotSent;
+        return false;
+    }
     g_soap_envelope.method = ModRRSoap::method_name();
     g_soap_envelope.method_namespace = g_service_description.target_namespace + namespace_suffix;
     g_soap_envelope.params = std::move(params);
@@ -162,6 +185,7 @@ bool OperationCall::send(std::vector<soap::Node> params, bool with_auth,
 bool OperationCall::expected_reply(bool report) const {
     const QString first = g_soap_envelope.reply.first_element;
     if (first == g_current_operation.output_message.mid(4)) return true;
+    g_last_failure = CallFailure::Unexpected;
     if (report) report_unexpected_return(first);
     return false;
 }

@@ -26,6 +26,20 @@ inline SoapEnvelope g_soap_envelope;
 
 // True while a call (or the client's start-up) waits.
 bool call_in_progress();
+
+// Why the last call brought nothing back; a window that shows an empty
+// result says so when it was a failure rather than an empty answer.
+enum class CallFailure {
+    None,       // a reply came (it may hold nothing)
+    Refused,    // another call was waiting; nothing was sent
+    NotSent,    // the description lacks the operation, or the address is not secure
+    NoReply,    // no answer: time-out, refused or broken connection, empty reply
+    CutShort,   // the reply ended before all of it had come
+    Unreadable, // a whole reply that is no SOAP envelope
+    Fault,      // a SOAP fault, already shown
+    Unexpected, // another response element, already shown
+};
+CallFailure last_call_failure();
 // Marks a call in progress for its lifetime.
 class CallScope {
 public:

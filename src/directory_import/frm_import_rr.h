@@ -119,6 +119,9 @@ public:
     void zipsearch();
     void ZipCodeTxt_KeyPress(int& key_ascii);
     void ResetControls();
+    // The window as it is without a session: no expiry date but "Not
+    // connected", no keep-alive, the selectors and views empty.
+    void show_not_connected();
     void clear_lists();
     void clear_tags();
     void SearchLName();
@@ -433,7 +436,18 @@ private:
     void set_combo_enabled(QComboBox* combo, bool on);
     void fill_bank_combo();
     void clear_record_ticks();
-    // True while a handler waits for the service: another fetch is refused.
+    // Notes a fetch whose reply failed (cut short, unreadable, no answer);
+    // true for such a failure.
+    bool note_fetch(bool ok);
+    // Says the failure noted since the handler began, on the status line
+    // and in a box, naming `what` was asked for; false when none was noted.
+    bool say_fetch_failure(const QString& what);
+    // The county box shows "Statewide" while no county is chosen (or not).
+    void show_statewide(bool on);
+    // The two rows of buttons under the trees and the tick counter: the
+    // first row with room for the counter, the second under the second tree
+    // when that is shown, else after the first.
+    void place_tree_rows();
     // Builds the conventional or agency view from its categories.
     void build_frequency_view(bool agency);
     QString web_page(int index) const;
@@ -442,6 +456,9 @@ private:
     bool is_loaded_ = false;
     bool is_grp_loaded_ = false;
     int fetch_depth_ = 0;
+    // The first reply failure of the fetches since the handler began (a
+    // ModSOAP::CallFailure), 0 when none.
+    int failed_fetch_ = 0;
     int setting_ticks_ = 0;
     friend class FetchGuard;
 };

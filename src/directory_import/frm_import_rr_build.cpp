@@ -341,11 +341,13 @@ void FrmImportRR::build_tab_pages() {
         const char* caption;
         int width;
     };
-    const Btn buttons[] = {
-        {0, 0, "Select All", 870},   {1, 0, "Unselect All", 1080}, {4, 0, "Expand", 720},
-        {5, 0, "Collapse", 810},     {9, 0, "Sel. All Sup.", 1080}, {2, 1, "Select All", 870},
-        {3, 1, "Unselect All", 1080}, {6, 1, "Exp.", 480},          {7, 1, "Coll.", 480},
-        {8, 1, "Reset", 600}};
+    // "Reset" leads the second row: the conventional view shows it alone,
+    // with the unsupported-mode mark after it.
+    const Btn buttons[] = {{0, 0, "Select All", 870},     {1, 0, "Unselect All", 1080},
+                           {4, 0, "Expand", 720},         {5, 0, "Collapse", 810},
+                           {9, 0, "Sel. All Sup.", 1080}, {8, 1, "Reset", 600},
+                           {2, 1, "Select All", 870},     {3, 1, "Unselect All", 1080},
+                           {6, 1, "Exp.", 480},           {7, 1, "Coll.", 480}};
     int left[2] = {0, 0};
     for (const Btn& b : buttons) {
         auto* btn = button(Picture5[b.panel], indexed("Command1", b.index),
@@ -365,12 +367,18 @@ void FrmImportRR::build_tab_pages() {
     left[0] += 480;
     connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
     Label19 = label(Picture5[1], QStringLiteral("Label19"), QStringLiteral(">> Unsupported Mode"),
-                    left[1] + 30, 60, 1500);
+                    630, 60, 1500);
     Label19->setAutoFillBackground(true);
     Label19->setStyleSheet(QStringLiteral("background-color: rgb(192,192,255);"));
     Label19->hide();
-    Label3 = label(Picture5[0], QStringLiteral("Label3"), QStringLiteral("0 / 0"), left[0] + 30,
-                   60, 5580 - left[0] - 30);
+    // The tick counter has room for three digits on either side.
+    Label3 =
+        label(Picture5[0], QStringLiteral("Label3"), QStringLiteral("0 / 0"), left[0] + 30, 60, 0);
+    Label3->resize(Label3->fontMetrics().horizontalAdvance(QStringLiteral("123 / 456")) + 6,
+                   Label3->height());
+    Picture5[0]->resize(Label3->geometry().right() + 1 + twips_to_px(30), Picture5[0]->height());
+    Picture5[1]->resize(twips_to_px(left[1] + 60), Picture5[1]->height());
+    place_tree_rows();
 
     // Tab 1: tag options and misc.
     QWidget* tags = Picture6[1];

@@ -71,6 +71,7 @@ void FrmImportRR::align() {
     ListView8->setGeometry(ListView7->geometry());
     // 5.
     place_tree_buttons();
+    place_tree_rows();
     // 6.
     for (int i = 0; i <= 6; ++i)
         Picture6[i]->resize(px(tw(SSTab1->width()) - 200), TV1->height());
@@ -95,6 +96,21 @@ void FrmImportRR::place_tree_buttons() {
     const int page_top = Picture6[0]->mapTo(SSTab1, QPoint(0, 0)).y();
     for (int i = 0; i < 2; ++i)
         Picture5[i]->move(Picture5[i]->x(), px(tw(SSTab1->height()) - 495) - page_top);
+}
+
+// The first row keeps room for the tick counter unless the second tree
+// begins sooner; the second row lies under the second tree, or after the
+// first row while that tree is not shown.
+void FrmImportRR::place_tree_rows() {
+    const int gap = px(60);
+    int first = Label3->geometry().right() + 1 + px(30);
+    if (!tv2->isHidden()) {
+        Picture5[1]->move(tv2->x(), Picture5[1]->y());
+        first = std::min(first, tv2->x() - gap - Picture5[0]->x());
+    } else {
+        Picture5[1]->move(Picture5[0]->x() + first + gap, Picture5[1]->y());
+    }
+    Picture5[0]->resize(std::max(0, first), Picture5[0]->height());
 }
 
 // The tree's widths are reckoned in the tab control, whose page is a few

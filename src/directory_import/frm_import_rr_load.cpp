@@ -262,6 +262,7 @@ void FrmImportRR::Form_Load() {
     g_directory_account.zip_code = QStringLiteral("31487");
     ZipCodeTxt->setText(g_zip_code_text);
     ResetControls();
+    Label2[12]->setText(QStringLiteral("Not connected"));
     TV1->setProperty("tag", QStringLiteral("*"));
     is_loaded_ = true;
     Label9[0]->move(Label9[0]->x(), Label9[2]->y());
@@ -518,15 +519,18 @@ void FrmImportRR::fill_bank_combo() {
 }
 
 void FrmImportRR::LogInBtn_Click() {
-    // 1, 2.
+    // 1, 2. A Connect that does not log in leaves no earlier session on
+    // show either.
     logged_in = false;
     if (UNameTxt->text().isEmpty()) {
+        show_not_connected();
         platform::msgbox(QStringLiteral("Please enter your ") + radioref::kWebDomain +
                          QStringLiteral(" user name."));
         Timer5->setEnabled(false);
         return;
     }
     if (UPassTxt->text().isEmpty()) {
+        show_not_connected();
         platform::msgbox(QStringLiteral("Please enter your ") + radioref::kWebDomain +
                          QStringLiteral(" password."));
         Timer5->setEnabled(false);
@@ -545,6 +549,7 @@ void FrmImportRR::LogInBtn_Click() {
     g_wsdl_loaded = false;
     g_wsdl_loaded = ModRRSoap::INITSOAP();
     if (!g_wsdl_loaded) {
+        show_not_connected();
         set_status(QStringLiteral("INIT not ok, check firewall settings."));
         return;
     }
@@ -552,6 +557,7 @@ void FrmImportRR::LogInBtn_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ModSOAP::release_soap_objects();
     if (!ModSOAP::getUserData()) {
+        show_not_connected();
         set_status(QStringLiteral("INIT not ok, can't read user data."));
         QApplication::restoreOverrideCursor();
         platform::do_events();
@@ -577,6 +583,7 @@ void FrmImportRR::LogInBtn_Click() {
         TypeOpt[3]->setEnabled(true);
     } else {
         QApplication::restoreOverrideCursor();
+        show_not_connected();
         platform::msgbox(QStringLiteral("No Response From Web Service."), platform::kMsgCritical);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "core/model_state.h"
 #include "core/service_tags.h"
+#include "directory/call_cycle.h"
 #include "directory/client_helpers.h"
 #include "directory/directory_account.h"
 #include "directory/directory_operations.h"
@@ -97,6 +98,48 @@ void FrmImportRR::set_combo_enabled(QComboBox* combo, bool on) {
     combo->setStyleSheet(on ? QStringLiteral("QComboBox { background-color: white; }") : QString());
 }
 
+bool FrmImportRR::note_fetch(bool ok) {
+    if (ok) return false;
+    const ModSOAP::CallFailure failure = ModSOAP::last_call_failure();
+    if (failure != ModSOAP::CallFailure::CutShort && failure != ModSOAP::CallFailure::Unreadable &&
+        failure != ModSOAP::CallFailure::NoReply)
+        return false;
+    if (failed_fetch_ == 0) failed_fetch_ = static_cast<int>(failure);
+    return true;
+}
+
+bool FrmImportRR::say_fetch_failure(const QString& what) {
+    const auto failure = static_cast<ModSOAP::CallFailure>(failed_fetch_);
+    failed_fetch_ = 0;
+    QString status, text;
+    switch (failure) {
+    case ModSOAP::CallFailure::CutShort:
+        status = QStringLiteral("Error: the reply for %1 was cut short.");
+        text = QStringLiteral("The directory's reply for %1 was cut short, so nothing of it was "
+                              "read.\r\nChoose it again to retry.");
+        break;
+    case ModSOAP::CallFailure::Unreadable:
+        status = QStringLiteral("Error: the reply for %1 could not be read.");
+        text = QStringLiteral("The directory's reply for %1 could not be read, so nothing of it "
+                              "was read.\r\nChoose it again to retry.");
+        break;
+    case ModSOAP::CallFailure::NoReply:
+        status = QStringLiteral("Error: no reply for %1.");
+        text = QStringLiteral("The directory did not reply for %1, so nothing of it was read.\r\n"
+                              "Check the connection and choose it again.");
+        break;
+    default:
+        return false;
+    }
+    set_status(status.arg(what));
+    platform::msgbox(text.arg(what), platform::kMsgExclamation);
+    return true;
+}
+
+void FrmImportRR::show_statewide(bool on) {
+    CboCounty->setPlaceholderText(on ? QStringLiteral("Statewide") : QString());
+}
+
 // Empties the views and their counters, as every step does.
 static void empty_views(FrmImportRR& w) {
     w.TV1->clear();
@@ -136,10 +179,12 @@ void FrmImportRR::cmb_country_Click() {
     set_status(QStringLiteral("Reading States for Country ") + cmb_country->currentText());
     g_state_count = 0;
     g_state_list.clear();
+    failed_fetch_ = 0;
     {
         platform::WaitCursor busy;
-        ModSOAP::getCountryInfo(cmb_country->currentData().toInt());
+        note_fetch(ModSOAP::getCountryInfo(cmb_country->currentData().toInt()));
     }
+    if (say_fetch_failure(QStringLiteral("the country ") + cmb_country->currentText())) return;
     if (g_state_count == 0) return;
     set_status(QStringLiteral("Please select State."));
     fill_states(kSelectState);
@@ -199,6 +244,7 @@ void FrmImportRR::CboState_Click() {
     platform::WaitCursor busy;
     Agency = 1;
     CboCounty->clear();
+    show_statewide(false);
     CboSystem->clear();
     cboTrunk->clear();
     empty_views(*this);
@@ -208,8 +254,10 @@ void FrmImportRR::CboState_Click() {
     clear_tags();
     // 4. The record is emptied first: a failed fetch shows nothing old.
     g_state_info = StateInfo();
+    failed_fetch_ = 0;
     if (const CatalogueEntry* state = entry(g_state_list, g_state_count, state_index))
-        ModSOAP::getStateInfo(*state);
+        note_fetch(ModSOAP::getStateInfo(*state));
+    if (say_fetch_failure(QStringLiteral("the state ") + CboState->currentText())) return;
     // 5.
     if (g_state_info.county_count > 0) {
         CboCounty->addItem(kSelectCounty, -1);
@@ -235,6 +283,7 @@ void FrmImportRR::CboState_Click() {
 
 void FrmImportRR::CboCounty_Click() {
     if (g_zip_selecting) return;
+    show_statewide(false);
     // 2.
     for (int i = 0; i < 3; ++i)
         TypeOpt[i]->setEnabled(false);
@@ -244,7 +293,9 @@ void FrmImportRR::CboCounty_Click() {
     Label19->hide();
     for (int i = 0; i < 3; ++i)
         Label10[i]->clear();
-    Label18[2]->setText(QStringLiteral("---"));
+    // The update captions beside the boxes are the fetched county's.
+    for (int i = 0; i < 3; ++i)
+        Label18[i]->setText(QStringLiteral("---"));
     Picture1->setFocus();
     Command7[3]->setEnabled(false);
     // 3.
@@ -266,9 +317,11 @@ void FrmImportRR::CboCounty_Click() {
     platform::do_events();
     // 5.
     g_county_info = CountyInfo();
+    failed_fetch_ = 0;
     if (county_index - 1 < g_state_info.county_count &&
         county_index - 1 < static_cast<int>(g_state_info.counties.size()))
-        ModSOAP::getCountyInfo(g_state_info.counties[static_cast<size_t>(county_index - 1)]);
+        note_fetch(
+            ModSOAP::getCountyInfo(g_state_info.counties[static_cast<size_t>(county_index - 1)]));
     // 6.
     Label17->setText(g_county_info.lastUpdated);
     CboSystem->addItem(kSelectCounty, -1);
@@ -292,8 +345,9 @@ void FrmImportRR::CboCounty_Click() {
     Label10[1]->setText(platform::num_text(g_county_info.lon));
     Label10[2]->setText(g_county_info.range == 0 ? QStringLiteral("25")
                                                  : platform::num_text(g_county_info.range));
-    // 9.
-    set_status(QStringLiteral("Done"));
+    // 9. A failed reply does not pass for a county without data.
+    if (!say_fetch_failure(QStringLiteral("the county ") + CboCounty->currentText()))
+        set_status(QStringLiteral("Done"));
 }
 
 void FrmImportRR::clear_record_ticks() {
@@ -331,6 +385,7 @@ void FrmImportRR::TypeOpt_Click(int index) {
     Check22->hide();
     for (int i : {2, 3, 6, 7, 8})
         Command1[i]->hide();
+    place_tree_rows();
     // 2.
     if (!TypeOpt[index] || !TypeOpt[index]->isChecked()) return;
     FetchGuard guard(this);
@@ -366,7 +421,7 @@ void FrmImportRR::TypeOpt_Click(int index) {
         TV1->resize(half, TV1->height());
         tv2->setGeometry(TV1->x() + half + platform::twips_to_px(50), tv2->y(), half,
                          tv2->height());
-        Picture5[1]->move(tv2->x(), Picture5[1]->y());
+        place_tree_rows();
         for (int i : {2, 3, 6, 7, 8})
             Command1[i]->show();
         if (county_chosen) {
@@ -406,7 +461,9 @@ void FrmImportRR::TypeOpt_Click(int index) {
         channel_count = 0;
         Label1[6]->setText(QStringLiteral("Agency:"));
         FrqChanLbl->setText(QStringLiteral("0"));
+        failed_fetch_ = 0;
         ShowConv();
+        say_fetch_failure(QStringLiteral("the frequencies of ") + CboCounty->currentText());
         Command1[8]->show();
         break;
     case 2: // 8.
@@ -456,10 +513,14 @@ void FrmImportRR::TypeOpt_Click(int index) {
 
 void FrmImportRR::Timer8_Timer() {
     Timer8->setEnabled(false);
-    // Turning the editing off brings a chosen county's text back in place of
-    // "Statewide"; the agencies asked for are still the state's.
+    // Turning the editing off would bring a chosen county's name back in
+    // place of "Statewide": no county is chosen now, and the box says so.
     statewide_agencies = true;
     CboCounty->setEditable(false);
+    choose(CboCounty, -1);
+    show_statewide(true);
+    county_index = 0;
+    Command7[3]->setEnabled(false);
     TypeOpt[2]->setEnabled(true);
     choose_type(2);
     statewide_agencies = false;
@@ -479,6 +540,7 @@ void FrmImportRR::CboSystem_Click() {
     empty_views(*this);
     Label18[2]->setText(QStringLiteral("---"));
     // 3.
+    failed_fetch_ = 0;
     if (system_index > 0) {
         platform::WaitCursor busy;
         set_status(QStringLiteral("Wait retrieving data from database....."));
@@ -500,9 +562,9 @@ void FrmImportRR::CboSystem_Click() {
             g_talkgroup_cat_count = 0;
             if (system) {
                 trunk_sid = system->sid;
-                ModSOAP::getTrsSites(trunk_sid);
-                ModSOAP::getTrsDetails(trunk_sid);
-                ModSOAP::getTrsTalkgroupCats(trunk_sid);
+                note_fetch(ModSOAP::getTrsSites(trunk_sid));
+                note_fetch(ModSOAP::getTrsDetails(trunk_sid));
+                note_fetch(ModSOAP::getTrsTalkgroupCats(trunk_sid));
             }
             show_trs_details();
             platform::do_events();
@@ -528,12 +590,16 @@ void FrmImportRR::CboSystem_Click() {
                 aid = a->aid;
             }
             g_agency_info = AgencyInfo();
-            if (aid >= 0) ModSOAP::getAgencyInfo(aid);
+            if (aid >= 0) note_fetch(ModSOAP::getAgencyInfo(aid));
             ShowAgency();
         }
     }
     // 4.
-    set_status(QStringLiteral("Done"));
+    const QString chosen = CboSystem->currentText().section(QStringLiteral(" / "), 0, 0);
+    if (!say_fetch_failure((catalogue_type == 0 ? QStringLiteral("the trunked system ")
+                                                : QStringLiteral("the agency ")) +
+                           chosen))
+        set_status(QStringLiteral("Done"));
 }
 
 void FrmImportRR::zipsearch() {
@@ -620,12 +686,30 @@ void FrmImportRR::ResetControls() {
         set_combo_enabled(box, false);
         box->setToolTip(QString());
     }
+    show_statewide(false);
     for (int i = 0; i <= 15; ++i)
         if (QLabel* l = Label2[i]) l->clear();
     LV1->clear();
     empty_views(*this);
     g_county_info = CountyInfo();
     g_county_info.countyHeader = QStringLiteral("0");
+}
+
+void FrmImportRR::show_not_connected() {
+    logged_in = false;
+    Timer6->setEnabled(false);
+    Timer8->setEnabled(false);
+    CboCounty->setEditable(false);
+    ResetControls();
+    cboTrunk->clear();
+    for (int i = 3; i < 5; ++i)
+        TypeOpt[i]->setEnabled(false);
+    for (int i = 0; i < 3; ++i)
+        Label18[i]->setText(QStringLiteral("---"));
+    g_state_count = 0;
+    g_state_list.clear();
+    g_state_info = StateInfo();
+    Label2[12]->setText(QStringLiteral("Not connected"));
 }
 
 void FrmImportRR::clear_lists() {

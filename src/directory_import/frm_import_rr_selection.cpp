@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <functional>
 
@@ -53,6 +54,13 @@ void set_button_color(QPushButton* b, const QColor& c) {
 
 bool import_rr_selection_ticked(const QTreeWidgetItem* node) {
     return node->checkState(0) == Qt::Checked;
+}
+
+// A site's frequency in the site tree: "cc1s" and the site, "d" and the
+// frequency.
+bool import_rr_selection_site_frequency(const QString& key) {
+    static const QRegularExpression pattern(QStringLiteral("^cc1s\\d+d\\d+$"));
+    return pattern.match(key).hasMatch();
 }
 
 } // namespace
@@ -86,7 +94,9 @@ void FrmImportRR::TV1_NodeCheck(QTreeWidgetItem* node) {
     // A leaf keeps what the user did with it: an untick of one frequency
     // stands.
     if (node->childCount() > 0) check_subtree(node, state, true);
-    if (catalogue_type != 0) {
+    // The counter follows the tree the import reads: the frequencies, or
+    // the sites where trunked systems go in by their sites.
+    if (catalogue_type != 0 || trunk_by_sites) {
         Timer4->setEnabled(false);
         Timer4->setEnabled(true);
     }
@@ -102,11 +112,15 @@ void FrmImportRR::tv2_NodeCheck(QTreeWidgetItem* node) {
 
 void FrmImportRR::Timer4_Timer() {
     Timer4->setEnabled(false);
-    QTreeWidget* tree = catalogue_type != 0 ? TV1 : tv2;
+    // What the import takes: frequencies, the sites' frequencies, or
+    // talkgroups.
+    const bool sites = catalogue_type == 0 && trunk_by_sites;
+    QTreeWidget* tree = catalogue_type != 0 || sites ? TV1 : tv2;
     const QString prefix = catalogue_type != 0 ? QStringLiteral("cvfr-") : QStringLiteral("tgr-");
     int total = 0, on = 0;
     for (QTreeWidgetItem* node : platform::tree_nodes(tree)) {
-        if (!platform::node_key(node).startsWith(prefix)) continue;
+        const QString key = platform::node_key(node);
+        if (sites ? !import_rr_selection_site_frequency(key) : !key.startsWith(prefix)) continue;
         ++total;
         if (import_rr_selection_ticked(node)) ++on;
     }

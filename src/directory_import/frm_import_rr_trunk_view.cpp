@@ -227,7 +227,7 @@ void FrmImportRR::ShowCountyTrs() {
             const QString category_key = QStringLiteral("c2s%1").arg(k + 1);
             QTreeWidgetItem* category_node = groups.add(root, category_key, category.tgCname);
             listviewmod::add_item(ListView5, category_key, {category.tgCname});
-            ModSOAP::getTrsTalkgroups(k, category.sid, category.tgCid, 0, 0);
+            note_fetch(ModSOAP::getTrsTalkgroups(k, category.sid, category.tgCid, 0, 0));
             TalkgroupCategory& filled = g_talkgroup_cats[static_cast<size_t>(k)];
             const int n =
                 std::min<int>(filled.talkgroup_count, static_cast<int>(filled.talkgroups.size()));

@@ -129,6 +129,8 @@ void FrmImportRR::build_frequency_view(bool agency) {
                       static_cast<int>(categories.size()));
     const QDate today = FrmImportRR::today();
     QList<QTreeWidgetItem*> rows3, rows6, rows7, rows8;
+    // A sub-category whose reply failed is fetched again the next time.
+    bool all_read = true;
     // 2.
     for (int i = 0; i < category_count; ++i) {
         Category& category = categories[static_cast<size_t>(i)];
@@ -148,7 +150,7 @@ void FrmImportRR::build_frequency_view(bool agency) {
             if (agency || !conv_loaded) {
                 g_subcat_freqs.clear();
                 g_subcat_freq_count = 0;
-                ModSOAP::getSubcatFreqs(sub);
+                if (note_fetch(ModSOAP::getSubcatFreqs(sub))) all_read = false;
                 sub.frequencies = g_subcat_freqs;
                 sub.frequency_count =
                     std::min<int>(g_subcat_freq_count, static_cast<int>(g_subcat_freqs.size()));
@@ -280,7 +282,7 @@ void FrmImportRR::build_frequency_view(bool agency) {
     // 5.
     Timer4->setEnabled(false);
     Timer4->setEnabled(true);
-    if (!agency) conv_loaded = true;
+    if (!agency) conv_loaded = all_read;
     set_status(agency ? QStringLiteral("Done....") : QStringLiteral("Done."));
     ProgressBar2->setValue(0);
     platform::beep();

@@ -392,6 +392,8 @@ TEST_F(ImportCommandTest, AClickDuringAFetchStartsNoOther) {
         window->CboSystem->activated(0);
     });
     poll->start(1);
+    // The state's fetch then ends without a reply, and says so.
+    dialogs.expect_message("The directory did not reply for the state CA / California");
     window->CboState->setCurrentIndex(1);
     window->CboState->activated(1);
     EXPECT_TRUE(clicked);

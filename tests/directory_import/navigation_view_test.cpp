@@ -47,7 +47,9 @@ TEST_F(ImportWindowTest, AFailedCountyFetchShowsNothingOfThePreviousOne) {
     QTest::mouseClick(window->TypeOpt[1], Qt::LeftButton);
     ASSERT_GT(window->ListView3->topLevelItemCount(), 0);
     server->set_fault(QStringLiteral("getCountyInfo"), FakeDirectoryServer::Fault::Http500);
+    dialogs.expect_message("The directory's reply for the county Kern could not be read");
     key_to(window->CboCounty, 2);
+    dialogs.verify();
     EXPECT_EQ(g_county_info.category_count, 0);
     EXPECT_FALSE(window->TypeOpt[1]->isEnabled());
     EXPECT_EQ(window->ListView3->topLevelItemCount(), 0);
