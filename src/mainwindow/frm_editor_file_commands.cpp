@@ -171,9 +171,9 @@ void frm_editor::bind_file_commands() {
 
 bool frm_editor::ask_save_before_clear(const QString& what) {
     if (g_doc_modified != 1) return true;
-    const int answer = platform::msgbox(what + QLatin1Char('\r') + kUnsavedPrompt,
-                                        platform::kMsgYesNoCancel | platform::kMsgCritical,
-                                        QStringLiteral("Warning"));
+    const int answer =
+        platform::msgbox(what + QLatin1Char('\r') + kUnsavedPrompt,
+                         platform::kMsgYesNoCancel | platform::kMsgCritical, QStringLiteral("Warning"));
     if (answer == platform::kAnswerCancel) return false;
     // Yes saves to the document's own file when it has one (Save asks for a
     // name only when there is none). A save that was cancelled or failed

@@ -56,7 +56,8 @@ const ModeAlias kModeAliases[] = {
 // The frequency as the model writes a typed one; "" when the model cannot
 // receive it (the normaliser would have moved it into the coverage).
 QString receiver_frequency(const QString& mhz) {
-    if (mhz.isEmpty()) return {};
+    // No frequency at all: nothing to normalise (the normaliser would beep).
+    if (mhz.toDouble() <= 0) return {};
     QString text = mhz;
     const QString normalized = algmeen::normalize_frequency(text);
     if (normalized.isEmpty()) return {};
