@@ -108,19 +108,27 @@ void report_failure(const QString& row, const ExportError& e) {
                      platform::kMsgOkOnly);
 }
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 // "," and the quoted text of each exported column of `row`.
 QString quoted_cells(const FlexGrid* grid, int row, int last_col) {
     QString out;
     for (int c = 1; c <= last_col; ++c)
-        out += QLatin1Char(',') + quoted(grid->TextMatrix(row, c));
+        out += QLatin1Char(',') + csv_quoted(grid->TextMatrix(row, c));
     return out;
 }
 
 } // namespace
+
+QString csv_quoted(const QString& text) {
+    QString field = text;
+    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+QString csv_cell(const QString& text) {
+    const bool needs_quotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                              text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    return needs_quotes ? csv_quoted(text) : text;
+}
 
 bool export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank) {
     if (path == QLatin1String("*.csv")) return true;
@@ -141,9 +149,8 @@ bool export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append,
         return false;
     }
     for (int r = 1; r < grid->Rows(); ++r) {
-        QString line = QString::number(bank + g_bank_label_base) + QLatin1Char(',') +
-                       QString::number(r - 1) + quoted_cells(grid, r, last_col);
-        line.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString line = QString::number(bank + g_bank_label_base) + QLatin1Char(',') +
+                             QString::number(r - 1) + quoted_cells(grid, r, last_col);
         if (!file.write_line(line)) {
             report_failure(QString::number(r), file.error());
             return false;

@@ -1,8 +1,9 @@
 #pragma once
 // CSV export of one grid: one line per grid row with the bank number and the
-// channel index in front, every cell between double quotes, "-" written as
-// "_" in the data lines. Windows-1252 text with CR LF line ends. The format
-// has no escaping: a cell is written as it stands between its quotes.
+// channel index in front, every cell as it stands between double quotes, a
+// double quote inside it doubled. Windows-1252 text with CR LF line ends.
+// (Exports of older versions wrote every "-" of a data line as "_"; the CSV
+// mapper reads those back.)
 //
 // The file is written whole into a temporary file that then replaces it, so
 // a failure never leaves a file cut short where the user's file was.
@@ -22,7 +23,14 @@ namespace gridedit {
 bool export_csv(FlexGrid* grid, const QString& path, int n_left_out, int append, int bank);
 
 // The older form: a dated first line, a header without "Bank,Channel", and a
-// blank line before each row; no "-" replacement.
+// blank line before each row.
 void export_csv_dated(FlexGrid* grid, const QString& path, int n_left_out, int append);
+
+// A CSV field of the text: between double quotes, each double quote inside
+// doubled.
+QString csv_quoted(const QString& text);
+// The text as a CSV field that reads back as it is: quoted (as csv_quoted)
+// when it holds a comma, a double quote, a CR or an LF, else as it stands.
+QString csv_cell(const QString& text);
 
 } // namespace gridedit

@@ -21,8 +21,10 @@
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace gridedit {
 
@@ -285,10 +287,10 @@ bool ValidationPass::row_in_use(int row) const {
     return row >= 1 && row <= last_used_row && !grid->TextMatrix(row, 1).isEmpty();
 }
 
-void validate_grid(FlexGrid* grid, int flag) {
+int validate_grid(FlexGrid* grid, int flag) {
     if (!grid) {
         log_guard(kPresaveValidationGuard);
-        return;
+        return 0;
     }
     ValidationPass pass;
     pass.grid = grid;
@@ -300,7 +302,13 @@ void validate_grid(FlexGrid* grid, int flag) {
             break;
         }
     }
-    if (pass.last_used_row == 0) return;
+    if (pass.last_used_row == 0) return 0;
+
+    // The values on view before the repairs, to count the ones they change.
+    std::vector<QStringList> before(static_cast<std::size_t>(grid->Rows()));
+    for (int r = 1; r < grid->Rows(); ++r)
+        for (int c = 1; c < grid->Cols(); ++c)
+            before[static_cast<std::size_t>(r)] << grid->TextMatrix(r, c);
 
     grid->setRedraw(false);
     if (g_grid_host) g_grid_host->host_widget()->setCursor(Qt::WaitCursor);
@@ -313,6 +321,18 @@ void validate_grid(FlexGrid* grid, int flag) {
     // Also after a rule gave up: the pointer and the drawing must come back.
     if (g_grid_host) g_grid_host->host_widget()->unsetCursor();
     grid->setRedraw(true);
+
+    int changed = 0;
+    const int rows = std::min(grid->Rows(), static_cast<int>(before.size()));
+    for (int r = 1; r < rows; ++r) {
+        const QStringList& old = before[static_cast<std::size_t>(r)];
+        for (int c = 1; c < grid->Cols() && c <= old.size(); ++c) {
+            if (grid->ColWidth(c) <= 0) continue; // a column off view
+            const QString& was = old[c - 1];
+            if (!was.isEmpty() && grid->TextMatrix(r, c) != was) ++changed;
+        }
+    }
+    return changed;
 }
 
 } // namespace gridedit

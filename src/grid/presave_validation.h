@@ -3,7 +3,8 @@
 // receiver: one rule per column caption rewrites cells the model cannot take
 // with a default or the empty text, and fills some cells from their
 // neighbours. It never refuses a grid, shows no message and does not mark the
-// data modified: what it repairs is simply what gets saved or sent.
+// data modified: what it repairs is simply what gets saved or sent. It counts
+// the values it changed, so that the caller can say so.
 
 #include <QString>
 #include <functional>
@@ -14,8 +15,11 @@ namespace gridedit {
 
 // Repairs the grid's cells in place. `flag` is 0 from every caller but the
 // search-range grid of model 1030 (-1), which keeps an invalid mode rather
-// than turning it into "FM" first.
-void validate_grid(FlexGrid* grid, int flag);
+// than turning it into "FM" first. Returns how many cells of the columns on
+// view had a value that was changed or emptied; an empty cell given a
+// default (a step, an IF bandwidth for the mode) is a value added, not
+// changed, and is not counted.
+int validate_grid(FlexGrid* grid, int flag);
 
 // What one validation pass knows while it walks the columns.
 struct ValidationPass {

@@ -224,8 +224,9 @@ public:
     // of a grid record, else the record's tag.
     QString describe_file_line(const QStringList& lines, int index) const;
     // Brings every grid into its canonical form before a save or an upload
-    // (frm_editor_validate.cpp); never refuses or asks.
-    void valideer();
+    // (frm_editor_validate.cpp); never refuses or asks. Returns how many
+    // values on view it changed (gridedit::validate_grid).
+    int valideer();
 
 protected:
     // Closing the window runs Form_QueryUnload first.

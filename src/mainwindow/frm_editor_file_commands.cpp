@@ -271,7 +271,7 @@ void frm_editor::mnu_open_Click() {
 
 bool frm_editor::mnu_save_Click() {
     m_save_failed = false;
-    valideer();
+    const int repaired = valideer();
     if (g_file_name.isEmpty())
         g_file_name =
             algmeen::show_file_dialog(algmeen::kDialogSave, file_type_code(algmeen::kDialogSave));
@@ -320,6 +320,16 @@ bool frm_editor::mnu_save_Click() {
     algmeen::add_recent_file(g_file_name);
     update_lastfilelist();
     view_ververs();
+    // The check before saving changed values the user sees: say so, rather
+    // than let them find the file holding other values than the grid had.
+    if (repaired > 0 && StatusBar1)
+        StatusBar1->Panels(1).setText(
+            repaired == 1
+                ? QStringLiteral("Finished saving; 1 cell was changed to a value the receiver "
+                                 "takes.")
+                : QStringLiteral("Finished saving; %1 cells were changed to values the receiver "
+                                 "takes.")
+                      .arg(repaired));
     return true;
 }
 

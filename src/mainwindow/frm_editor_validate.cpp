@@ -143,15 +143,16 @@ void copy_trunk_panel(const frm_editor* window, int bank) {
 
 } // namespace
 
-void frm_editor::valideer() {
+int frm_editor::valideer() {
     setCursor(Qt::WaitCursor);
     show_progress(Label5, QStringLiteral("Validating Data"));
     g_grid_redraw = false;
 
+    int changed = 0;
     for (int i = 0; i <= g_bank_grid_bound; ++i) {
-        if (FlexGrid* grid = convgrid[i]) gridedit::validate_grid(grid, 0);
+        if (FlexGrid* grid = convgrid[i]) changed += gridedit::validate_grid(grid, 0);
         if (g_has_trunking)
-            if (FlexGrid* grid = trunkgrid[i]) gridedit::validate_grid(grid, 0);
+            if (FlexGrid* grid = trunkgrid[i]) changed += gridedit::validate_grid(grid, 0);
         editor_validate_show_status(StatusBar1, QStringLiteral("Validate") + QString::number(i));
         platform::do_events();
         show_progress(Label5, QStringLiteral("Validating Data ") + QString::number(i));
@@ -159,7 +160,7 @@ void frm_editor::valideer() {
 
     if (g_has_search_banks)
         if (FlexGrid* grid = limgrid[0])
-            gridedit::validate_grid(grid, g_model_code == 1030 ? -1 : 0);
+            changed += gridedit::validate_grid(grid, g_model_code == 1030 ? -1 : 0);
 
     QString low = g_search_limit_low;
     g_search_limit_low = algmeen::normalize_frequency(low);
@@ -201,4 +202,5 @@ void frm_editor::valideer() {
     editor_validate_show_status(StatusBar1, QStringLiteral("Validate Ok"));
     show_progress(Label5, QStringLiteral("Done"));
     unsetCursor();
+    return changed;
 }

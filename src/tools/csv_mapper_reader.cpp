@@ -1,5 +1,7 @@
 #include "tools/csv_mapper_reader.h"
 
+#include "core/choice_lists.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -112,6 +114,22 @@ const Key kKeys[] = {{"FREQ", 1}, {"Frequency", 1}, {"(MHz)", 1}, {"tgid", 2},  
                      {"AM", 9},   {"FM", 9},        {"NFM", 9},   {"WFM", 9},   {"Mode", 9},
                      {"ATT", 13}, {"TS", 10},       {"SKIP", 6}};
 
+// The captions of the program's own CSV export (model 101's grid columns and
+// the export's "Bank" and "Channel"), each with the target it fills or none
+// (-1). A caption decides its column outright: "SQ Mode" is no mode, and a
+// tag such as AMBULANCE under "Alpha Tag" no mode either.
+struct Caption {
+    const char* text;
+    int target;
+};
+
+const Caption kExportCaptions[] = {
+    {"Bank", -1},    {"Channel", -1}, {"Frequency", 1},     {"Alpha Tag", 3}, {"Mode", 9},
+    {"Step", 10},    {"Pass", 6},     {"IF Bandwidth", -1}, {"SQ Mode", -1},  {"CTCSS", 11},
+    {"DCS", 12},     {"P25NAC", -1},  {"DMR Color", -1},    {"DMR Slot", -1}, {"Tetra Slot", -1},
+    {"NXDN", -1},    {"Squelch", -1}, {"Voice Sql", -1},    {"AGC", -1},      {"Attenuator", 13},
+    {"RF Gain", -1}, {"Notch", -1},   {"NR", -1},           {"Offset", -1}};
+
 QString number_text(int n) {
     return QLocale(QLocale::English).toString(n);
 }
@@ -163,107 +181,217 @@ bool passes(const QString& line, const LineFilters& f) {
     return true;
 }
 
+namespace {
+
+// One line as the reader stores it; a plain line is split at every comma,
+// its double quotes dropped, as lines were before quoting was read.
+struct StoredLine {
+    QString text;
+    bool plain = false;
+};
+
+enum class ScanStatus { Ok, Unclosed, TooLong };
+
+struct ScannedLine {
+    QString text;
+    qsizetype end = 0; // the line end that ended it, or the end of the bytes
+    int dropped_high = 0;
+    ScanStatus status = ScanStatus::Ok;
+};
+
+// Whether the kept byte after `from` (dropped ones passed over) may follow a
+// closing quote of a field that ran over a line end: a comma, a quote (the
+// doubled one), a line end or the end of the bytes.
+bool closes_field(const QByteArray& bytes, qsizetype from) {
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const ByteKind kind = kind_of(c);
+        if (kind == ByteKind::LineEnd) return true;
+        if (kind == ByteKind::Keep) return c == ',' || c == '"';
+    }
+    return true;
+}
+
+// The line that begins at `start`: its kept characters up to the first line
+// end outside double quotes. With `quotes` false a double quote is a
+// character like any other. A quoted field that runs over a line end must
+// close, and close as a field does (see closes_field), within kMaxLineChars
+// bytes; when it does not, the line is Unclosed and its opening quote was
+// most likely a character of the text (12" dish), not a field's start.
+ScannedLine scan_line(const QByteArray& bytes, qsizetype start, bool quotes) {
+    ScannedLine line;
+    bool field_start = true;
+    bool in_quotes = false;
+    bool after_close = false;  // just after a closing quote: one more reopens
+    qsizetype crossed_at = -1; // the first line end inside quotes
+    qsizetype i = start;
+    for (; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const ByteKind kind = kind_of(c);
+        if (kind == ByteKind::Drop) continue;
+        if (kind == ByteKind::DropHigh) {
+            ++line.dropped_high;
+            continue;
+        }
+        if (kind == ByteKind::LineEnd) {
+            if (!in_quotes) break;
+            if (crossed_at < 0) crossed_at = i;
+        }
+        const bool crossed = crossed_at >= 0;
+        if (crossed && i - crossed_at > kMaxLineChars) {
+            line.status = ScanStatus::Unclosed;
+            break;
+        }
+        if (line.text.size() >= kMaxLineChars) {
+            line.status = crossed ? ScanStatus::Unclosed : ScanStatus::TooLong;
+            break;
+        }
+        line.text += QChar(c);
+        if (kind == ByteKind::LineEnd) continue;
+        if (quotes && c == '"') {
+            if (in_quotes) {
+                in_quotes = false;
+                after_close = true;
+                if (crossed && !closes_field(bytes, i + 1)) {
+                    line.status = ScanStatus::Unclosed;
+                    break;
+                }
+            } else if (field_start || after_close) {
+                in_quotes = true;
+                after_close = false;
+            }
+        } else {
+            after_close = false;
+        }
+        field_start = c == ',' && !in_quotes;
+    }
+    line.end = i;
+    if (line.status == ScanStatus::Ok && in_quotes) line.status = ScanStatus::Unclosed;
+    return line;
+}
+
+// The cells of one stored line.
+QStringList line_fields(const StoredLine& stored) {
+    if (!stored.plain && stored.text.contains(u'"')) return quoted_fields(stored.text);
+    QString line = stored.text;
+    unify_words(line);
+    QStringList fields = line.split(u',');
+    for (QString& field : fields)
+        field = clean_cell(field);
+    return fields;
+}
+
+// The program's own CSV export begins with this header line, the grid's
+// captions after it.
+bool is_export_header(const QStringList& fields) {
+    return fields.size() >= 2 && fields[0] == QLatin1String("Bank") &&
+           fields[1] == QLatin1String("Channel");
+}
+
+// Exports of older versions wrote every "-" of a data line as "_". A cell of
+// a column whose choice list holds the "-" form of it ("D_CR" for "D-CR",
+// "_10 dB" for "-10 dB") gets that form back; free text ("K_9 UNIT") cannot
+// be told from a real "_" and stays.
+void restore_dashes(std::vector<QStringList>& rows, const QStringList& captions) {
+    for (int col = 0; col < captions.size(); ++col) {
+        const auto items = choice_lists::lookup(captions[col], 0, QString());
+        if (!items) continue;
+        QStringList values;
+        for (const choice_lists::ChoiceItem& item : *items)
+            values << item.text;
+        bool any_dash = false;
+        for (const QString& value : values)
+            any_dash = any_dash || value.contains(u'-');
+        if (!any_dash) continue;
+        for (QStringList& cells : rows) {
+            if (col >= cells.size() || !cells[col].contains(u'_')) continue;
+            if (values.contains(cells[col])) continue;
+            QString dashed = cells[col];
+            dashed.replace(u'_', u'-');
+            if (values.contains(dashed)) cells[col] = dashed;
+        }
+    }
+}
+
+} // namespace
+
 FileLoad read_file_bytes(const QByteArray& bytes, const LineFilters& filters) {
     FileLoad load;
     if (bytes.size() > kMaxFileBytes) {
         load.outcome = Outcome::FileTooBig;
         return load;
     }
-    QStringList lines;
-    QString current;
-    bool after_line_end = false; // before the first byte: as after a kept one
+    std::vector<StoredLine> lines;
     bool limit_reached = false;
-    // Where the current line stands among its fields, so that a line end
-    // between double quotes stays in its field instead of ending the line.
-    bool field_start = true;
-    bool in_quotes = false;
-    bool after_close = false; // just after a closing quote: one more reopens
-    auto too_long = [&] {
-        if (current.size() < kMaxLineChars) return false;
-        load.outcome = Outcome::LineTooLong;
-        load.bad_line = static_cast<int>(lines.size()) + 1;
-        load.dropped_high = 0;
-        return true;
+    auto store = [&](QString text, bool plain) {
+        lines.push_back({std::move(text), plain});
+        if (lines.size() > static_cast<std::size_t>(kLineLimit)) limit_reached = true;
     };
-    auto store = [&] {
-        lines << current;
-        current.clear();
-        if (lines.size() > kLineLimit) limit_reached = true;
-    };
-    for (const char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        switch (kind_of(c)) {
-        case ByteKind::Drop:
-            break;
-        case ByteKind::DropHigh:
-            ++load.dropped_high;
-            break;
-        case ByteKind::Keep:
-            if (too_long()) return load;
-            current += QChar(c);
-            after_line_end = false;
-            if (c == '"') {
-                if (in_quotes) {
-                    in_quotes = false;
-                    after_close = true;
-                } else if (field_start || after_close) {
-                    in_quotes = true;
-                    after_close = false;
-                }
-            } else {
-                after_close = false;
+    // Before the first byte the state is that of a kept one, so a file that
+    // begins with a line end stores an empty line; after that a run of line
+    // ends ends one line.
+    bool after_line_end = false;
+    qsizetype pos = 0;
+    while (pos < bytes.size() && !limit_reached) {
+        const auto c = static_cast<unsigned char>(bytes[pos]);
+        const ByteKind kind = kind_of(c);
+        if (kind != ByteKind::Keep) {
+            if (kind == ByteKind::DropHigh) ++load.dropped_high;
+            if (kind == ByteKind::LineEnd) {
+                if (!after_line_end) store(QString(), false);
+                after_line_end = true;
             }
-            field_start = c == ',' && !in_quotes;
-            break;
-        case ByteKind::LineEnd:
-            if (in_quotes) {
-                if (too_long()) return load;
-                current += QChar(c);
-                after_line_end = false;
-                break;
-            }
-            if (!after_line_end) store();
-            after_line_end = true;
-            field_start = true;
-            after_close = false;
-            break;
+            ++pos;
+            continue;
         }
-        if (limit_reached) break;
+        ScannedLine line = scan_line(bytes, pos, true);
+        const bool plain = line.status == ScanStatus::Unclosed;
+        // A quote that never closes is read as a character: the line ends at
+        // its own line end, as it did before quoting was read.
+        if (plain) line = scan_line(bytes, pos, false);
+        if (line.status == ScanStatus::TooLong) {
+            load = FileLoad{};
+            load.outcome = Outcome::LineTooLong;
+            load.bad_line = static_cast<int>(lines.size()) + 1;
+            return load;
+        }
+        load.dropped_high += line.dropped_high;
+        store(std::move(line.text), plain);
+        pos = line.end;
+        if (pos < bytes.size()) {
+            ++pos; // the line end that ended it
+            after_line_end = true;
+        }
     }
-    if (!limit_reached && !current.isEmpty()) store();
     if (limit_reached) load.outcome = Outcome::TooManyLines;
 
+    QStringList captions;
+    if (!lines.empty()) {
+        const QStringList first = line_fields(lines.front());
+        if (is_export_header(first)) captions = first;
+    }
+
     // The stored lines and the empty slot after the last one.
-    lines << QString();
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (!passes(line, filters)) continue;
+    lines.push_back({});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const StoredLine& line = lines[i];
+        if (!passes(line.text, filters)) continue;
         ++load.accepted;
-        if (line.isEmpty()) {
+        if (line.text.isEmpty()) {
             load.rows.emplace_back();
             continue;
         }
-        QStringList fields;
-        const bool quotes = line.contains(u'"');
-        if (quotes) {
-            fields = quoted_fields(line);
-        } else {
-            unify_words(line);
-            fields = line.split(u',');
-        }
-        if (fields.size() > kMaxFields) {
+        QStringList cells = line_fields(line);
+        if (cells.size() > kMaxFields) {
             load = FileLoad{};
             load.outcome = Outcome::TooManyFields;
-            load.bad_line = i + 1;
+            load.bad_line = static_cast<int>(i) + 1;
             return load;
         }
-        QStringList cells;
-        cells.reserve(fields.size());
-        for (const QString& field : fields)
-            cells << (quotes ? field : clean_cell(field));
         load.fields = std::max(load.fields, static_cast<int>(cells.size()));
         load.rows.push_back(std::move(cells));
     }
+    if (!captions.isEmpty()) restore_dashes(load.rows, captions);
     return load;
 }
 
@@ -308,9 +436,12 @@ const QStringList& target_names() {
 }
 
 int guess_target(const QStringList& cells) {
-    for (const QString& cell : cells)
+    for (const QString& cell : cells) {
+        for (const Caption& caption : kExportCaptions)
+            if (cell == QLatin1String(caption.text)) return caption.target;
         for (const Key& key : kKeys)
             if (cell.contains(QLatin1String(key.text), Qt::CaseSensitive)) return key.target;
+    }
     return -1;
 }
 

@@ -8,7 +8,15 @@
 // so UTF-8, UTF-16 and binary files load as their ASCII bytes. A field that
 // begins with a double quote is read as CSV writers mean it: to its closing
 // quote, commas and line ends inside included, a doubled quote being one
-// quote; the CSV export's own quoted cells come back whole that way.
+// quote; the CSV export's own quoted cells come back whole that way. A line
+// whose quote never closes (a quoted field that runs over a line end must
+// close as a field within kMaxLineChars) is read as if it held no quoting:
+// split at every comma, the quote a character that drops out.
+//
+// A file of the program's own CSV export ("Bank,Channel" and the grid's
+// captions on its first line) maps back by itself: the captions decide their
+// columns' targets, and the "_" that older exports wrote for every "-" comes
+// back as "-" where the column's choice list holds that form.
 
 #include <QByteArray>
 #include <QString>
@@ -77,8 +85,9 @@ double leading_value(const QString& field);
 // --- column targets ----------------------------------------------------------------
 // The 18 channel fields a column can be mapped to, by index.
 const QStringList& target_names();
-// The target of a column from its cells of rows 1 to 20, top first; -1 when
-// no key is in them.
+// The target of a column from its cells of rows 1 to 20, top first: the
+// first cell that is one of the export's captions or holds a key decides;
+// -1 when that caption has no target or no cell decides.
 int guess_target(const QStringList& cells);
 
 // --- clipboard import -------------------------------------------------------------------

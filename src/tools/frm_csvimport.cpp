@@ -5,6 +5,7 @@
 #include "tools/frm_csvimport.h"
 
 #include "core/bas_registry.h"
+#include "grid/csv_export.h"
 #include "platform/clipboard.h"
 #include "platform/common_dialog.h"
 #include "platform/dialogs.h"
@@ -601,8 +602,10 @@ bool frm_csvimport::save_file(const QString& chosen) {
     QStringList lines{QLatin1String(csv_mapper::kSaveHeader)};
     for (int r = 1; r < trunkgrid->Rows(); ++r) {
         QString line;
+        // A cell holding a comma, a quote or a line end is quoted, so that
+        // the file reads back cell for cell.
         for (int c = 0; c < trunkgrid->Cols(); ++c)
-            line += trunkgrid->TextMatrix(r, c) + u',';
+            line += gridedit::csv_cell(trunkgrid->TextMatrix(r, c)) + u',';
         lines << line;
     }
     if (platform::write_lines(path, lines)) return true;

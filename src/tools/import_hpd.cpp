@@ -2,7 +2,12 @@
 
 #include "core/csv_fields.h"
 #include "core/document_state.h"
+#include "core/dv1_tables.h"
+#include "core/field_cleaners.h"
+#include "core/field_validators.h"
+#include "core/frequency_normaliser.h"
 #include "core/model_state.h"
+#include "grid/grid_primitives.h"
 #include "grid/grid_state.h"
 #include "mainwindow/frm_editor.h"
 #include "platform/dialogs.h"
@@ -16,6 +21,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace import_hpd {
 
@@ -25,7 +31,67 @@ QString number_text(qint64 n) {
     return QLocale(QLocale::English).toString(n);
 }
 
+// A mode name without case, blanks and the marks lists put between its
+// parts: "P-25", "p25" and "P 25" are one name.
+QString loose_name(const QString& mode) {
+    QString name;
+    for (QChar ch : mode)
+        if (ch.isLetterOrNumber()) name += ch.toUpper();
+    return name;
+}
+
+// The favourites lists' own mode names and the receiver's mode for each.
+struct ModeAlias {
+    const char* loose;
+    const char* mode;
+    const char* if_bandwidth;
+};
+const ModeAlias kModeAliases[] = {
+    {"AUTO", "AUTO/FM", ""},  {"NFM", "FM", ""},         {"FMN", "FM", ""},
+    {"WFM", "FM", "200 kHz"}, {"FMW", "FM", "200 kHz"},  {"FMB", "FM", "200 kHz"},
+    {"NXDN", "D-CR", ""},     {"DSTAR", "DSTR", ""},     {"YSF", "YAES", ""},
+    {"C4FM", "YAES", ""},     {"TETRA", "TETRA-DM", ""}, {"ALINCO", "ALIN", ""},
+};
+
+// The frequency as the model writes a typed one; "" when the model cannot
+// receive it (the normaliser would have moved it into the coverage).
+QString receiver_frequency(const QString& mhz) {
+    // No frequency at all: nothing to normalise (the normaliser would beep).
+    if (mhz.toDouble() <= 0) return {};
+    QString text = mhz;
+    const QString normalized = algmeen::normalize_frequency(text);
+    if (normalized.isEmpty()) return {};
+    QString number = normalized;
+    number.replace(u',', u'.');
+    // Snapping onto the channel grid moves a frequency by less than a step.
+    if (std::abs(number.toDouble() - mhz.toDouble()) >= 0.01) return {};
+    return normalized;
+}
+
+// The tag as the save's check leaves it.
+QString receiver_tag(const QString& name) {
+    const QString clean =
+        g_model_code == 101 ? algmeen::clean_dv1_tag(name) : algmeen::clean_tag_text(name);
+    return clean.left(g_tag_len);
+}
+
 } // namespace
+
+ReceiverMode receiver_mode(const QString& mode) {
+    if (g_model_code != 101) return {mode, QString(), true};
+    QString copy = mode;
+    if (algmeen::is_valid_mode(copy)) return {copy, QString(), true};
+    const QString loose = loose_name(mode);
+    if (loose.isEmpty()) return {QStringLiteral("AUTO/FM"), QString(), true};
+    for (const QString& name : g_mode_names) {
+        if (name.isEmpty() || name == QLatin1String("dummy")) continue;
+        if (loose_name(name) == loose) return {name, QString(), true};
+    }
+    for (const ModeAlias& alias : kModeAliases)
+        if (loose == QLatin1String(alias.loose))
+            return {QLatin1String(alias.mode), QLatin1String(alias.if_bandwidth), true};
+    return {QStringLiteral("AUTO/FM"), QString(), false};
+}
 
 QString frequency_text(const QString& field) {
     const auto length = field.size();
@@ -158,6 +224,9 @@ void import_hpd_file(const QString& path, frm_editor* host) {
     int bank = 0;
     int row = 0;
     int placed = 0;
+    int out_of_range = 0;
+    int unknown_modes = 0;
+    QString first_unknown;
     for (const Record& r : read.records) {
         if (++row > per_bank) {
             row = 1;
@@ -168,9 +237,17 @@ void import_hpd_file(const QString& path, frm_editor* host) {
         if (bank > g_bank_count) break;
         FlexGrid* grid = host->convgrid[bank];
         if (!grid || row >= grid->Rows()) continue;
-        grid->setTextMatrix(row, 1, r.frequency);
-        grid->setTextMatrix(row, 2, r.name);
-        grid->setTextMatrix(row, 3, r.mode);
+        const QString frequency = receiver_frequency(r.frequency);
+        if (frequency.isEmpty() && !r.frequency.isEmpty()) ++out_of_range;
+        const ReceiverMode mode = receiver_mode(r.mode);
+        if (!mode.known && unknown_modes++ == 0) first_unknown = r.mode;
+        grid->setTextMatrix(row, 1, frequency);
+        grid->setTextMatrix(row, 2, receiver_tag(r.name));
+        grid->setTextMatrix(row, 3, mode.mode);
+        if (!mode.if_bandwidth.isEmpty()) {
+            const int if_col = gridedit::g_get_colnum(grid, QStringLiteral("IF Bandwidth"));
+            if (if_col > 0) grid->setTextMatrix(row, if_col, mode.if_bandwidth);
+        }
         ++placed;
     }
     if (host->StatusBar1) host->StatusBar1->Panels(1).setText(QStringLiteral("Load Ok."));
@@ -191,6 +268,14 @@ void import_hpd_file(const QString& path, frm_editor* host) {
         notes << QStringLiteral("%1 records had no readable frequency; their frequency was left "
                                 "empty.")
                      .arg(number_text(read.bad_frequencies));
+    if (out_of_range > 0)
+        notes << QStringLiteral("%1 records had a frequency outside the receiver's range; their "
+                                "frequency was left empty.")
+                     .arg(number_text(out_of_range));
+    if (unknown_modes > 0)
+        notes << QStringLiteral("%1 records had a mode the receiver does not have (the first: "
+                                "\"%2\"); they were set to AUTO/FM.")
+                     .arg(number_text(unknown_modes), first_unknown);
     if (!notes.isEmpty()) platform::msgbox(notes.join(u'\n'));
 }
 

@@ -47,8 +47,23 @@ QString name_text(const QString& field);
 // The message for a refusal ("" for Loaded).
 QString message(const HpdRead& read);
 
-// Reads the file and writes its records into the host's channel grids; says
-// what it could not do. Marks the data modified when it placed a record.
+// A favourites list's mode as the receiver names it.
+struct ReceiverMode {
+    QString mode;
+    QString if_bandwidth; // "" unless the mode needs one of its own (wide FM)
+    bool known = true;    // false: the receiver has no such mode; `mode` is its automatic one
+};
+// Model 101: the list's own form when the receiver has the mode ("DPMR" gives
+// "dPMR", "P25" "P-25"), the receiver's nearest mode for the lists' own names
+// ("NFM" gives "FM", "AUTO" "AUTO/FM", "WFM" "FM" with "200 kHz"), and
+// "AUTO/FM" for any other. Other model codes take the text as it is.
+ReceiverMode receiver_mode(const QString& mode);
+
+// Reads the file and writes its records into the host's channel grids in the
+// forms the model takes (the frequency and tag as typed ones become, the mode
+// as receiver_mode gives it), so that a save changes none of them; says what
+// it could not do or had to change. Marks the data modified when it placed a
+// record.
 void import_hpd_file(const QString& path, frm_editor* host);
 
 } // namespace import_hpd

@@ -89,6 +89,41 @@ TEST_F(CsvExport, EveryRowIsWrittenEmptyRowsIncluded) {
     EXPECT_TRUE(lines(path("bank.csv"))[50].startsWith("7,0,"));
 }
 
+// The forms a cell takes in the program's CSV files: the export quotes every
+// cell, the mapper's saved file only the cells that need it; a double quote
+// inside is doubled either way, and "-" stays "-".
+TEST_F(CsvExport, CellForms) {
+    const struct {
+        const char* cell;
+        const char* exported; // csv_quoted
+        const char* saved;    // csv_cell
+    } cases[] = {
+        {"", "\"\"", ""},
+        {"TOWER", "\"TOWER\"", "TOWER"},
+        {"K-9 UNIT", "\"K-9 UNIT\"", "K-9 UNIT"},
+        {"-10 dB", "\"-10 dB\"", "-10 dB"},
+        {"Ops,main", "\"Ops,main\"", "\"Ops,main\""},
+        {"R&D <\"X\">", "\"R&D <\"\"X\"\">\"", "\"R&D <\"\"X\"\">\""},
+        {"\"", "\"\"\"\"", "\"\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\"", "\"two\r\nlines\""},
+        {"cr\ronly", "\"cr\ronly\"", "\"cr\ronly\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csv_quoted(QLatin1String(c.cell)), QLatin1String(c.exported)) << c.cell;
+        EXPECT_EQ(csv_cell(QLatin1String(c.cell)), QLatin1String(c.saved)) << c.cell;
+    }
+
+    FlexGrid* g = small_grid(0, 1);
+    g->setTextMatrix(1, 1, "145.5000");
+    g->setTextMatrix(1, 2, "R&D <\"X\">");
+    g->setTextMatrix(1, 3, "D-CR");
+    export_csv(g, path("forms.csv"), 1, 0, 0);
+    const QList<QByteArray> got = lines(path("forms.csv"));
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_TRUE(got[1].startsWith("0,0,\"145.5000\",\"R&D <\"\"X\"\">\",\"D-CR\",\"\","))
+        << got[1].constData();
+}
+
 TEST_F(CsvExport, NoFileChosenWritesNothing) {
     export_csv(grid, QStringLiteral("*.csv"), 1, 0, 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("*.csv")));

@@ -274,6 +274,26 @@ TEST_F(PresaveValidation, GridWithoutUsedLinesIsLeftAloneWithThePointer) {
     EXPECT_TRUE(g->Redraw());
 }
 
+// The count the save reports: values on view that were changed or emptied;
+// a default in an empty cell and a column off view do not count.
+TEST_F(PresaveValidation, CountsTheValuesOnViewItChanged) {
+    FlexGrid* g = bank_grid();
+    put(g, 1, kChannel);
+    EXPECT_EQ(validate_grid(g, 0), 0) << "a valid channel";
+
+    put(g, 1, {{"Mode", "NFM"}, {"Notch", "On"}});
+    put(g, 2, {{"Frequency", "145.6"}, {"Mode", "FM"}});
+    put(g, 3, {{"Frequency", "145.7"}, {"Mode", "FM"}, {"Attenuator", "-30 dB"}});
+    g->setColWidth(column(g, "Attenuator"), 0);
+    // Row 1: mode, its IF bandwidth and the notch; row 2: the frequency (its
+    // empty step and IF bandwidth are filled); row 3: the frequency only.
+    EXPECT_EQ(validate_grid(g, 0), 5);
+    EXPECT_EQ(g->TextMatrix(1, column(g, "Mode")), "AUTO/FM");
+    EXPECT_EQ(g->TextMatrix(2, column(g, "IF Bandwidth")), "15 kHz");
+    EXPECT_EQ(g->TextMatrix(3, column(g, "Attenuator")), "0 dB");
+    EXPECT_EQ(validate_grid(g, 0), 0) << "nothing left to change";
+}
+
 TEST_F(PresaveValidation, NoGridLeavesTheGuardLine) {
     form->List5->clear();
     validate_grid(nullptr, 0);

@@ -71,6 +71,29 @@ const LoadCase kLoadCases[] = {
     {"LeadingLineEndStoresAnEmptyLine", "\na,1", no_filter(), {"", "a|1", ""}},
     {"ZeroBytesDropOut", QByteArray("a\0,\0001\0\n\0", 8), {}, {"a|1"}},
     {"QuotesAndControlCodesLeaveCells", "\"x\",\x0b\x0cy\n", {}, {"x|y"}},
+    // A quote that never closes is a character, as before quoting was read:
+    // its line splits at every comma and the quote drops out; the lines after
+    // it stay lines.
+    {"UnclosedQuoteReadsAsBefore", "a,1\n\"b,2\nc,3\n", {}, {"a|1", "b|2", "c|3"}},
+    {"UnclosedQuoteAfterAClosedOne", "\"x,y\",\"b,2\nc,3", {}, {"x|y|b|2", "c|3"}},
+    // Closed on a later line, but not as a field closes: the quote that
+    // closed it was a character of the text.
+    {"QuoteClosedInsideALaterField", "\"a,1\n12\" dish,2\n", {}, {"a|1", "12 dish|2"}},
+    {"QuotedFieldOverALineEndThatCloses",
+     "\"two\nlines\",x\n\"three\r\n\"\"b\"\"\",y\n",
+     {},
+     {"two\nlines|x", "three\r\n\"b\"|y"}},
+    {"DoubledQuotesInsideAQuotedField", "\"R&D <\"\"X\"\">\",1\n", {}, {"R&D <\"X\">|1"}},
+    // An older export wrote every "-" as "_": the columns whose choice list
+    // holds the "-" form get it back; free text cannot be told and stays.
+    {"OlderExportDashesComeBack",
+     "Bank,Channel,\"Frequency\",\"Alpha Tag\",\"Mode\",\"Attenuator\",\"Offset\"\r\n"
+     "0,0,\"145.5000\",\"K_9 UNIT\",\"D_CR\",\"_10 dB\",\"_5.000\"\r\n"
+     "0,1,\"446.0062\",\"P_25\",\"P_25\",\"RF_Amp\",\"\"\r\n",
+     {},
+     {"Bank|Channel|Frequency|Alpha Tag|Mode|Attenuator|Offset",
+      "0|0|145.5000|K_9 UNIT|D-CR|-10 dB|_5.000", "0|1|446.0062|P_25|P-25|RF_Amp|"}},
+    {"DashesOnlyInAnExport", "Ch,Mode\r\n1,D_CR\r\n", {}, {"Ch|Mode", "1|D_CR"}},
 };
 
 QStringList joined(const FileLoad& load) {
@@ -80,7 +103,12 @@ QStringList joined(const FileLoad& load) {
     return out;
 }
 
-class MapperLoads : public ::testing::TestWithParam<LoadCase> {};
+// Model 101's choice lists decide which "_" forms of an older export come back.
+class MapperLoads : public ::testing::TestWithParam<LoadCase> {
+protected:
+    void SetUp() override { model101.set_up(); }
+    testing_support::Model101 model101;
+};
 
 } // namespace
 
@@ -90,7 +118,7 @@ TEST_P(MapperLoads, Rows) {
     EXPECT_EQ(load.outcome, Outcome::Loaded);
     QStringList expected = c.rows;
     for (QString& row : expected)
-        row.replace(u',', u'|');
+        if (!row.contains(u'|')) row.replace(u',', u'|');
     EXPECT_EQ(joined(load), expected);
     EXPECT_EQ(load.accepted, expected.size());
     EXPECT_EQ(load.dropped_high, c.dropped_high);
@@ -155,6 +183,17 @@ TEST(MapperTargets, GuessByKeyOrderInTheFirstCellHoldingOne) {
         {{"SKIP"}, 6},
         {{"freq", "mode"}, -1},
         {{}, -1},
+        // The export's own captions decide their columns, also against a
+        // key in them or below them.
+        {{"", "Alpha Tag", "AMBULANCE"}, 3},
+        {{"SQ Mode", "CTCSS"}, -1},
+        {{"Step", "12.50"}, 10},
+        {{"Pass", "On"}, 6},
+        {{"CTCSS", "88.5"}, 11},
+        {{"DCS"}, 12},
+        {{"Attenuator", "-10 dB"}, 13},
+        {{"Channel", "1"}, -1},
+        {{"Tetra Slot", "TS"}, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(guess_target(c.cells), c.target) << c.cells.join(u'/').toStdString();

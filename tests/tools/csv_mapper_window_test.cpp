@@ -9,6 +9,7 @@
 #include "platform/flex_grid.h"
 #include "platform/status_bar.h"
 #include "platform/twips.h"
+#include "tools/csv_mapper_reader.h"
 #include "tools/frm_csvimport.h"
 
 #include <QAction>
@@ -373,4 +374,189 @@ TEST_F(CsvMapperTest, ClipboardImportAndPlacement) {
     const int width = w->width();
     w->close();
     EXPECT_EQ(basRegistry::get_setting("csvwidth", "x", "csv"), QString::number(width * 15));
+}
+
+// The CSV round trip: Export CSV writes each cell as it stands ("-" stays,
+// a quote inside is doubled); the mapper opens that file cell for cell, maps
+// its columns by the export's captions by itself, and its Save As CSV
+// writes a file that opens to the same cells again.
+TEST_F(CsvMapperTest, AnExportComesBackCellForCellAndMapsItself) {
+    FlexGrid* b0 = bank(0);
+    const int attenuator = gridedit::g_get_colnum(b0, QStringLiteral("Attenuator"));
+    ASSERT_GT(attenuator, 0);
+    put(0, 1, "145.50000", "K-9 UNIT");
+    b0->setTextMatrix(1, 3, "D-CR");
+    b0->setTextMatrix(1, attenuator, "-10 dB");
+    put(0, 2, "446.00625", "R&D <\"X\">");
+    b0->setTextMatrix(2, 3, "P-25");
+    put(0, 3, "118.10000", "Ops,main");
+    b0->setTextMatrix(3, 3, "AM");
+    const QString exported = path("bank0.csv");
+    {
+        ScriptedDialogs dialogs;
+        dialogs
+            .expect_modal(QStringLiteral("Export To Csv:"),
+                          [](QWidget* w) {
+                              w->show();
+                              EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+                              click(w->findChild<QPushButton*>(QStringLiteral("Command1")));
+                              return 0;
+                          })
+            .expect_save_file(exported);
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Export CSV"))));
+    }
+    const QList<QByteArray> lines = file_bytes(exported).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("0,0,\"145.50000\",\"K-9 UNIT\",\"D-CR\",")) << lines[1].data();
+    EXPECT_TRUE(lines[1].contains(",\"-10 dB\",")) << lines[1].data();
+    EXPECT_TRUE(lines[2].startsWith("0,1,\"446.00625\",\"R&D <\"\"X\"\">\",\"P-25\","))
+        << lines[2].data();
+    EXPECT_TRUE(lines[3].startsWith("0,2,\"118.10000\",\"Ops,main\",\"AM\",")) << lines[3].data();
+
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    FlexGrid* g = w->trunkgrid;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(exported);
+        trigger(w, "File > Open");
+    }
+    // Row 2 holds the captions, the bank's rows follow; column 1 is "Bank".
+    const int att = attenuator + 2;
+    const struct {
+        int row, col;
+        const char* text;
+    } cells[] = {
+        {2, 1, "Bank"},        {2, 3, "Frequency"}, {3, 3, "145.50000"},
+        {3, 4, "K-9 UNIT"},    {3, 5, "D-CR"},      {3, att, "-10 dB"},
+        {4, 4, "R&D <\"X\">"}, {4, 5, "P-25"},      {5, 4, "Ops,main"},
+        {5, 5, "AM"},          {5, 6, ""},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(g->TextMatrix(c.row, c.col), QLatin1String(c.text)) << c.row << "," << c.col;
+    const struct {
+        int col;
+        const char* target;
+    } targets[] = {{1, ""},         {2, ""},     {3, "Frequency (MHz)"},
+                   {4, "Tag/Name"}, {5, "Mode"}, {6, "Step"},
+                   {7, "LockOut"},  {8, ""},     {9, ""},
+                   {10, "CTCSS"},   {11, "DCS"}, {att, "Attenuator On/Off"}};
+    for (const auto& t : targets)
+        EXPECT_EQ(g->TextMatrix(0, t.col), QLatin1String(t.target)) << "column " << t.col;
+
+    const QString saved = path("mapped.csv");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(saved);
+        trigger(w, "File > Save As CSV");
+    }
+    const QByteArray bytes = file_bytes(saved);
+    EXPECT_TRUE(bytes.contains("\r\n4,0,1,446.00625,\"R&D <\"\"X\"\">\",P-25,"))
+        << bytes.left(400).data();
+    EXPECT_TRUE(bytes.contains("\r\n5,0,2,118.10000,\"Ops,main\",AM,"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(saved);
+        trigger(w, "File > Open");
+    }
+    // The saved file's lines carry the row number in front, after its own
+    // first line: row r, column c comes back in row r + 2, column c + 1.
+    for (const auto& c : cells)
+        EXPECT_EQ(g->TextMatrix(c.row + 2, c.col + 1), QLatin1String(c.text))
+            << "saved " << c.row << "," << c.col;
+}
+
+// An export of an older version wrote every "-" as "_"; where the column's
+// choice list holds the "-" form, the mapper gives it back.
+TEST_F(CsvMapperTest, AnOlderExportsDashesComeBackWhereTheColumnHasThem) {
+    const QString csv = path("old.csv");
+    write_bytes(csv, "Bank,Channel,\"Frequency\",\"Alpha Tag\",\"Mode\",\"Attenuator\"\r\n"
+                     "0,0,\"145.5000\",\"K_9 UNIT\",\"D_CR\",\"_10 dB\"\r\n"
+                     "0,1,\"446.0062\",\"TAXI\",\"P_25\",\"0 dB\"\r\n");
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(csv);
+        trigger(w, "File > Open");
+    }
+    FlexGrid* g = w->trunkgrid;
+    EXPECT_EQ(g->TextMatrix(3, 5), "D-CR");
+    EXPECT_EQ(g->TextMatrix(3, 6), "-10 dB");
+    EXPECT_EQ(g->TextMatrix(4, 5), "P-25");
+    EXPECT_EQ(g->TextMatrix(3, 4), "K_9 UNIT") << "free text cannot be told from a real \"_\"";
+}
+
+// A quote that never closes no longer swallows the rest of the file into one
+// cell, nor makes a large file "longer than 65,536 characters": its line
+// reads as lines did before quoting was read.
+TEST_F(CsvMapperTest, AnUnclosedQuoteReadsAsBeforeInSmallAndLargeFiles) {
+    QByteArray large = "Ch,Frequency,Name\r\n1,145.500,Police\r\n2,146.000,\"Fire, North\r\n";
+    for (int i = 3; i <= 5000; ++i)
+        large += QByteArray::number(i) + ",147.000,Ch" + QByteArray::number(i) + "\r\n";
+    ASSERT_GT(large.size(), csv_mapper::kMaxLineChars);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int rows; // accepted lines
+        int last_row;
+        const char* last_cells; // columns 1-3 of the last line
+    } cases[] = {
+        {"small.csv", "a,1\r\n\"b,2\r\nc,3\r\n", 3, 4, "c|3|"},
+        {"large.csv", large, 5001, 5002, "5000|147.000|Ch5000"},
+    };
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    FlexGrid* g = w->trunkgrid;
+    for (const auto& c : cases) {
+        write_bytes(path(QLatin1String(c.name)), c.bytes);
+        {
+            ScriptedDialogs dialogs; // no message: nothing is refused
+            dialogs.expect_open_file(path(QLatin1String(c.name)));
+            trigger(w, "File > Open");
+        }
+        EXPECT_EQ(w->accepted_lines(), c.rows) << c.name;
+        EXPECT_EQ(g->TextMatrix(c.last_row, 1) + u'|' + g->TextMatrix(c.last_row, 2) + u'|' +
+                      g->TextMatrix(c.last_row, 3),
+                  QLatin1String(c.last_cells))
+            << c.name;
+    }
+    // The line of the open quote: split at its commas, the quote dropped.
+    EXPECT_EQ(g->TextMatrix(4, 1), "2");
+    EXPECT_EQ(g->TextMatrix(4, 3), "Fire");
+    EXPECT_EQ(g->TextMatrix(4, 4), " North");
+    EXPECT_EQ(g->TextMatrix(5, 3), "Ch3");
+}
+
+// Save As CSV quotes a cell holding a comma, a quote or a line end and
+// doubles its quotes, so that its own file opens to the same cells.
+TEST_F(CsvMapperTest, SaveAsCsvQuotesTheCellsThatNeedIt) {
+    frm_csvimport* w = open_mapper();
+    ASSERT_NE(w, nullptr);
+    trigger(w, "File > New");
+    FlexGrid* g = w->trunkgrid;
+    g->setRows(3);
+    g->setCols(4);
+    w->vul_eerstecol();
+    const char* cells[2][3] = {{"Fire, North", "say \"hi\"", "K-9"}, {"two\r\nlines", "", "x"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            g->setTextMatrix(r + 1, c + 1, QLatin1String(cells[r][c]));
+    const QString saved = path("quoted.csv");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(saved);
+        trigger(w, "File > Save As CSV");
+    }
+    EXPECT_EQ(file_bytes(saved), "Skeinfold,data,Tarvik,Ziv Avuzeravizo\r\n"
+                                 "1,\"Fire, North\",\"say \"\"hi\"\"\",K-9,\r\n"
+                                 "2,\"two\r\nlines\",,x,\r\n");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(saved);
+        trigger(w, "File > Open");
+    }
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(g->TextMatrix(r + 3, c + 2), QLatin1String(cells[r][c])) << r << "," << c;
 }

@@ -158,14 +158,14 @@ TEST_F(ToolsTest, HpdImportFillsTheBanksFromBankZero) {
     ASSERT_TRUE(
         form->click_menu(form->menu_entry(QStringLiteral("File > Import Freqs from HPD file"))));
     dialogs.verify();
-    EXPECT_EQ(row_text(0, 1), "145.012500|Fire;NorthMain)c|NFM");
+    EXPECT_EQ(row_text(0, 1), "145.01250|FireNorthMai|FM");
     EXPECT_EQ(bank(0)->TextMatrix(1, 4), "12.50") << "other columns kept";
-    EXPECT_EQ(row_text(0, 2), "25.000000|N2|NFM");
-    EXPECT_EQ(row_text(0, 3), "|N3|NFM") << "an unreadable frequency stays empty";
-    EXPECT_EQ(row_text(1, 1), "145.637500|N51|NFM") << "the 51st record";
-    EXPECT_EQ(row_text(39, 50), "170.000000|N2000|NFM");
-    EXPECT_EQ(row_text(40, 1), "170.012500|N2001|NFM") << "the grid after the last bank";
-    EXPECT_EQ(row_text(40, 50), "170.625000|N2050|NFM");
+    EXPECT_EQ(row_text(0, 2), "025.00000|N2|FM");
+    EXPECT_EQ(row_text(0, 3), "|N3|FM") << "an unreadable frequency stays empty";
+    EXPECT_EQ(row_text(1, 1), "145.63750|N51|FM") << "the 51st record";
+    EXPECT_EQ(row_text(39, 50), "170.00000|N2000|FM");
+    EXPECT_EQ(row_text(40, 1), "170.01250|N2001|FM") << "the grid after the last bank";
+    EXPECT_EQ(row_text(40, 50), "170.62500|N2050|FM");
     EXPECT_EQ(form->StatusBar1->Panels(1).Text(), "Load Ok.");
     EXPECT_EQ(g_doc_modified, 1) << "closing asks to save the import";
     EXPECT_EQ(backups_written().size(), 1) << "a backup first";
