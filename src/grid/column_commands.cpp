@@ -24,8 +24,11 @@ namespace {
 const QString kColumnCommandsGuard = QStringLiteral("g_r_elines no_invoer");
 const QString kAlphaGuard = QStringLiteral("g_copy_alpha no_invoer");
 
+// An empty cell is never a hit, not even for an empty search text (which
+// every text contains).
 bool cell_matches(const QString& cell, const QString& text) {
-    return algmeen::trim_blanks(cell).toUpper().contains(text.toUpper());
+    const QString trimmed = algmeen::trim_blanks(cell);
+    return !trimmed.isEmpty() && trimmed.toUpper().contains(text.toUpper());
 }
 
 bool reads_on(const QString& cell) {

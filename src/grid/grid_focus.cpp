@@ -87,6 +87,7 @@ void grid_enter_cell(FlexGrid* grid, QLineEdit*, QComboBox* value_combo, QLabel*
         if (g_grid_host->StatusBar1)
             g_grid_host->StatusBar1->Panels(5).setText(tabel::column_hint(caption));
         if (g_grid_host->edit_text) g_grid_host->edit_text->setText(cell);
+        g_grid_host->value_bar_source = {grid, row, grid->Col(), cell};
     }
 }
 

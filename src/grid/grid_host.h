@@ -5,6 +5,8 @@
 
 #include "platform/control_array.h"
 
+#include <QString>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -55,6 +57,15 @@ public:
     ControlArray<QRadioButton> opt_setbar;
     QComboBox* cmb_setbar = nullptr;
     QLineEdit* edit_text = nullptr;
+    // The cell the set bar was last filled from, and the text it held then
+    // (grid null: the bar holds no cell's text).
+    struct ValueBarSource {
+        const FlexGrid* grid = nullptr;
+        int row = -1;
+        int col = -1;
+        QString text;
+    };
+    ValueBarSource value_bar_source;
     // Focus traps just before and after the current grid in the tab order.
     QWidget* picprev = nullptr;
     QWidget* picnext = nullptr;

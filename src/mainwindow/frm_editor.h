@@ -231,6 +231,9 @@ public:
 protected:
     // Closing the window runs Form_QueryUnload first.
     void closeEvent(QCloseEvent* event) override;
+    // Coming back to the window (from a tool window, a dialog or another
+    // program) brings the value bar in line with what changed meanwhile.
+    void changeEvent(QEvent* event) override;
 
 public:
     // --- window design: panels, tabs, browser pane, settings combos, timers --
@@ -438,6 +441,16 @@ public:
     void show_grid();
     void tab_klik(int bank);
     void naar_eerste_tab();
+    // The grid of the view on screen (null when the view shows none).
+    FlexGrid* grid_on_view() const;
+    // Brings the value bar above the grid in line with the current cell of
+    // g_current_grid after anything that may have changed cells or moved the
+    // cursor: its text and choices are the cell's; it hides while no data
+    // cell of the grid on view is current. Text typed into the bar stays
+    // while its cell stays as it was.
+    void refresh_value_bar();
+    // Every grid shows its first row and column, with the cursor there.
+    void grids_to_start();
     // The grid the editing commands act on; never null while the designed
     // grids exist.
     FlexGrid* get_wobject(int flag = 0);

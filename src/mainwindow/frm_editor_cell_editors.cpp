@@ -323,6 +323,8 @@ void frm_editor::wire_grid_events(FlexGrid* grid, bool bank_or_search_grid) {
             }
         }
         GRIDSCENTRAL::grid_enter_cell(grid, txt_conv, cmb_conv, Label10[1]);
+        // A bar hidden while no cell was current comes back with one.
+        if (grid == g_current_grid && grid->Visible()) GRIDSCENTRAL::toggle_set_bar(grid);
     });
     grid->LeaveCell = while_live(live, [this, grid] {
         hide_editboxes();
@@ -337,6 +339,9 @@ void frm_editor::wire_grid_events(FlexGrid* grid, bool bank_or_search_grid) {
             GRIDSCENTRAL::begin_cell_edit(grid, txt_conv, cmb_conv, Label10[1], ctc);
         else
             gridedit::handle_grid_key(grid, code, shift);
+        // A hot key may have changed the current cell's text (Delete, paste,
+        // a line moved) without moving the cursor.
+        refresh_value_bar();
     });
     grid->DblClick = while_live(live, [this, grid] {
         GRIDSCENTRAL::begin_cell_edit(grid, txt_conv, cmb_conv, Label10[1], ctc);

@@ -222,7 +222,8 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     }
 
     // A full disk or a crash never leaves half a file where the old one was.
-    const bool written = platform::write_lines(path, lines);
+    QString why;
+    const bool written = platform::write_lines(path, lines, &why);
     g_grid_redraw = true;
     if (!written) {
         show_status(StatusBar1, QStringLiteral("Save failed."));
@@ -230,9 +231,8 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
         // otherwise interrupt the user every few minutes.
         if (is_backup) return false;
         platform::msgbox(QStringLiteral("The data could not be saved to ") + path +
-                             QStringLiteral(" (the disk may be full, or the folder may not "
-                                            "exist or allow writing). Nothing was changed "
-                                            "in that file."),
+                             QStringLiteral(": ") + why +
+                             QStringLiteral(". Nothing was changed in that file."),
                          platform::kMsgOkOnly | platform::kMsgExclamation);
         return false;
     }

@@ -254,6 +254,9 @@ void frm_editor::mnu_new_Click() {
         run_hook(g_line_data_hooks.icom_lijndata.new_reset_b);
     }
 
+    // Scrolled sideways, a new document would put what is typed next into
+    // whatever column happened to be in view.
+    grids_to_start();
     naar_eerste_tab();
     view_ververs();
 }

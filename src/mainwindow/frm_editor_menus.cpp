@@ -484,12 +484,14 @@ bool frm_editor::click_menu(QAction* entry) {
     if (command != menus_->commands.end()) {
         const std::function<void()> run = command->second; // it may rebind itself
         run();
+        refresh_value_bar();
         return true;
     }
     auto handler = menus_->handlers.find(editor_menus::array_name(entry));
     if (handler != menus_->handlers.end()) {
         const std::function<void(int)> run = handler->second;
         run(editor_menus::array_index(entry));
+        refresh_value_bar();
         return true;
     }
     return false;

@@ -18,11 +18,13 @@
 #include "platform/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -62,18 +64,9 @@ void set_checked(QAction* entry, bool checked) {
     if (entry) entry->setChecked(checked);
 }
 
-// The set bar and the cell commands write to g_current_grid. A grid that
-// went off screen must not stay their target: the grid now shown takes its
-// place, and the bar shows that grid's current cell (with no grid on screen
-// the bar has nothing to edit).
-void show_value_bar_for(frm_editor& form, FlexGrid* grid) {
-    g_current_grid = grid;
-    if (!grid) {
-        if (form.edit_text) form.edit_text->clear();
-        return;
-    }
-    if (grid->Col() > 0)
-        GRIDSCENTRAL::grid_enter_cell(grid, form.txt_conv, form.cmb_conv, form.Label10[1]);
+bool has_focus_in_grid(const frm_editor& form) {
+    const auto* grid = qobject_cast<const FlexGrid*>(QApplication::focusWidget());
+    return grid && grid->window() == &form;
 }
 
 } // namespace
@@ -178,6 +171,9 @@ void frm_editor::laatzien(const QString& view) {
 }
 
 void frm_editor::show_grid() {
+    // A grid that had the focus hands it to the grid shown next, whose focus
+    // frame then marks the cell the keys and the value bar act on.
+    const bool grid_had_focus = has_focus_in_grid(*this);
     for (int i = 0; i <= g_bank_count; ++i) {
         if (FlexGrid* grid = convgrid[i]) {
             grid->hide();
@@ -259,12 +255,74 @@ void frm_editor::show_grid() {
             if (g_has_bank_settings_panel) show_widget(subpic[bank]);
         }
     }
-    show_value_bar_for(*this, code == QLatin1String("FREQ") && g_current_conv_grid >= 0
-                                  ? convgrid[g_current_conv_grid]
-                              : code == QLatin1String("TG") && g_current_trunk_grid >= 0
-                                  ? trunkgrid[g_current_trunk_grid]
-                              : code == QLatin1String("SRC") ? limgrid[0]
-                                                             : nullptr);
+    // The set bar and the cell commands write to g_current_grid. A grid that
+    // went off screen must not stay their target: the grid now shown takes
+    // its place (with no grid on screen the bar has nothing to edit).
+    g_current_grid = grid_on_view();
+    if (g_current_grid && grid_had_focus && isActiveWindow())
+        g_current_grid->setFocus(Qt::OtherFocusReason);
+    refresh_value_bar();
+}
+
+FlexGrid* frm_editor::grid_on_view() const {
+    const QString code = view_code(*this);
+    if (code == QLatin1String("FREQ") && g_current_conv_grid >= 0)
+        return convgrid[g_current_conv_grid];
+    if (code == QLatin1String("TG") && g_current_trunk_grid >= 0)
+        return trunkgrid[g_current_trunk_grid];
+    if (code == QLatin1String("SRC")) return limgrid[0];
+    return nullptr;
+}
+
+void frm_editor::refresh_value_bar() {
+    // Compared before it is used: a grid that is gone is no grid on view.
+    FlexGrid* grid = g_current_grid;
+    if (grid && (grid != grid_on_view() || !grid->Visible())) grid = nullptr;
+    const bool on_cell = grid && grid->Row() >= grid->FixedRows() && grid->Row() < grid->Rows() &&
+                         grid->Col() >= grid->FixedCols() && grid->Col() < grid->Cols();
+    if (!on_cell) {
+        if (edit_text) edit_text->clear();
+        value_bar_source = {};
+        if (QWidget* bar = editpic[4]) bar->hide();
+        return;
+    }
+    // A cell edit in progress shows in the bar as it is typed.
+    for (const QWidget* editor : {static_cast<QWidget*>(txt_conv), static_cast<QWidget*>(cmb_conv),
+                                  static_cast<QWidget*>(ctc)})
+        if (editor && editor->isVisible()) return;
+    const int row = grid->Row(), col = grid->Col();
+    const QString text = grid->TextMatrix(row, col);
+    const ValueBarSource& was = value_bar_source;
+    const bool same_cell =
+        was.grid == grid && was.row == row && was.col == col && was.text == text;
+    const bool typing = edit_text && edit_text->hasFocus();
+    if (!same_cell || (!typing && edit_text && edit_text->text() != text)) {
+        GRIDSCENTRAL::grid_enter_cell(grid, txt_conv, cmb_conv, Label10[1]);
+        if (edit_text) edit_text->setText(text);
+        value_bar_source = {grid, row, col, text};
+    }
+    GRIDSCENTRAL::toggle_set_bar(grid);
+}
+
+void frm_editor::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) refresh_value_bar();
+}
+
+void frm_editor::grids_to_start() {
+    const auto to_start = [](FlexGrid* grid) {
+        if (!grid || grid->Rows() <= grid->FixedRows() || grid->Cols() <= grid->FixedCols()) return;
+        grid->setRow(grid->FixedRows());
+        grid->setCol(grid->FixedCols());
+        grid->setTopRow(grid->FixedRows());
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->minimum());
+    };
+    for (int i = 0; i <= g_bank_grid_bound; ++i) {
+        to_start(convgrid[i]);
+        to_start(trunkgrid[i]);
+    }
+    to_start(limgrid[0]);
+    to_start(tvgrid[0]);
 }
 
 void frm_editor::tab_klik(int bank) {

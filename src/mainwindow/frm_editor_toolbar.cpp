@@ -183,6 +183,7 @@ void frm_editor::CandyButton1_Click(int index) {
     CandyButton* button = CandyButton1[index];
     if (!button) return;
     run_toolbar_caption(button->Caption());
+    refresh_value_bar();
 }
 
 void frm_editor::run_toolbar_caption(const QString& caption) {

@@ -73,7 +73,10 @@ FlexGrid::FlexGrid(QWidget* parent)
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setTabKeyNavigation(true);
+    // Tab moves the cursor through FlexGrid::event. Qt's own tab navigation
+    // would also turn a focus move of the window (the grid being hidden while
+    // it has the focus) into a Tab key and move the cursor one cell on.
+    setTabKeyNavigation(false);
     setAutoScroll(false);
     setWordWrap(false);
     setMouseTracking(true);

@@ -1,6 +1,16 @@
 #include "platform/text_file.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <filesystem>
+#include <system_error>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -22,16 +32,55 @@ QByteArray with_crlf(const QStringList& lines) {
     return out;
 }
 
-bool save_bytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // The final flush can fail on a full disk without commit() noticing; a
-    // half-written temporary file must never replace the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+bool failed(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+
+// Opens a new file with a short name in `target`'s folder for writing. A
+// name of that form that exists already is passed over.
+bool open_temporary(QFile& temp, const QFileInfo& target, QString* error) {
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        temp.setFileName(target.absolutePath() + QStringLiteral("/.velk-save-") +
+                         QString::number(QRandomGenerator::global()->generate(), 16) +
+                         QStringLiteral(".tmp"));
+        // Created new, so the folder's usual rules set its mode.
+        if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+        if (!temp.exists()) return failed(error, temp.errorString());
     }
-    return file.commit();
+    return failed(error, temp.errorString());
+}
+
+// The whole text goes to a temporary file beside the target, which then
+// takes the target's name in one step: a crash or a full disk never leaves
+// half a file. The temporary name is short whatever the target's length, so
+// a name that fits the file system's limit can always be written again.
+bool save_bytes(const QString& path, const QByteArray& bytes, QString* error) {
+    QFileInfo target(path);
+    // A link keeps pointing where it did: the file it names takes the text.
+    if (target.isSymLink() && target.exists()) target = QFileInfo(target.canonicalFilePath());
+    QFile temp;
+    if (!open_temporary(temp, target, error)) return false;
+    const auto give_up = [&](const QString& why) {
+        temp.close();
+        temp.remove();
+        return failed(error, why);
+    };
+    if (target.exists()) temp.setPermissions(QFile::permissions(target.absoluteFilePath()));
+    // The final flush can fail on a full disk: such a file never replaces
+    // the old one.
+    if (temp.write(bytes) != bytes.size() || !temp.flush()) return give_up(temp.errorString());
+#if defined(Q_OS_WIN)
+    _commit(temp.handle());
+#else
+    ::fsync(temp.handle());
+#endif
+    temp.close();
+    std::error_code replaced;
+    std::filesystem::rename(QFileInfo(temp).filesystemAbsoluteFilePath(),
+                            target.filesystemAbsoluteFilePath(), replaced);
+    if (replaced) return give_up(QString::fromLocal8Bit(replaced.message()));
+    return true;
 }
 
 QString strip_line_end(QByteArray bytes) {
@@ -94,16 +143,16 @@ bool read_lines(const QString& path, QStringList& lines) {
     return true;
 }
 
-bool write_lines(const QString& path, const QStringList& lines) {
-    return save_bytes(path, with_crlf(lines));
+bool write_lines(const QString& path, const QStringList& lines, QString* error) {
+    return save_bytes(path, with_crlf(lines), error);
 }
 
-bool write_text(const QString& path, const QString& text) {
-    return save_bytes(path, to_ansi(text));
+bool write_text(const QString& path, const QString& text, QString* error) {
+    return save_bytes(path, to_ansi(text), error);
 }
 
-bool write_bytes(const QString& path, const QByteArray& bytes) {
-    return save_bytes(path, bytes);
+bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
+    return save_bytes(path, bytes, error);
 }
 
 bool append_lines(const QString& path, const QStringList& lines) {

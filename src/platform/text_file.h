@@ -28,12 +28,13 @@ QChar ansi_char(int code);
 // `lines` is then empty.
 bool read_lines(const QString& path, QStringList& lines);
 // Writes every line followed by CR LF, replacing the file. False on failure
-// (the old file is then untouched).
-bool write_lines(const QString& path, const QStringList& lines);
+// (the old file is then untouched); `error`, when given, then says why in
+// the system's words ("No such file or directory", "File too large").
+bool write_lines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Writes the text as it stands (no line ends added), replacing the file.
-bool write_text(const QString& path, const QString& text);
+bool write_text(const QString& path, const QString& text, QString* error = nullptr);
 // Writes the bytes as they are, replacing the file in the same way.
-bool write_bytes(const QString& path, const QByteArray& bytes);
+bool write_bytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Adds lines, each followed by CR LF, to the end of a file (made when
 // missing), as the logs do. False on failure.
 bool append_lines(const QString& path, const QStringList& lines);

@@ -138,4 +138,16 @@ void build_upload_lines() {
     platform::write_lines(g_data_folder + QStringLiteral("/sendtest.txt"), copy);
 }
 
+bool search_line_deletes(const QString& line) {
+    // A row without a start frequency is built with a start of zero.
+    return line.contains(QStringLiteral("SL0000.0000"));
+}
+
+bool every_search_line_deletes() {
+    if (g_search_upload_lines.size() < 41) return false;
+    for (size_t r = 1; r <= 40; ++r)
+        if (!search_line_deletes(g_search_upload_lines[r])) return false;
+    return true;
+}
+
 } // namespace mod_scanner_specific

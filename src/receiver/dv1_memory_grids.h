@@ -3,6 +3,8 @@
 // the read's replies parsed into the bank grids and the search-range grid,
 // and the grids built into the upload lines.
 
+class QString;
+
 namespace mod_scanner_specific {
 
 // Empties elements 0..100 of g_bank_replies.
@@ -18,5 +20,12 @@ void parse_memory_replies(bool banks, bool search, bool debug);
 // g_search_upload_settings from the main window's grids, and the test copy
 // "sendtest.txt" in the data folder.
 void build_upload_lines();
+
+// Whether a search line of g_search_upload_lines deletes its search bank
+// rather than writing it: its row holds no search range.
+bool search_line_deletes(const QString& line);
+// Whether every search line (rows 1..40) deletes its bank: the write would
+// leave the receiver without a single search bank.
+bool every_search_line_deletes();
 
 } // namespace mod_scanner_specific

@@ -11,6 +11,7 @@
 #include "platform/timer.h"
 #include "platform/wait_pointers.h"
 #include "receiver/dv1_codec_state.h"
+#include "receiver/dv1_memory_grids.h"
 #include "receiver/dv1_reply_parser.h"
 
 #include <QCheckBox>
@@ -546,6 +547,15 @@ void frm_com_aor::Command3_Click() {
             return;
         }
     }
+    // A document without a single search range would empty every search
+    // bank of the receiver: only when the user says so.
+    if (Command3->text() == QLatin1String("Send to Scanner") && search_ticked() &&
+        mod_scanner_specific::every_search_line_deletes() &&
+        platform::msgbox(QStringLiteral("The document has no search ranges; the receiver's "
+                                        "search banks will be deleted."),
+                         platform::kMsgYesNo | platform::kMsgExclamation |
+                             platform::kMsgDefaultButton2) != platform::kAnswerYes)
+        return;
     Command3->setEnabled(false);
     // The window would close under the new transfer.
     Timer2->setEnabled(false);

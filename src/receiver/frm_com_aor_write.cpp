@@ -72,7 +72,7 @@ void frm_com_aor::Command1_Click() {
     awaited_id = 70;
     SComm1->setRThreshold(1);
     const QString line = line_at(g_search_upload_lines, search_counter);
-    if (line.contains(QStringLiteral("SL0000.0000"))) {
+    if (mod_scanner_specific::search_line_deletes(line)) {
         status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
         SComm1->setRThreshold(0);
         write_line(QStringLiteral("SX") + com_aor_write_two(search_counter - 1));

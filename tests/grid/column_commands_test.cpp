@@ -76,10 +76,12 @@ TEST_F(ColumnCommands, FindInColumnMarksTheMatchingCellsOnly) {
         EXPECT_EQ(back_color(grid, r, 1), marked[r - 1] ? kSearchMarkColor : plain[r]) << r;
     EXPECT_NE(back_color(grid, 4, 2), kSearchMarkColor);
 
-    // An empty search text marks the whole column, also the unused rows.
+    // An empty search text marks the cells that hold text, and no empty one.
     caption = "Alpha Tag";
     find_in_column(grid, caption, "");
-    EXPECT_EQ(back_color(grid, 50, 2), kSearchMarkColor);
+    EXPECT_EQ(back_color(grid, 4, 2), kSearchMarkColor);
+    for (int r : {1, 5, 50})
+        EXPECT_NE(back_color(grid, r, 2), kSearchMarkColor) << r;
 
     find_in_column(nullptr, caption, "ab");
     EXPECT_EQ(last_guard(), "g_r_elines no_invoer");

@@ -121,6 +121,49 @@ TEST_F(FileCommands, FailedSaveSaysSoAndKeepsEverything) {
     EXPECT_EQ(g_doc_modified, 1);
 }
 
+// A name as long as the file system allows is saved again and again, like
+// any other; the file holds what was saved last and nothing stays beside it.
+TEST_F(FileCommands, AFileWithTheLongestNameSavesAgain) {
+    const QString name = QString(246, u'n') + QStringLiteral(".hmf"); // 250 bytes
+    const QString file = path(name);
+    put(0, 1, QStringLiteral("145.50000"), QStringLiteral("FIRST"));
+    g_doc_modified = 1;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(file);
+        ASSERT_TRUE(click("File > Save As"));
+    }
+    ASSERT_TRUE(read_file(file).contains("\"FIRST\""));
+    for (const char* tag : {"SECOND", "THIRD"}) {
+        put(0, 1, QStringLiteral("145.50000"), QLatin1String(tag));
+        g_doc_modified = 1;
+        ScriptedDialogs dialogs; // no question, no failure
+        ASSERT_TRUE(click("File > Save"));
+        EXPECT_EQ(g_doc_modified, 0) << tag;
+        const QByteArray bytes = read_file(file);
+        EXPECT_TRUE(bytes.contains("\"" + QByteArray(tag) + "\"")) << tag;
+        EXPECT_FALSE(bytes.contains("FIRST")) << tag;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+// A save that fails says why in the system's own words.
+TEST_F(FileCommands, AFailedSaveNamesTheCause) {
+    write_file(path("a_file"), "x");
+    const QString file = path("a_file/data.hmf");
+    put(0, 1, QStringLiteral("145.50000"));
+    g_doc_modified = 1;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(file).expect_message(
+            QStringLiteral("The data could not be saved to ") + file +
+            QStringLiteral(": Not a directory. Nothing was changed in that file."));
+        ASSERT_TRUE(click("File > Save As"));
+    }
+    EXPECT_EQ(g_doc_modified, 1);
+    EXPECT_EQ(read_file(path("a_file")), "x");
+}
+
 // New with and without unsaved edits: the pre-clear backup, the question,
 // and what each answer clears.
 TEST_F(FileCommands, NewAsksBeforeClearingAndCancelKeepsTheData) {

@@ -5,7 +5,12 @@
 
 #include "main_window_fixture.h"
 
+#include "support/scripted_dialogs.h"
+#include "support/test_app.h"
+
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -125,4 +130,61 @@ TEST_F(MainWindowTest, GridScrollBarsScrollAndTouchNoCell) {
         untouched("thumb");
     }
     EXPECT_GT(grid->TopRow(), 1); // the view moved with the bar
+}
+
+// File > New and File > Open show the grid from its first column and row,
+// with the cursor there, however far the user had scrolled: a frequency typed
+// next lands in the Frequency column.
+TEST_F(MainWindowTest, NewAndOpenShowTheGridFromItsFirstColumnAndRow) {
+    const QString data_folder = g_data_folder;
+    const QString lockout = g_col_lockout;
+    g_col_lockout = QStringLiteral("Pass"); // the backup New writes first
+    g_data_folder = testing_support::test_home() + QStringLiteral("/data");
+    QDir().mkpath(g_data_folder + QStringLiteral("/Backup"));
+    FlexGrid* grid = bank(0);
+    QScrollBar* vbar = grid->verticalScrollBar();
+    QScrollBar* hbar = grid->horizontalScrollBar();
+    const auto scroll_away = [&] {
+        fill_bank(0, 50);
+        for (QScrollBar* bar : {vbar, hbar}) {
+            ASSERT_TRUE(bar->isVisible());
+            click(bar, part_of(bar, QStyle::SC_ScrollBarAddPage));
+            ASSERT_GT(bar->value(), 0);
+        }
+        // A click on a cell in view: the cursor goes far right and down.
+        const QPoint at(grid->viewport()->width() - 20, grid->viewport()->height() - 20);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        ASSERT_GT(grid->Col(), 3);
+        ASSERT_GT(grid->Row(), 3);
+        ASSERT_GT(grid->columnAt(0), 1);
+        g_doc_modified = 0;
+    };
+    const auto at_start = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(hbar->value(), hbar->minimum());
+        EXPECT_EQ(vbar->value(), vbar->minimum());
+        EXPECT_EQ(grid->columnAt(0), 1) << "the first column in view";
+        EXPECT_EQ(grid->TopRow(), 1);
+        EXPECT_EQ(grid->Row(), 1);
+        EXPECT_EQ(grid->Col(), 1);
+        EXPECT_EQ(gridedit::g_get_header(grid), QStringLiteral("Frequency"));
+    };
+
+    scroll_away();
+    form->menu_entry(QStringLiteral("File > New"))->trigger();
+    QApplication::processEvents();
+    at_start("New");
+
+    scroll_away();
+    {
+        testing_support::ScriptedDialogs dialogs;
+        dialogs.expect_open_file(QStringLiteral(VELK_TEST_DATA_DIR "/hmf/golden_101.hmf"));
+        form->menu_entry(QStringLiteral("File > Open"))->trigger();
+        QApplication::processEvents();
+    }
+    ASSERT_FALSE(grid->TextMatrix(1, 1).isEmpty()) << "the file was loaded";
+    at_start("Open");
+    g_data_folder = data_folder;
+    g_col_lockout = lockout;
 }

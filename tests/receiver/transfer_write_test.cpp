@@ -190,3 +190,50 @@ TEST_F(TransferWriteTest, ASearchLineWithoutReplyIsWrittenAgainAsItsBank) {
     EXPECT_FALSE(cmds.filter(QRegularExpression(QStringLiteral("^MX"))).size());
     EXPECT_EQ(rx.search_bank(0).fields.left(12), QStringLiteral("SL0118.00000"));
 }
+
+// A document without a single search range, written with "Search Banks"
+// ticked, would delete every search bank of the receiver: the window asks
+// first, No being the default. No sends nothing; Yes deletes them all.
+TEST_F(TransferWriteTest, NoSearchRangesAsksBeforeDeletingTheReceiversSearchBanks) {
+    const QString question =
+        QStringLiteral("The document has no search ranges; the receiver's search banks will "
+                       "be deleted.");
+    Choice choice;
+    choice.search = true;
+
+    dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
+        drive(w, choice, [&](frm_com_aor*) { return dialogs.remaining() == 0; });
+        // The window stays, ready for another choice.
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(window->Command3->isEnabled());
+        w->close();
+        return 0;
+    });
+    dialogs.expect_message(question, platform::kAnswerNo);
+    press(Qt::Key_F6);
+    dialogs.verify();
+    const platform::DialogQuestion& asked = dialogs.asked().back();
+    EXPECT_EQ(asked.prompt, question);
+    EXPECT_EQ(asked.style & 0xF, platform::kMsgYesNo);
+    EXPECT_TRUE(asked.style & platform::kMsgDefaultButton2) << "No is the default";
+    EXPECT_TRUE(rx.wire_log().filter(QRegularExpression(QStringLiteral("^SX"))).isEmpty());
+    EXPECT_TRUE(rx.wire_log().filter(QRegularExpression(QStringLiteral("^M[XWBQ]"))).isEmpty());
+
+    dialogs.expect_modal(QStringLiteral("Upload To Scanner"),
+                         [&](QWidget* w) { return drive(w, choice); });
+    dialogs.expect_message(question, platform::kAnswerYes);
+    press(Qt::Key_F6);
+    dialogs.verify();
+    const QStringList deleted = rx.wire_log().filter(QRegularExpression(QStringLiteral("^SX")));
+    ASSERT_EQ(deleted.size(), 40);
+    EXPECT_EQ(deleted.first(), QStringLiteral("SX00\r\n"));
+    EXPECT_EQ(deleted.last(), QStringLiteral("SX39\r\n"));
+    EXPECT_GE(first_starting(rx.wire_log(), QStringLiteral("MX0000 ")), 0) << "then the bank";
+
+    // One search range: no question, the other banks are deleted as before.
+    form->limgrid[0]->setTextMatrix(1, 1, QStringLiteral("118"));
+    form->limgrid[0]->setTextMatrix(1, 2, QStringLiteral("137"));
+    rx.clear_log();
+    write(choice);
+    EXPECT_EQ(rx.wire_log().filter(QRegularExpression(QStringLiteral("^SX"))).size(), 39);
+}

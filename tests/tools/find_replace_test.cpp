@@ -123,15 +123,16 @@ TEST_F(FindReplace, FindMarksTheMatchingCellsOfTheCurrentBankAsATable) {
     const Case cases[] = {
         {"Alpha Tag", "fire", {1, 2, 4}, {}}, // case ignored
         {"Frequency", "145", {}, {1, 2, 4}},  // any part of the cell
-        {"Alpha Tag", "", {1, 2, 3, 4}, {}},  // every cell with text
+        {"Alpha Tag", "", {1, 2, 3, 4}, {}},  // every cell with text, no empty one
         {"Alpha Tag", "DEPT ", {2}, {}},      // the blank inside the trimmed text only
         {"Alpha Tag", "FIRE ", {1, 2}, {}},   // "  FIRE  " trims to "FIRE"
         {"Alpha Tag", "AMBULANCE", {}, {}},
     };
     for (const Case& c : cases) {
         find(w, QLatin1String(c.column), QLatin1String(c.text));
-        EXPECT_EQ(marked_rows(bank(0), 2, 4), c.tag_rows) << c.column << " '" << c.text << "'";
-        EXPECT_EQ(marked_rows(bank(0), 1, 4), c.freq_rows) << c.column << " '" << c.text << "'";
+        // Rows 5 and 6 are empty: no text, however empty, is found in them.
+        EXPECT_EQ(marked_rows(bank(0), 2), c.tag_rows) << c.column << " '" << c.text << "'";
+        EXPECT_EQ(marked_rows(bank(0), 1), c.freq_rows) << c.column << " '" << c.text << "'";
     }
     EXPECT_EQ(g_doc_modified, 0) << "Find edits nothing";
     EXPECT_TRUE(w->isActiveWindow() ||
