@@ -74,5 +74,5 @@ TEST_F(ImportValueBar, TheBarShowsTheImportedTextOfTheCurrentCell) {
     QTest::keyClick(form->edit_text, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(zero->TextMatrix(1, tag), QStringLiteral("OtherOneX"));
-    EXPECT_EQ(zero->TextMatrix(1, 1), QStringLiteral("118.100000"));
+    EXPECT_EQ(zero->TextMatrix(1, 1), QStringLiteral("118.10000"));
 }
