@@ -206,7 +206,12 @@ void frm_audio::Command3_Click(int index) {
 
 void frm_audio::Check2_Click() {
     if (Check2->isChecked()) {
-        if (SComm1->busy() || !open_port()) return;
+        if (SComm1->busy()) return;
+        if (!open_port()) {
+            // Nothing is live without the port: the box says why.
+            Check2->setChecked(false);
+            return;
+        }
         SComm1->send(QStringLiteral("VR"));
         return;
     }

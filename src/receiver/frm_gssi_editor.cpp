@@ -234,7 +234,8 @@ bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
     }
     if (problems.isEmpty()) return true;
     setWindowTitle(QStringLiteral("Nothing was sent: some entries cannot go to the receiver."));
-    platform::msgbox((favourites ? QStringLiteral("The FAV list was not sent") : QStringLiteral("The GSSI list was not sent")) +
+    platform::msgbox((favourites ? QStringLiteral("The FAV list was not sent")
+                                 : QStringLiteral("The GSSI list was not sent")) +
                          QStringLiteral(": these entries hold values the receiver cannot take "
                                         "as they stand.\n") +
                          listed(problems) +
@@ -336,8 +337,8 @@ void frm_gssi_editor::open_file() {
         QString problem = r.id.isEmpty() ? QString() : gssi_list::id_problem(r.id);
         if (problem.isEmpty()) problem = gssi_list::name_problem(r.name.left(12));
         if (!problem.isEmpty()) {
-            skipped << QStringLiteral("Line ") + QString::number(r.row + 1) +
-                           QStringLiteral(": ") + problem + QLatin1Char('.');
+            skipped << QStringLiteral("Line ") + QString::number(r.row + 1) + QStringLiteral(": ") +
+                           problem + QLatin1Char('.');
             continue;
         }
         grid1->setTextMatrix(r.row, kIdCol, r.id);

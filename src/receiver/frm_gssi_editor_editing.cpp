@@ -85,15 +85,15 @@ QPixmap toolbar_picture(int image, int size, const QColor& ink) {
         p.drawRect(QRectF(0.32 * s, 0.08 * s, 0.28 * s, 0.14 * s));
         sheet(0.44, 0.42, 0.42, 0.50);
         break;
-    case 1: // Move Channel Up
+    case 1:   // Move Channel Up
     case 8: { // Move Channel Down
         // The head from the middle to one end, the shaft to the other.
         const bool up = image == 1;
         const double tip = up ? 0.12 : 0.88;
         const double tail = up ? 0.88 : 0.12;
         p.setBrush(ink);
-        p.drawPolygon(QPolygonF({QPointF(0.50 * s, tip * s), QPointF(0.16 * s, 0.5 * s),
-                                 QPointF(0.84 * s, 0.5 * s)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(0.50 * s, tip * s), QPointF(0.16 * s, 0.5 * s), QPointF(0.84 * s, 0.5 * s)}));
         p.drawRect(QRectF(0.38 * s, std::min(0.5, tail) * s, 0.24 * s, std::abs(tail - 0.5) * s));
         break;
     }

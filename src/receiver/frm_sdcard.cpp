@@ -53,8 +53,8 @@ frm_sdcard::frm_sdcard(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
     setObjectName(QStringLiteral("frm_sdcard"));
     setWindowTitle(QString::fromLatin1(kSdcardCaption));
     auto* grid = new QGridLayout(this);
-    Label1 = new QLabel(QStringLiteral("Card info not read yet: \"Read SD File List\" reads it."),
-                        this);
+    Label1 =
+        new QLabel(QStringLiteral("Card info not read yet: \"Read SD File List\" reads it."), this);
     grid->addWidget(Label1, 0, 0, 1, 3);
     Shape1 = new QFrame(this);
     Shape1->setFixedSize(16, 16);
@@ -234,9 +234,10 @@ void frm_sdcard::Command7_Click(int index) {
                          platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     if (!open_port()) return;
-    card_work_ = CardWork{(index < 5 ? QStringLiteral("backup of ") : QStringLiteral("restore of ")) +
-                              Command7[index]->text(),
-                          QTime::currentTime(), QElapsedTimer(), false};
+    card_work_ =
+        CardWork{(index < 5 ? QStringLiteral("backup of ") : QStringLiteral("restore of ")) +
+                     Command7[index]->text(),
+                 QTime::currentTime(), QElapsedTimer(), false};
     card_work_->running.start();
     setWindowTitle(first_upper(card_work_->name) + QStringLiteral(" started at ") +
                    clock_time(card_work_->started) + QStringLiteral("; it takes a few minutes."));
@@ -276,35 +277,30 @@ void frm_sdcard::end_card_work() {
     SComm1->close();
     const QString now = clock_time(QTime::currentTime());
     const auto state = sd_card::card_state(polled_state_);
+    const QString status = state ? state->status : QString();
     if (state) {
         Label3->setText(state->status);
         set_lamp(state->color);
     }
-    const QString began =
-        QStringLiteral("The ") + work.name + QStringLiteral(" started at ") + clock_time(work.started);
+    // How it came out: the outcome after the time, what the box adds, its style.
     const int code = reported_card_state(polled_state_);
+    QString outcome = QStringLiteral(" ended at ");
+    QString said = QStringLiteral(".\nThe card now reports: \"") + status + QLatin1Char('"');
+    int style = platform::kMsgInformation;
     if (code == kCardProcessing) {
-        setWindowTitle(first_upper(work.name) + QStringLiteral(" had not ended at ") + now +
-                       QLatin1Char('.'));
-        platform::msgbox(began + QStringLiteral(" had not ended at ") + now +
-                             QStringLiteral(", and the window stopped asking after it.\n\"Read "
-                                            "SD File List\" shows the card's state."),
-                         platform::kMsgExclamation);
+        outcome = QStringLiteral(" had not ended at ");
+        said = QStringLiteral(", and the window stopped asking after it.\n\"Read SD File "
+                              "List\" shows the card's state.");
+        style = platform::kMsgExclamation;
     } else if (code == kCardError) {
-        setWindowTitle(first_upper(work.name) + QStringLiteral(" failed at ") + now +
-                       QLatin1Char('.'));
-        platform::msgbox(began + QStringLiteral(" failed at ") + now +
-                             QStringLiteral(": the receiver reports \"") + state->status +
-                             QStringLiteral("\""),
-                         platform::kMsgExclamation);
-    } else {
-        setWindowTitle(first_upper(work.name) + QStringLiteral(" ended at ") + now +
-                       QLatin1Char('.'));
-        platform::msgbox(began + QStringLiteral(" ended at ") + now +
-                             QStringLiteral(".\nThe card now reports: \"") + state->status +
-                             QStringLiteral("\""),
-                         platform::kMsgInformation);
+        outcome = QStringLiteral(" failed at ");
+        said = QStringLiteral(": the receiver reports \"") + status + QLatin1Char('"');
+        style = platform::kMsgExclamation;
     }
+    setWindowTitle(first_upper(work.name) + outcome + now + QLatin1Char('.'));
+    platform::msgbox(QStringLiteral("The ") + work.name + QStringLiteral(" started at ") +
+                         clock_time(work.started) + outcome + now + said,
+                     style);
 }
 
 QString frm_sdcard::failure_note() const {

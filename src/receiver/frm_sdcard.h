@@ -57,8 +57,8 @@ private:
     // for the card's state until it is no longer processing, and says when
     // the work started, and when it ended or failed.
     struct CardWork {
-        QString name;   // "backup of Mem. Banks"
-        QTime started;  // the clock time it was started
+        QString name;  // "backup of Mem. Banks"
+        QTime started; // the clock time it was started
         QElapsedTimer running;
         bool accepted = false; // the receiver answered the command
     };

@@ -68,8 +68,8 @@ bool TableLink::open(int number) {
     comm_->setSettings(QStringLiteral("115200,n,8,1"));
     comm_->setPortOpen(true);
     if (comm_->PortOpen()) return true;
-    open_error_ = comm_->port_busy() ? QStringLiteral("another program is using it")
-                                     : comm_->last_error();
+    open_error_ =
+        comm_->port_busy() ? QStringLiteral("another program is using it") : comm_->last_error();
     return false;
 }
 

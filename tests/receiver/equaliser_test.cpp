@@ -151,8 +151,8 @@ TEST_F(EqualiserTest, EachCodeStandsUnderItsButton) {
                            window->Option1[p]->size());
         const int code_left = window->Label5[p]->mapTo(window, QPoint(0, 0)).x();
         EXPECT_TRUE(button.left() <= code_left && code_left <= button.right())
-            << "EQ " << p << ": button " << button.left() << ".." << button.right()
-            << ", code at " << code_left;
+            << "EQ " << p << ": button " << button.left() << ".." << button.right() << ", code at "
+            << code_left;
         EXPECT_GT(window->Label5[p]->mapTo(window, QPoint(0, 0)).y(), button.bottom());
     }
 }
@@ -165,9 +165,8 @@ TEST_F(EqualiserTest, FileLineThatIsNoCodeIsSkippedAndNeverSent) {
     frm_editor* const before = g_main_form;
     g_main_form = &main_window;
     const QString path = home() + "/odd.eqf";
-    ASSERT_TRUE(platform::write_lines(
-        path, {"[TARVIK EQ FILE]", "0,0 EX 1234", "1,00000000", "2,0000000F9", "3,7777777g7",
-               "4,123456789"}));
+    ASSERT_TRUE(platform::write_lines(path, {"[TARVIK EQ FILE]", "0,0 EX 1234", "1,00000000",
+                                             "2,0000000F9", "3,7777777g7", "4,123456789"}));
     open_window();
     {
         ScriptedDialogs dialogs;
@@ -186,4 +185,20 @@ TEST_F(EqualiserTest, FileLineThatIsNoCodeIsSkippedAndNeverSent) {
                                    "EP3 000000000", "EP4 000000000", "EX"}));
     close_window();
     g_main_form = before;
+}
+
+// "Live" on a port that will not open: the box names the port, and the box
+// does not stay ticked over a link that is not there.
+TEST_F(EqualiserTest, LiveOnAPortThatWillNotOpenStaysOff) {
+    open_window();
+    window->Combo4->setCurrentIndex(60);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The receiver's port usb/com61 could not be opened");
+        click(window->Check2);
+    }
+    EXPECT_FALSE(window->Check2->isChecked());
+    window->Slider1[3]->setValue(0);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_FALSE(window->SComm1->is_open());
 }

@@ -13,13 +13,13 @@
 #include "table_window_fixture.h"
 
 #include <QAction>
-#include <QImage>
-#include <QPixmap>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 
 using testing_support::ScriptedDialogs;
@@ -386,8 +386,8 @@ TEST_F(GssiEditorTest, ValuesNotOfTheirFormNeverReachTheWire) {
             "Their entries were left empty.");
         run(2);
     }
-    const QStringList ids = {cell(1, 1), cell(2, 1), cell(3, 1), cell(4, 1), cell(5, 1),
-                             cell(6, 1)};
+    const QStringList ids = {cell(1, 1), cell(2, 1), cell(3, 1),
+                             cell(4, 1), cell(5, 1), cell(6, 1)};
     EXPECT_EQ(ids, (QStringList{"", "1234", "", "", "", "77"}));
     EXPECT_EQ(cell(6, 3), "Fire brigade north") << "only its first 12 characters are sent";
 

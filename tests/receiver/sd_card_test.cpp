@@ -145,12 +145,24 @@ TEST_F(SdCardTest, BackupAndRestoreSayWhenTheyStartedAndEnded) {
         const char* status;
         QStringList wire;
     } cases[] = {
-        {"backup ends", 2, 3, -1, "backup of Mem. Banks", " ended at ",
-         ".\nThe card now reports: \"Playing audio file.\"", "Playing audio file.",
+        {"backup ends",
+         2,
+         3,
+         -1,
+         "backup of Mem. Banks",
+         " ended at ",
+         ".\nThe card now reports: \"Playing audio file.\"",
+         "Playing audio file.",
          {"SD MMWMEMCH", "SD PST", "SD PST", "SD PST", "SD PST", "EX"}},
-        {"restore fails", 7, 1, 4, "restore of Mem. Banks", " failed at ",
+        {"restore fails",
+         7,
+         1,
+         4,
+         "restore of Mem. Banks",
+         " failed at ",
          ": the receiver reports \"SD Card error. Card inserted?\"",
-         "SD Card error. Card inserted?", {"SD MMRMEMCH", "SD PST", "SD PST", "EX"}},
+         "SD Card error. Card inserted?",
+         {"SD MMRMEMCH", "SD PST", "SD PST", "EX"}},
     };
     open_window();
     for (const auto& c : cases) {
@@ -176,8 +188,8 @@ TEST_F(SdCardTest, BackupAndRestoreSayWhenTheyStartedAndEnded) {
         const QTime after = QTime::currentTime();
         const QStringList started = times_in(started_title);
         ASSERT_EQ(started.size(), 1) << started_title.toStdString();
-        EXPECT_EQ(started_title, work_title + " started at " + started[0] +
-                                     "; it takes a few minutes.");
+        EXPECT_EQ(started_title,
+                  work_title + " started at " + started[0] + "; it takes a few minutes.");
         const QStringList times = times_in(box);
         ASSERT_EQ(times.size(), 2) << box.toStdString();
         EXPECT_EQ(times[0], started[0]);

@@ -254,8 +254,7 @@ void SimulatedReceiver::install_table_commands() {
         if (cmd == QLatin1String("SD INF")) return QStringLiteral("SD INF ") + sd_info_;
         if (cmd == QLatin1String("SD PST")) {
             if (sd_work_left_ > 0) {
-                if (--sd_work_left_ == 0 && sd_work_end_state_ >= 0)
-                    sd_state_ = sd_work_end_state_;
+                if (--sd_work_left_ == 0 && sd_work_end_state_ >= 0) sd_state_ = sd_work_end_state_;
                 return QStringLiteral("SD PST3");
             }
             return QStringLiteral("SD PST") + QString::number(sd_state_);
