@@ -2,6 +2,8 @@
 
 #include "core/csv_fields.h"
 
+#include <cstring>
+
 namespace eq_presets {
 
 namespace {
@@ -21,6 +23,13 @@ int eq_position_of_char(QChar c) {
     for (int p = 0; p <= 14; ++p)
         if (c == QLatin1Char(kCodes[p])) return p;
     return 0;
+}
+
+bool is_code(const QString& text) {
+    if (text.size() != kBands) return false;
+    for (const QChar c : text)
+        if (c.unicode() > 127 || !std::strchr(kCodes, c.toLatin1())) return false;
+    return true;
 }
 
 std::optional<QString> reply_code(const QString& reply, int preset) {
@@ -46,7 +55,7 @@ std::array<std::optional<QString>, kPresets> read_file_lines(const QStringList& 
         const QString& line = lines[p + 1];
         if (line.size() != 11) continue;
         const QString code = algmeen::csv_field(line, 1);
-        if (code.size() == kBands) codes[static_cast<std::size_t>(p)] = code;
+        if (is_code(code)) codes[static_cast<std::size_t>(p)] = code;
     }
     return codes;
 }

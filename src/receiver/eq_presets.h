@@ -22,8 +22,13 @@ int eq_position_of_char(QChar c);
 // The 9-character code after "EPp " in a reply; none when absent or short.
 std::optional<QString> reply_code(const QString& reply, int preset);
 
+// True for a preset's code as the receiver takes it: nine characters of the
+// code above.
+bool is_code(const QString& text);
+
 // The ".eqf" file: its lines, and the codes read back (a line that is not
-// exactly 11 characters long gives none for its preset).
+// exactly 11 characters long, or whose code is not one, gives none for its
+// preset: nothing but a code goes on to the receiver).
 QStringList file_lines(const std::array<QString, kPresets>& codes);
 std::array<std::optional<QString>, kPresets> read_file_lines(const QStringList& lines);
 

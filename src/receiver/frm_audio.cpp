@@ -71,7 +71,9 @@ frm_audio::frm_audio(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"),
         auto* option = new QRadioButton(QStringLiteral("EQ ") + QString::number(p), this);
         option->installEventFilter(this);
         Option1.set(p, option);
-        grid->addWidget(option, 1, p);
+        // Each preset's code stands under its button, after the row's
+        // caption "Test:".
+        grid->addWidget(option, 1, p + 1);
         connect(option, &QRadioButton::clicked, this, [this, p] { Option1_Click(p); });
     }
     grid->addWidget(new QLabel(QStringLiteral("Test:"), this), 2, 0);
@@ -204,7 +206,12 @@ void frm_audio::Command3_Click(int index) {
 
 void frm_audio::Check2_Click() {
     if (Check2->isChecked()) {
-        if (SComm1->busy() || !open_port()) return;
+        if (SComm1->busy()) return;
+        if (!open_port()) {
+            // Nothing is live without the port: the box says why.
+            Check2->setChecked(false);
+            return;
+        }
         SComm1->send(QStringLiteral("VR"));
         return;
     }
@@ -303,12 +310,25 @@ void frm_audio::open_file() {
         return;
     }
     const auto codes = eq_presets::read_file_lines(lines);
-    for (int p = 0; p < eq_presets::kPresets; ++p)
+    QStringList skipped;
+    for (int p = 0; p < eq_presets::kPresets; ++p) {
         if (codes[static_cast<std::size_t>(p)])
             Label5[p]->setText(*codes[static_cast<std::size_t>(p)]);
+        else if (p + 1 < lines.size())
+            skipped << QStringLiteral("line ") + QString::number(p + 2) + QStringLiteral(" \"") +
+                           lines[p + 1].left(40) + QStringLiteral("\" (EQ ") + QString::number(p) +
+                           QLatin1Char(')');
+    }
     apply_codes(codes);
     update_codes();
     Option1_Click(0);
+    if (!skipped.isEmpty())
+        platform::msgbox(QStringLiteral("These lines of ") + path +
+                             QStringLiteral(" hold no preset code (a number, a comma and nine "
+                                            "of the characters 0-7, 9 and A-F):\n") +
+                             skipped.join(QLatin1Char('\n')) +
+                             QStringLiteral("\nThose presets were left as they were."),
+                         platform::kMsgExclamation);
 }
 
 void frm_audio::save_file() {

@@ -25,6 +25,17 @@ constexpr int kGsiFileType = 24;
 constexpr int kIdCol = 1;
 constexpr int kMonitorCol = 2;
 constexpr int kNameCol = 3;
+
+// The problems of a list's rows, one a line ("Entry 3: the GSSI ..."), at
+// most ten and a count of the rest.
+QString listed(const QStringList& problems) {
+    constexpr int kShown = 10;
+    QString text = problems.mid(0, kShown).join(QLatin1Char('\n'));
+    if (problems.size() > kShown)
+        text += QStringLiteral("\n... and ") + QString::number(problems.size() - kShown) +
+                QStringLiteral(" more.");
+    return text;
+}
 } // namespace
 
 frm_gssi_editor::frm_gssi_editor(QWidget* parent) : TableWindow(200, QStringLiteral("\r"), parent) {
@@ -204,8 +215,39 @@ void frm_gssi_editor::read_list(bool favourites) {
     });
 }
 
+bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
+    QStringList problems;
+    const int last = favourites ? gssi_list::kFavouriteRows : gssi_list::kRows;
+    for (int r = 1; r <= last; ++r) {
+        if (!in_use(r)) continue;
+        const QString id = grid1->TextMatrix(r, kIdCol);
+        QString problem = gssi_list::id_problem(id);
+        if (problem.isEmpty() && favourites) {
+            const QString name = grid1->TextMatrix(r, kNameCol);
+            // An empty name goes out as the identity.
+            if (!name.isEmpty() && name != QLatin1String(" "))
+                problem = gssi_list::name_problem(name.left(12));
+        }
+        if (!problem.isEmpty())
+            problems << QStringLiteral("Entry ") + QString::number(r - 1) + QStringLiteral(": ") +
+                            problem + QLatin1Char('.');
+    }
+    if (problems.isEmpty()) return true;
+    setWindowTitle(QStringLiteral("Nothing was sent: some entries cannot go to the receiver."));
+    platform::msgbox((favourites ? QStringLiteral("The FAV list was not sent")
+                                 : QStringLiteral("The GSSI list was not sent")) +
+                         QStringLiteral(": these entries hold values the receiver cannot take "
+                                        "as they stand.\n") +
+                         listed(problems) +
+                         QStringLiteral("\nNothing was sent and the receiver's list is as it "
+                                        "was. Mend the entries, then send again."),
+                     platform::kMsgExclamation);
+    return false;
+}
+
 void frm_gssi_editor::send_gssi() {
     fill_monitors();
+    if (!rows_fit_to_send(false)) return;
     if (platform::msgbox(QStringLiteral("Please confirm you want to upload the GSSI LIST and "
                                         "overwrite existing GSSI data?"),
                          platform::kMsgYesNo) != platform::kAnswerYes)
@@ -231,6 +273,7 @@ void frm_gssi_editor::send_gssi() {
 
 void frm_gssi_editor::send_favourites() {
     fill_monitors();
+    if (!rows_fit_to_send(true)) return;
     if (platform::msgbox(QStringLiteral("Please confirm you want to upload the FAV LIST and "
                                         "overwrite existing FAV Bookmark data?"),
                          platform::kMsgYesNo) != platform::kAnswerYes)
@@ -287,11 +330,27 @@ void frm_gssi_editor::open_file() {
         return;
     }
     gridedit::clear_grid(grid1);
+    // A record whose values the receiver could not take as they stand is
+    // not read: nothing of it could go out in a send.
+    QStringList skipped;
     for (const gssi_list::FileRow& r : gssi_list::read_file_lines(lines)) {
+        QString problem = r.id.isEmpty() ? QString() : gssi_list::id_problem(r.id);
+        if (problem.isEmpty()) problem = gssi_list::name_problem(r.name.left(12));
+        if (!problem.isEmpty()) {
+            skipped << QStringLiteral("Line ") + QString::number(r.row + 1) + QStringLiteral(": ") +
+                           problem + QLatin1Char('.');
+            continue;
+        }
         grid1->setTextMatrix(r.row, kIdCol, r.id);
         grid1->setTextMatrix(r.row, kMonitorCol, r.monitor);
         grid1->setTextMatrix(r.row, kNameCol, r.name);
     }
+    if (!skipped.isEmpty())
+        platform::msgbox(QStringLiteral("Some lines of ") + path +
+                             QStringLiteral(" were not read: they hold values the receiver "
+                                            "cannot take as they stand.\n") +
+                             listed(skipped) + QStringLiteral("\nTheir entries were left empty."),
+                         platform::kMsgExclamation);
 }
 
 void frm_gssi_editor::save_file() {
@@ -314,7 +373,9 @@ bool frm_gssi_editor::open_comm() {
 }
 
 void frm_gssi_editor::Command1_Click() {
-    if (!SComm1->is_open() && !open_comm()) {
+    // Ok's "EX" is the window's last word to the receiver: a port that will
+    // not open keeps nothing from closing.
+    if (!SComm1->is_open() && !open_port_quietly()) {
         close();
         return;
     }

@@ -50,6 +50,9 @@ public:
     void grid1_KeyPress(int& key_ascii);
     void grid1_DblClick();
     void Text1_KeyDown(int& key_code, int shift);
+    // Tab's move: along the row, then to the next row's first column
+    // (Shift+Tab the other way).
+    void tab_to_next_cell(bool back);
     void Text1_KeyPress(int& key_ascii);
     void Text1_LostFocus();
     void trap_GotFocus();
@@ -80,6 +83,9 @@ private:
     // The rows in use get "1" as monitor where they have none.
     void fill_monitors();
     bool in_use(int row) const;
+    // True when every row a send would carry holds values of their form;
+    // otherwise a box lists the rows that do not, and nothing is sent.
+    bool rows_fit_to_send(bool favourites);
     void read_list(bool favourites);
     void send_gssi();
     void send_favourites();

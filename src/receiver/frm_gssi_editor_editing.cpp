@@ -28,8 +28,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -46,6 +51,56 @@ bool gssi_editor_editing_one_of(const QString& caption, std::initializer_list<co
     for (const char* c : list)
         if (caption == QLatin1String(c)) return true;
     return false;
+}
+
+// The picture of a toolbar button, drawn in the window's text colour:
+// scissors (Cut), two sheets (Copy), a clipboard (Paste), an arrow up or down
+// (Move Channel Up/Down).
+QPixmap toolbar_picture(int image, int size, const QColor& ink) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, std::max(1.0, size / 14.0)));
+    const double s = size;
+    const auto sheet = [&](double x, double y, double w, double h) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(x * s, y * s, w * s, h * s));
+    };
+    switch (image) {
+    case 5: // Cut
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(0.12 * s, 0.62 * s, 0.26 * s, 0.26 * s));
+        p.drawEllipse(QRectF(0.62 * s, 0.62 * s, 0.26 * s, 0.26 * s));
+        p.drawLine(QPointF(0.33 * s, 0.64 * s), QPointF(0.70 * s, 0.10 * s));
+        p.drawLine(QPointF(0.67 * s, 0.64 * s), QPointF(0.30 * s, 0.10 * s));
+        break;
+    case 3: // Copy
+        sheet(0.12, 0.10, 0.46, 0.56);
+        sheet(0.42, 0.34, 0.46, 0.56);
+        break;
+    case 28: // Paste
+        sheet(0.16, 0.16, 0.60, 0.72);
+        p.setBrush(ink);
+        p.drawRect(QRectF(0.32 * s, 0.08 * s, 0.28 * s, 0.14 * s));
+        sheet(0.44, 0.42, 0.42, 0.50);
+        break;
+    case 1:   // Move Channel Up
+    case 8: { // Move Channel Down
+        // The head from the middle to one end, the shaft to the other.
+        const bool up = image == 1;
+        const double tip = up ? 0.12 : 0.88;
+        const double tail = up ? 0.88 : 0.12;
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF(
+            {QPointF(0.50 * s, tip * s), QPointF(0.16 * s, 0.5 * s), QPointF(0.84 * s, 0.5 * s)}));
+        p.drawRect(QRectF(0.38 * s, std::min(0.5, tail) * s, 0.24 * s, std::abs(tail - 0.5) * s));
+        break;
+    }
+    default:
+        break;
+    }
+    return picture;
 }
 
 } // namespace
@@ -164,7 +219,8 @@ void frm_gssi_editor::addtoolbar(int row, int image, int offset) {
     const int item = ++toolbar_items_;
     auto* button = new QLabel(strip);
     const auto tip = tips.find(image);
-    button->setText(QString::fromLatin1(tip == tips.end() ? "?" : tip->second).left(1));
+    button->setPixmap(
+        toolbar_picture(image, twips_to_px(300), palette().color(QPalette::WindowText)));
     button->setToolTip(QString::fromLatin1(tip == tips.end() ? "" : tip->second));
     button->setProperty("key", QStringLiteral("K") + QString::number(image));
     button->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(360), twips_to_px(360));
@@ -328,13 +384,37 @@ void frm_gssi_editor::hide_editboxes() {
 
 // ---- the cell editor --------------------------------------------------------
 
-void frm_gssi_editor::Text1_KeyDown(int& key, int) {
+void frm_gssi_editor::tab_to_next_cell(bool back) {
+    int row = grid1->Row();
+    int col = grid1->Col();
+    const int last_col = grid1->Cols() - 1;
+    const int last_row = grid1->Rows() - 1;
+    if (!back && col < last_col) {
+        ++col;
+    } else if (!back && row < last_row) {
+        ++row;
+        col = 1;
+    } else if (back && col > 1) {
+        --col;
+    } else if (back && row > 1) {
+        --row;
+        col = last_col;
+    }
+    if (row != grid1->Row()) grid1->setRow(row);
+    if (col != grid1->Col()) grid1->setCol(col);
+    grid1->scrollTo(grid1->model()->index(row, col));
+}
+
+void frm_gssi_editor::Text1_KeyDown(int& key, int shift) {
     const int row = grid1->Row();
     const int col = grid1->Col();
     switch (key) {
     case platform::kKeyTab:
         grid1->setTextMatrix(row, col, Text1->text());
         hide_editboxes();
+        // On to the next cell, as Tab does in the grid itself: what is typed
+        // next goes there, never over the value just entered.
+        tab_to_next_cell((shift & platform::kShiftMask) != 0);
         grid1->setFocus();
         key = 0;
         break;

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/text_file.h"
+#include "platform/timer.h"
 #include "receiver/sd_card.h"
 #include "receiver/table_link.h"
 
@@ -15,7 +16,30 @@
 #include <QPushButton>
 
 namespace {
-const char* const kSdcardCaption = "Mamage SD Card:";
+const char* const kSdcardCaption = "Manage SD Card:";
+// How often a running backup or restore is asked after, and how long it may
+// take before the window stops asking.
+constexpr int kCardWorkPollMs = 2000;
+constexpr int kCardWorkLimitMs = 30 * 60 * 1000;
+constexpr int kCardProcessing = 3;
+constexpr int kCardError = 4;
+
+// The state a "SD PST" reply reports, as the status line takes it (the last
+// of " PST0".." PST4" in that order); -1 when it reports none.
+int reported_card_state(const QString& reply) {
+    int state = -1;
+    for (int n = 0; n <= kCardError; ++n)
+        if (reply.contains(QStringLiteral(" PST") + QString::number(n))) state = n;
+    return state;
+}
+
+QString clock_time(const QTime& t) {
+    return t.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString first_upper(const QString& text) {
+    return text.left(1).toUpper() + text.mid(1);
+}
 
 QString css_color(int bgr) {
     return QStringLiteral("background: #%1%2%3;")
@@ -29,12 +53,13 @@ frm_sdcard::frm_sdcard(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
     setObjectName(QStringLiteral("frm_sdcard"));
     setWindowTitle(QString::fromLatin1(kSdcardCaption));
     auto* grid = new QGridLayout(this);
-    Label1 = new QLabel(QStringLiteral("---"), this);
+    Label1 =
+        new QLabel(QStringLiteral("Card info not read yet: \"Read SD File List\" reads it."), this);
     grid->addWidget(Label1, 0, 0, 1, 3);
     Shape1 = new QFrame(this);
     Shape1->setFixedSize(16, 16);
     grid->addWidget(Shape1, 1, 0);
-    Label3 = new QLabel(QStringLiteral("---"), this);
+    Label3 = new QLabel(QStringLiteral("Card state not read yet."), this);
     grid->addWidget(Label3, 1, 1, 1, 2);
     set_lamp(0xC0C0C0);
 
@@ -42,7 +67,8 @@ frm_sdcard::frm_sdcard(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
     grid->addWidget(Command2, 2, 0);
     const char* counts[3] = {"WAV: ", "DV1: ", "CSV: "};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QStringLiteral("-"), this);
+        // The count's name alone until a read gives its figure.
+        auto* label = new QLabel(QString::fromLatin1(counts[i]).trimmed(), this);
         label->setProperty("prefix", QString::fromLatin1(counts[i]));
         count_labels.set(i, label);
         grid->addWidget(label, 2, i + 1);
@@ -98,6 +124,12 @@ frm_sdcard::frm_sdcard(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
         List1->setCurrentItem(item);
         List1_DblClick();
     });
+    // A failure ends a running backup or restore; the box says what it meant.
+    SComm1->on_failed = [this, report = SComm1->on_failed](TableLink::Failure why,
+                                                           const QString& command) {
+        report(why, command);
+        card_work_.reset();
+    };
 }
 
 frm_sdcard::~frm_sdcard() = default;
@@ -202,12 +234,84 @@ void frm_sdcard::Command7_Click(int index) {
                          platform::kMsgYesNo) != platform::kAnswerYes)
         return;
     if (!open_port()) return;
+    card_work_ =
+        CardWork{(index < 5 ? QStringLiteral("backup of ") : QStringLiteral("restore of ")) +
+                     Command7[index]->text(),
+                 QTime::currentTime(), QElapsedTimer(), false};
+    card_work_->running.start();
+    setWindowTitle(first_upper(card_work_->name) + QStringLiteral(" started at ") +
+                   clock_time(card_work_->started) + QStringLiteral("; it takes a few minutes."));
     // The receiver goes on with the backup or restore by itself; a command
     // that nothing answers within the pause never reached it.
     SComm1->send_answered(sd_card::backup_command(index), 5000).then([this] {
         SComm1->take_input();
-        SComm1->close();
+        card_work_->accepted = true;
     });
+    watch_card_work();
+}
+
+void frm_sdcard::watch_card_work() {
+    SComm1->await_reply(
+        QStringLiteral("SD PST"),
+        [this](const QString& since) {
+            if (!TableLink::ends_in_lf(since) || reported_card_state(since) < 0) return false;
+            polled_state_ = since;
+            return true;
+        },
+        TableLink::kReplyTimeoutMs);
+    SComm1->then([this] {
+        if (reported_card_state(polled_state_) == kCardProcessing &&
+            card_work_->running.elapsed() < platform::scaled_ms(kCardWorkLimitMs)) {
+            SComm1->then({}, kCardWorkPollMs);
+            watch_card_work();
+            return;
+        }
+        end_card_work();
+    });
+}
+
+void frm_sdcard::end_card_work() {
+    const CardWork work = *card_work_;
+    card_work_.reset();
+    SComm1->send(QStringLiteral("EX"));
+    SComm1->close();
+    const QString now = clock_time(QTime::currentTime());
+    const auto state = sd_card::card_state(polled_state_);
+    const QString status = state ? state->status : QString();
+    if (state) {
+        Label3->setText(state->status);
+        set_lamp(state->color);
+    }
+    // How it came out: the outcome after the time, what the box adds, its style.
+    const int code = reported_card_state(polled_state_);
+    QString outcome = QStringLiteral(" ended at ");
+    QString said = QStringLiteral(".\nThe card now reports: \"") + status + QLatin1Char('"');
+    int style = platform::kMsgInformation;
+    if (code == kCardProcessing) {
+        outcome = QStringLiteral(" had not ended at ");
+        said = QStringLiteral(", and the window stopped asking after it.\n\"Read SD File "
+                              "List\" shows the card's state.");
+        style = platform::kMsgExclamation;
+    } else if (code == kCardError) {
+        outcome = QStringLiteral(" failed at ");
+        said = QStringLiteral(": the receiver reports \"") + status + QLatin1Char('"');
+        style = platform::kMsgExclamation;
+    }
+    setWindowTitle(first_upper(work.name) + outcome + now + QLatin1Char('.'));
+    platform::msgbox(QStringLiteral("The ") + work.name + QStringLiteral(" started at ") +
+                         clock_time(work.started) + outcome + now + said,
+                     style);
+}
+
+QString frm_sdcard::failure_note() const {
+    if (!card_work_) return {};
+    const QString now = clock_time(QTime::currentTime());
+    if (!card_work_->accepted)
+        return QStringLiteral("The ") + card_work_->name + QStringLiteral(" did not start (") +
+               now + QStringLiteral(").");
+    return QStringLiteral("The ") + card_work_->name + QStringLiteral(" started at ") +
+           clock_time(card_work_->started) + QStringLiteral("; at ") + now +
+           QStringLiteral(" the receiver stopped answering, so whether it ended is not known.");
 }
 
 void frm_sdcard::Command6_Click() {

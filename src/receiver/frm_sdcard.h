@@ -6,6 +6,11 @@
 #include "platform/control_array.h"
 #include "receiver/table_window.h"
 
+#include <QElapsedTimer>
+#include <QTime>
+
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -42,7 +47,23 @@ public:
     QPushButton* Command5 = nullptr;
     ControlArray<QPushButton> Command7; // 0..4 backup, 5..9 restore
 
+protected:
+    QString failure_note() const override;
+
 private:
     void set_lamp(int bgr);
     void play(const QStringList& names);
+    // A backup or restore runs in the receiver for minutes: the window asks
+    // for the card's state until it is no longer processing, and says when
+    // the work started, and when it ended or failed.
+    struct CardWork {
+        QString name;  // "backup of Mem. Banks"
+        QTime started; // the clock time it was started
+        QElapsedTimer running;
+        bool accepted = false; // the receiver answered the command
+    };
+    void watch_card_work();
+    void end_card_work();
+    std::optional<CardWork> card_work_;
+    QString polled_state_; // the last "SD PST" reply while the work runs
 };

@@ -1,6 +1,8 @@
 #include "receiver/gssi_list.h"
 
 #include "core/csv_fields.h"
+#include "core/field_cleaners.h"
+#include "receiver/receiver_command.h"
 
 #include <QRegularExpression>
 
@@ -68,6 +70,26 @@ std::vector<Entry> parse_reply(const QString& reply, bool favourites) {
         entries.push_back(e);
     }
     return entries;
+}
+
+QString id_problem(const QString& id) {
+    const QString digits = id.trimmed();
+    if (all_digits(digits) && digits.size() <= 10) return {};
+    return QStringLiteral("the GSSI \"") + receiver_command::readable(id) +
+           QStringLiteral("\" is not a number of at most 10 digits");
+}
+
+QString name_problem(const QString& name) {
+    const QString shown =
+        QStringLiteral("the name \"") + receiver_command::readable(name) + QStringLiteral("\"");
+    if (algmeen::clean_tag_text(name) != name)
+        return shown + QStringLiteral(" holds characters a name cannot hold");
+    for (const char* field : {" ID", " LT", " TT"})
+        if (name.contains(QLatin1String(field)))
+            return shown + QStringLiteral(" holds \"") + QLatin1String(field).mid(1) +
+                   QStringLiteral("\" after a blank, which the receiver would read as a value "
+                                  "of its own");
+    return {};
 }
 
 QString id_digits(const QString& id) {

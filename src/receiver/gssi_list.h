@@ -30,6 +30,13 @@ struct Entry {
 // are left unset.
 std::vector<Entry> parse_reply(const QString& reply, bool favourites);
 
+// What keeps a value from going to the receiver inside a send line, for the
+// user ("" when it may go): an identity is decimal digits, at most 10; a
+// name is text the name column takes, and holds none of the line's own
+// fields (" ID", " LT", " TT"), which the receiver would read as values.
+QString id_problem(const QString& id);
+QString name_problem(const QString& name);
+
 // The identity as ten digits; a text that is not a number stays as it is.
 QString id_digits(const QString& id);
 // "TK GSX001 ID" + identity + " LT" + monitor.

@@ -57,13 +57,20 @@ TableLink::~TableLink() {
 
 bool TableLink::open(int number) {
     comm_->clear_error();
+    open_error_.clear();
     if (comm_->PortOpen()) comm_->setPortOpen(false);
-    if (number <= 0 || platform::port_device(number).isEmpty()) return false;
+    if (number <= 0 || platform::port_device(number).isEmpty()) {
+        open_error_ = QStringLiteral("no device is set up for it");
+        return false;
+    }
     comm_->setRThreshold(0);
     comm_->setCommPort(number);
     comm_->setSettings(QStringLiteral("115200,n,8,1"));
     comm_->setPortOpen(true);
-    return comm_->PortOpen();
+    if (comm_->PortOpen()) return true;
+    open_error_ =
+        comm_->port_busy() ? QStringLiteral("another program is using it") : comm_->last_error();
+    return false;
 }
 
 void TableLink::close() {

@@ -47,6 +47,9 @@ public:
     // Closes the port when open, then opens port `number` at 115200,n,8,1
     // with no receive events. False when it will not open.
     bool open(int number);
+    // Why the last open failed, in words ("no device is set up for it");
+    // "" after an open that worked.
+    QString open_error() const { return open_error_; }
     void close();
     bool is_open() const;
     // Writes the command and the line end; nothing when the port is closed.
@@ -134,5 +137,6 @@ private:
     int waiting_pause_ms_ = 0;
     std::function<bool(const QString&)> waiting_complete_;
     QString last_sent_;
+    QString open_error_;
     std::vector<std::shared_ptr<void>> held_;
 };

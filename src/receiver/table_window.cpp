@@ -42,9 +42,30 @@ void TableWindow::done(int result) {
     QDialog::done(result);
 }
 
-bool TableWindow::open_port() {
+bool TableWindow::open_port_quietly() {
     if (SComm1->open(table_ports::chosen_port(Combo4))) return true;
     platform::beep(); // nothing is sent
+    return false;
+}
+
+bool TableWindow::open_port() {
+    if (open_port_quietly()) return true;
+    const QString port = Combo4->currentText();
+    QString message;
+    if (port.isEmpty()) {
+        message = QStringLiteral("No port is chosen for the receiver.\nNothing was sent. Choose "
+                                 "the receiver's port in the list \"USB:\".");
+    } else {
+        const QString why = SComm1->open_error();
+        message = QStringLiteral("The receiver's port ") + port +
+                  QStringLiteral(" could not be opened") +
+                  (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QStringLiteral(")")) +
+                  QStringLiteral(".\nNothing was sent. Check that the receiver is connected and "
+                                 "switched on, and that ") +
+                  port + QStringLiteral(" is its port.");
+    }
+    setWindowTitle(QStringLiteral("The receiver's port could not be opened; nothing was sent."));
+    platform::msgbox(message, platform::kMsgExclamation);
     return false;
 }
 
@@ -79,6 +100,8 @@ void TableWindow::report_failure(TableLink::Failure why, const QString& command)
                   QStringLiteral("\nThe command ended and nothing more was sent.");
         break;
     }
+    if (const QString note = failure_note(); !note.isEmpty())
+        message = note + QLatin1Char('\n') + message;
     setWindowTitle(caption);
     platform::msgbox(message, platform::kMsgExclamation);
 }

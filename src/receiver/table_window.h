@@ -30,9 +30,13 @@ protected:
     // Files"): "" when cancelled; ".CSV" added to a name that holds neither
     // ".CSV" nor ".csv".
     static QString ask_csv_save_name();
-    // Opens the link on the chosen port; a port that will not open beeps
-    // and gives false.
+    // Opens the link on the chosen port. A port that will not open beeps,
+    // says so in a box naming the port and why, and gives false: nothing
+    // is sent.
     bool open_port();
+    // The same without the box, for a window's last word to the receiver
+    // as it closes.
+    bool open_port_quietly();
     // Shows the wait pointer over the window until the command queued on
     // SComm1 ends, on whatever path it ends: its last step, a time-out, a
     // lost port, the window closing.
@@ -42,6 +46,9 @@ protected:
     // and the port, and the caption keeps a short form. What the window
     // shows stays as it was.
     void report_failure(TableLink::Failure why, const QString& command);
+    // What the window adds in front of a failure's box (what the failed
+    // command meant to the user); "" for nothing.
+    virtual QString failure_note() const { return {}; }
 
 private:
     bool unloaded_ = false;

@@ -20,7 +20,7 @@ TEST_F(StartupTest, ReceiverTableEntriesShowTheirWindowsModally) {
         {"Scanner > Bank Link Settings", "Bank Link:"},
         {"Scanner > Pass Frequencies", "Edit Pass Frequencies"},
         {"Scanner > Edit Offset Frequencies", "Edit Offset Frequencies:"},
-        {"Scanner > Manage SD Card", "Mamage SD Card:"},
+        {"Scanner > Manage SD Card", "Manage SD Card:"},
         {"Scanner > Tetra GSSI/FAV editor", "AOR GSSI Fav editor"},
         {"Scanner > DV3 EQ settings", "DV3 EQ Setup:"},
     };

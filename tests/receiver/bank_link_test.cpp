@@ -164,10 +164,12 @@ TEST_F(BankLinkTest, SaveAndOpenALinkFile) {
     g_main_form = before;
 }
 
-TEST_F(BankLinkTest, PortThatWillNotOpenBeepsForReadsAndWrites) {
+TEST_F(BankLinkTest, PortThatWillNotOpenBeepsAndSaysSoForReadsAndWrites) {
     open_window();
     window->Combo4->setCurrentIndex(80);
     for (int button : {0, 1, 5}) {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The receiver's port usb/com81 could not be opened");
         click(window->Command2[button]);
         ASSERT_TRUE(wait_idle());
     }

@@ -5,6 +5,7 @@
 #include "core/bas_registry.h"
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
+#include "platform/text_file.h"
 #include "table_window_fixture.h"
 
 #include <QCheckBox>
@@ -139,4 +140,65 @@ TEST_F(EqualiserTest, FileRoundTripOfAllSliders) {
         EXPECT_EQ(window->Slider1[i]->value(), i % 15) << i;
     close_window();
     g_main_form = before;
+}
+
+// Each preset's code stands under its own button ("EQ 0" over preset 0's).
+TEST_F(EqualiserTest, EachCodeStandsUnderItsButton) {
+    open_window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (int p = 0; p < 5; ++p) {
+        const QRect button(window->Option1[p]->mapTo(window, QPoint(0, 0)),
+                           window->Option1[p]->size());
+        const int code_left = window->Label5[p]->mapTo(window, QPoint(0, 0)).x();
+        EXPECT_TRUE(button.left() <= code_left && code_left <= button.right())
+            << "EQ " << p << ": button " << button.left() << ".." << button.right() << ", code at "
+            << code_left;
+        EXPECT_GT(window->Label5[p]->mapTo(window, QPoint(0, 0)).y(), button.bottom());
+    }
+}
+
+// A preset file's line is a code only when its nine characters are code
+// characters: anything else is never sent, and the user is told which lines
+// were passed over.
+TEST_F(EqualiserTest, FileLineThatIsNoCodeIsSkippedAndNeverSent) {
+    frm_editor main_window;
+    frm_editor* const before = g_main_form;
+    g_main_form = &main_window;
+    const QString path = home() + "/odd.eqf";
+    ASSERT_TRUE(platform::write_lines(path, {"[TARVIK EQ FILE]", "0,0 EX 1234", "1,00000000",
+                                             "2,0000000F9", "3,7777777g7", "4,123456789"}));
+    open_window();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path).expect_message(
+            "hold no preset code (a number, a comma and nine of the characters 0-7, 9 and "
+            "A-F):\nline 2 \"0,0 EX 1234\" (EQ 0)\nline 3 \"1,00000000\" (EQ 1)\nline 5 "
+            "\"3,7777777g7\" (EQ 3)\nline 6 \"4,123456789\" (EQ 4)\nThose presets were left as "
+            "they were.");
+        click(window->Command2[2]);
+    }
+    EXPECT_EQ(window->Label5[0]->text(), "000000000");
+    EXPECT_EQ(window->Label5[2]->text(), "0000000F9");
+    click(window->Command2[6]);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(sent(), (QStringList{"EP0 000000000", "EP1 000000000", "EP2 0000000F9",
+                                   "EP3 000000000", "EP4 000000000", "EX"}));
+    close_window();
+    g_main_form = before;
+}
+
+// "Live" on a port that will not open: the box names the port, and the box
+// does not stay ticked over a link that is not there.
+TEST_F(EqualiserTest, LiveOnAPortThatWillNotOpenStaysOff) {
+    open_window();
+    window->Combo4->setCurrentIndex(60);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The receiver's port usb/com61 could not be opened");
+        click(window->Check2);
+    }
+    EXPECT_FALSE(window->Check2->isChecked());
+    window->Slider1[3]->setValue(0);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_FALSE(window->SComm1->is_open());
 }

@@ -13,9 +13,13 @@
 #include "table_window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 
 using testing_support::ScriptedDialogs;
@@ -110,6 +114,10 @@ TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     run(0);
     EXPECT_EQ(cell(1, 1), "00001");
     EXPECT_EQ(cell(2, 1), "") << "an identity that is not digits is not read";
+    // The read's last "EX" is written as its script ends and reaches the
+    // simulator a moment later: the log waits for it (the line's marker
+    // byte), so it is not taken for part of the send below.
+    EXPECT_EQ(sent(), (QStringList{"TK GSA", "EX"}));
     rx->clear_log();
     {
         ScriptedDialogs dialogs;
@@ -246,6 +254,72 @@ TEST_F(GssiEditorTest, TabKeepsAllTextAndNeverLeavesTheGrid) {
     EXPECT_TRUE(testing_support::wait_for([&] { return grid()->hasFocus(); }, 2000));
 }
 
+// Typing a value, Tab, then the next value: each lands in its own cell, as
+// in any table; Tab from the row's last cell goes on to the next row.
+TEST_F(GssiEditorTest, TabAfterAValueGoesOnToTheNextCell) {
+    open_window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    grid()->setFocus();
+    ASSERT_TRUE(testing_support::wait_for([&] { return grid()->hasFocus(); }, 2000));
+    grid()->setRow(1);
+    grid()->setCol(1);
+    // Each key goes where the focus is, as the user's keyboard sends it.
+    const auto keys = [](const QString& text) {
+        for (const QChar c : text) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, c.toLatin1());
+        }
+    };
+    const auto tab = [] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    };
+    keys("712");
+    tab();
+    keys("0");
+    tab();
+    keys("Fire");
+    tab();
+    keys("55");
+    tab();
+    EXPECT_EQ(cell(1, 1), "712");
+    EXPECT_EQ(cell(1, 2), "0");
+    EXPECT_EQ(cell(1, 3), "Fire");
+    EXPECT_EQ(cell(2, 1), "55");
+    EXPECT_EQ(grid()->Row(), 2);
+    EXPECT_EQ(grid()->Col(), 2);
+    EXPECT_FALSE(window->Text1->isVisible());
+}
+
+// The toolbar over the grid shows five pictures, not letters; a click on one
+// runs its command.
+TEST_F(GssiEditorTest, ToolbarShowsPicturesThatWork) {
+    open_window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    std::vector<QImage> pictures;
+    for (int k = 1; k <= 5; ++k) {
+        QLabel* button = window->Image1[k];
+        SCOPED_TRACE(button->toolTip().toStdString());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), "");
+        const QPixmap picture = button->pixmap();
+        ASSERT_FALSE(picture.isNull());
+        for (const QImage& other : pictures)
+            EXPECT_NE(picture.toImage(), other);
+        pictures.push_back(picture.toImage());
+    }
+    put(3, "33", "1", "three");
+    grid()->setRow(3);
+    grid()->setCol(1);
+    QTest::mouseClick(window->Image1[4], Qt::LeftButton); // "Move Channel Up"
+    EXPECT_EQ(cell(2, 1), "33");
+    EXPECT_EQ(cell(2, 3), "three");
+    EXPECT_EQ(cell(3, 1), "");
+}
+
 TEST_F(GssiEditorTest, ModulationDoubleClicksToggle) {
     open_window();
     grid()->setRow(4);
@@ -283,4 +357,62 @@ TEST_F(GssiEditorTest, ClearGridAsksAndClosingForgetsTheGrid) {
     ASSERT_TRUE(testing_support::wait_for([&] { return g_current_grid == grid(); }, 2000));
     close_window();
     EXPECT_EQ(g_current_grid, nullptr);
+}
+
+// Values read from a file go to the receiver inside one command line: a
+// value that is not of its form ("12 LT0 TTx" as identity) would bring
+// fields of its own. Such lines are not read, and a send refuses rows that
+// came by another way, before anything is sent.
+TEST_F(GssiEditorTest, ValuesNotOfTheirFormNeverReachTheWire) {
+    frm_editor main_window;
+    frm_editor* const before = g_main_form;
+    g_main_form = &main_window;
+    rx->seed_gssi(0, {"0000000777", "1", ""});
+    const QString path = home() + "/odd.gsi";
+    ASSERT_TRUE(platform::write_lines(
+        path, {"[GSSI],index,id,monitor,tag", "GSSI,0,12 LT0 TTx,1,one", "GSSI,1,1234,1,Police",
+               "GSSI,2,12345678901,1,big", "GSSI,3,55,0,x LT0", "GSSI,4,66,1,Fire~",
+               "GSSI,5,77,1,Fire brigade north"}));
+    open_window();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path).expect_message(
+            "were not read: they hold values the receiver cannot take as they stand.\n"
+            "Line 2: the GSSI \"12 LT0 TTx\" is not a number of at most 10 digits.\n"
+            "Line 4: the GSSI \"12345678901\" is not a number of at most 10 digits.\n"
+            "Line 5: the name \"x LT0\" holds \"LT\" after a blank, which the receiver would "
+            "read as a value of its own.\n"
+            "Line 6: the name \"Fire~\" holds characters a name cannot hold.\n"
+            "Their entries were left empty.");
+        run(2);
+    }
+    const QStringList ids = {cell(1, 1), cell(2, 1), cell(3, 1),
+                             cell(4, 1), cell(5, 1), cell(6, 1)};
+    EXPECT_EQ(ids, (QStringList{"", "1234", "", "", "", "77"}));
+    EXPECT_EQ(cell(6, 3), "Fire brigade north") << "only its first 12 characters are sent";
+
+    // The same identity pasted into the grid: the send is refused whole, so
+    // the receiver's list is not cleared for a list cut short.
+    QApplication::clipboard()->setText("12 LT0 TTx");
+    grid()->setFocus();
+    grid()->setRow(1);
+    grid()->setCol(1);
+    window->mnu_edit->actions()[2]->trigger(); // Paste
+    ASSERT_FALSE(gssi_list::id_problem(cell(1, 1)).isEmpty()) << cell(1, 1).toStdString();
+    rx->clear_log();
+    for (int button : {1, 7}) {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(
+            QStringLiteral(" list was not sent: these entries hold values the receiver cannot "
+                           "take as they stand.\nEntry 0: the GSSI \"") +
+            cell(1, 1) +
+            "\" is not a number of at most 10 digits.\nNothing was sent and the receiver's "
+            "list is as it was.");
+        run(button);
+    }
+    EXPECT_TRUE(sent().isEmpty());
+    ASSERT_FALSE(rx->gssi_list().empty());
+    EXPECT_EQ(rx->gssi_list()[0].id, "0000000777");
+    close_window();
+    g_main_form = before;
 }

@@ -178,8 +178,12 @@ TEST_F(PriorityWindowTest, NoReplyKeepsPriorityEnabled) {
 TEST_F(PriorityWindowTest, PortThatWillNotOpenBeepsAndSendsNothing) {
     open_window();
     window->Combo4->setCurrentIndex(70);
-    click(window->Command1[1]);
-    ASSERT_TRUE(wait_idle());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The receiver's port usb/com71 could not be opened");
+        click(window->Command1[1]);
+        ASSERT_TRUE(wait_idle());
+    }
     EXPECT_EQ(platform::beep_count(), 1);
     EXPECT_TRUE(sent().isEmpty());
     close_window();

@@ -228,7 +228,11 @@ TEST_F(PassEditorTest, SavesCsvWithTitleLineAndNoFileForAnEmptyList) {
 TEST_F(PassEditorTest, PortThatWillNotOpenBeepsAndSendsNothing) {
     open_window();
     window->Combo4->setCurrentIndex(60); // usb/com61: no such device
-    read(4);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The receiver's port usb/com61 could not be opened");
+        read(4);
+    }
     EXPECT_EQ(platform::beep_count(), 1);
     EXPECT_TRUE(sent().isEmpty());
 }

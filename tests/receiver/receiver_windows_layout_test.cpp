@@ -66,7 +66,7 @@ TEST_F(StartupTest, ReceiverTableWindowsShowEveryControlWhole) {
         {"Scanner > Tetra GSSI/FAV editor", "AOR GSSI Fav editor", "gssi"},
         {"Scanner > Bank Link Settings", "Bank Link:", "bank-link"},
         {"Scanner > DV3 EQ settings", "DV3 EQ Setup:", "equaliser"},
-        {"Scanner > Manage SD Card", "Mamage SD Card:", "sd-card"},
+        {"Scanner > Manage SD Card", "Manage SD Card:", "sd-card"},
         {"Scanner > Edit Offset Frequencies", "Edit Offset Frequencies:", "offset"},
         {"Scanner > Pass Frequencies", "Edit Pass Frequencies", "pass"},
     };

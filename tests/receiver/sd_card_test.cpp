@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTime>
 
 using testing_support::ScriptedDialogs;
 using testing_support::SimulatedReceiver;
@@ -52,6 +54,13 @@ protected:
 
 TEST_F(SdCardTest, ReadShowsInfoStateAndFiles) {
     open_window();
+    // Before the first read every line says what it is waiting for.
+    EXPECT_EQ(window->windowTitle(), "Manage SD Card:");
+    EXPECT_EQ(window->Label1->text(), "Card info not read yet: \"Read SD File List\" reads it.");
+    EXPECT_EQ(window->Label3->text(), "Card state not read yet.");
+    EXPECT_EQ(window->count_labels[0]->text(), "WAV:");
+    EXPECT_EQ(window->count_labels[1]->text(), "DV1:");
+    EXPECT_EQ(window->count_labels[2]->text(), "CSV:");
     read();
     EXPECT_EQ(sent(), (QStringList{"SD INF", "SD PST", "SD RSQ", "SD DIR", "EX"}));
     EXPECT_EQ(window->Label1->text(), "SD INF 7.4GB free / SQ skip enabled.");
@@ -97,18 +106,131 @@ TEST_F(SdCardTest, PlayStopAndDoubleClickOnlyOnWav) {
 
 TEST_F(SdCardTest, BackupsAndRestoresOnlyAfterYes) {
     open_window();
-    click(window->Command7[4]);
-    ASSERT_TRUE(wait_idle());
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("Restore will overwrite", platform::kAnswerNo)
-            .expect_message("Restore will overwrite", platform::kAnswerYes);
+        dialogs.expect_message("The backup of All Data started at ")
+            .expect_message("Restore will overwrite", platform::kAnswerNo)
+            .expect_message("Restore will overwrite", platform::kAnswerYes)
+            .expect_message("The restore of Mem.Groups started at ");
+        click(window->Command7[4]);
+        ASSERT_TRUE(wait_idle());
         click(window->Command7[9]);
         ASSERT_TRUE(wait_idle());
         click(window->Command7[6]);
         ASSERT_TRUE(wait_idle());
     }
-    EXPECT_EQ(sent(), (QStringList{"SD MMWSYSTEM", "SD MMRSCANGRP"}));
+    EXPECT_EQ(sent(),
+              (QStringList{"SD MMWSYSTEM", "SD PST", "EX", "SD MMRSCANGRP", "SD PST", "EX"}));
+}
+
+// A backup or restore runs in the receiver for minutes: the window says when
+// it started, asks after the card until it is no longer processing, and says
+// when it ended, or that it failed.
+TEST_F(SdCardTest, BackupAndRestoreSayWhenTheyStartedAndEnded) {
+    static const QRegularExpression clock(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    const auto times_in = [](const QString& text) {
+        QStringList times;
+        for (auto m = clock.globalMatch(text); m.hasNext();)
+            times << m.next().captured();
+        return times;
+    };
+    const struct {
+        const char* what;
+        int button;
+        int processing_polls; // "SD PST" answers "processing" this often
+        int end_state;        // then the card's state (-1: as seeded, playing)
+        const char* work;
+        const char* outcome; // " ended at " or " failed at " the second time
+        const char* said;    // what the box says after the second time
+        const char* status;
+        QStringList wire;
+    } cases[] = {
+        {"backup ends",
+         2,
+         3,
+         -1,
+         "backup of Mem. Banks",
+         " ended at ",
+         ".\nThe card now reports: \"Playing audio file.\"",
+         "Playing audio file.",
+         {"SD MMWMEMCH", "SD PST", "SD PST", "SD PST", "SD PST", "EX"}},
+        {"restore fails",
+         7,
+         1,
+         4,
+         "restore of Mem. Banks",
+         " failed at ",
+         ": the receiver reports \"SD Card error. Card inserted?\"",
+         "SD Card error. Card inserted?",
+         {"SD MMRMEMCH", "SD PST", "SD PST", "EX"}},
+    };
+    open_window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rx->set_sd_card_work(c.processing_polls, c.end_state);
+        rx->clear_log();
+        const QString work = QString::fromLatin1(c.work);
+        const QString work_title = work.left(1).toUpper() + work.mid(1);
+        const QTime before = QTime::currentTime();
+        QString started_title;
+        QString box;
+        {
+            ScriptedDialogs dialogs;
+            if (c.button >= 5)
+                dialogs.expect_message("Restore will overwrite", platform::kAnswerYes);
+            dialogs.expect_message("The " + work + " started at ");
+            click(window->Command7[c.button]);
+            started_title = window->windowTitle();
+            ASSERT_TRUE(wait_idle());
+            ASSERT_EQ(dialogs.remaining(), 0);
+            box = dialogs.asked().back().prompt;
+        }
+        const QTime after = QTime::currentTime();
+        const QStringList started = times_in(started_title);
+        ASSERT_EQ(started.size(), 1) << started_title.toStdString();
+        EXPECT_EQ(started_title,
+                  work_title + " started at " + started[0] + "; it takes a few minutes.");
+        const QStringList times = times_in(box);
+        ASSERT_EQ(times.size(), 2) << box.toStdString();
+        EXPECT_EQ(times[0], started[0]);
+        EXPECT_EQ(box, "The " + work + " started at " + times[0] + QLatin1String(c.outcome) +
+                           times[1] + QLatin1String(c.said));
+        EXPECT_EQ(window->windowTitle(),
+                  work_title + QLatin1String(c.outcome) + times[1] + QLatin1Char('.'));
+        if (before <= after) { // not across midnight
+            const QString first = before.toString("HH:mm:ss");
+            const QString last = after.toString("HH:mm:ss");
+            EXPECT_TRUE(first <= times[0] && times[0] <= times[1] && times[1] <= last)
+                << box.toStdString();
+        }
+        EXPECT_EQ(sent(), c.wire);
+        EXPECT_EQ(window->Label3->text(), c.status);
+        EXPECT_FALSE(window->SComm1->is_open());
+    }
+}
+
+// A receiver that stops answering while the work runs: whether the work
+// ended is not known, and the box says so.
+TEST_F(SdCardTest, BackupWhoseReceiverFallsSilentSaysItsEndIsNotKnown) {
+    rx->set_sd_card_work(1, -1);
+    open_window();
+    rx->add_fault({SimulatedReceiver::FaultKind::Silence, "SD PST", -1});
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("No reply from the receiver on usb/com2 to \"SD PST\"");
+        click(window->Command7[4]);
+        ASSERT_TRUE(wait_idle());
+        ASSERT_EQ(dialogs.remaining(), 0);
+        const QString box = dialogs.asked().back().prompt;
+        EXPECT_TRUE(QRegularExpression("^The backup of All Data started at \\d\\d:\\d\\d:\\d\\d; "
+                                       "at \\d\\d:\\d\\d:\\d\\d the receiver stopped "
+                                       "answering, so whether it ended is not known\\.\\n")
+                        .match(box)
+                        .hasMatch())
+            << box.toStdString();
+    }
+    EXPECT_EQ(sent(), (QStringList{"SD MMWSYSTEM", "SD PST"}));
+    EXPECT_FALSE(window->SComm1->is_open());
 }
 
 TEST_F(SdCardTest, SavesCsvAndNothingForAnEmptyList) {

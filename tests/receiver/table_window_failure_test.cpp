@@ -7,6 +7,7 @@
 #include "receiver/frm_gssi_editor.h"
 #include "receiver/frm_link.h"
 #include "receiver/frm_offset.h"
+#include "receiver/frm_pass.h"
 #include "receiver/frm_pri.h"
 #include "receiver/frm_sdcard.h"
 #include "support/event_wait.h"
@@ -14,6 +15,7 @@
 #include "support/model101.h"
 #include "table_window_fixture.h"
 
+#include <QListWidget>
 #include <QPushButton>
 
 #include <functional>
@@ -138,4 +140,77 @@ TEST_F(TableWindowFailureTest, LostPortGivesBackThePointer) {
     };
     for (const FailingCommand& c : cases)
         run(c, {SimulatedReceiver::FaultKind::Vanish, c.fault_prefix, 1});
+}
+
+// A write whose port will not open at the start sends nothing and says so in
+// a box naming the port, as a write that fails midway does.
+TEST_F(TableWindowFailureTest, WriteWhosePortWillNotOpenSaysSo) {
+    rx->seed_pass_list(3, {"0446.00000"});
+    const QString box =
+        QStringLiteral("The receiver's port usb/com61 could not be opened (no device is set up "
+                       "for it).\nNothing was sent.");
+    const struct {
+        const char* what;
+        std::function<TableWindow*()> make;
+        // Gets the window ready on the working port and gives the write's
+        // button, expecting the questions asked before the port is opened.
+        std::function<QWidget*(TableWindow*, ScriptedDialogs&)> ready;
+    } cases[] = {
+        {"pass, Delete Selected", make<frm_pass>(),
+         [this](TableWindow* w, ScriptedDialogs& dialogs) -> QWidget* {
+             auto* pass = static_cast<frm_pass*>(w);
+             pass->Combo1->setCurrentIndex(4); // bank 03
+             click(pass->Command3);
+             EXPECT_TRUE(wait_idle());
+             QListWidget* list = pass->List1;
+             EXPECT_EQ(list->count(), 1);
+             if (list->count() == 1)
+                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                   list->visualItemRect(list->item(0)).center());
+             dialogs.expect_message("delete this pass channel", platform::kAnswerYes);
+             return pass->Command1[1];
+         }},
+        {"priority, Write To DV1", make<frm_pri>(),
+         [](TableWindow* w, ScriptedDialogs&) -> QWidget* {
+             return static_cast<frm_pri*>(w)->Command1[1];
+         }},
+        {"GSSI, Send GSSI list to DV", make<frm_gssi_editor>(),
+         [](TableWindow* w, ScriptedDialogs& dialogs) -> QWidget* {
+             dialogs.expect_message("upload the GSSI LIST", platform::kAnswerYes);
+             return static_cast<frm_gssi_editor*>(w)->rebent[1];
+         }},
+        {"SD card, Mem. Banks backup", make<frm_sdcard>(),
+         [](TableWindow* w, ScriptedDialogs&) -> QWidget* {
+             QPushButton* backup = static_cast<frm_sdcard*>(w)->Command7[2];
+             EXPECT_EQ(backup->text(), "Mem. Banks");
+             return backup;
+         }},
+        {"equaliser, Send to DV3", make<frm_audio>(),
+         [](TableWindow* w, ScriptedDialogs&) -> QWidget* {
+             return static_cast<frm_audio*>(w)->Command2[6];
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = c.make();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        ASSERT_TRUE(
+            testing_support::wait_for([this] { return window->Combo4->count() == 99; }, 10000));
+        window->Combo4->setCurrentIndex(1); // usb/com2, the simulator (the last case kept 61)
+        {
+            ScriptedDialogs dialogs;
+            QWidget* write = c.ready(window, dialogs);
+            rx->clear_log();
+            window->Combo4->setCurrentIndex(60); // usb/com61: no such device
+            dialogs.expect_message(box);
+            click(write);
+            ASSERT_TRUE(wait_idle());
+        }
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_EQ(window->windowTitle(),
+                  "The receiver's port could not be opened; nothing was sent.");
+        EXPECT_FALSE(window->SComm1->is_open());
+        close_window();
+    }
 }

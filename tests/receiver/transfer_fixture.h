@@ -26,6 +26,12 @@ protected:
 
     void SetUp() override {
         MainWindowTest::SetUp();
+        // The transfer window's stored choices (port, baud rate, ticks,
+        // delays) start as on a fresh install: no test's choices reach the
+        // next test, nor the same test run again.
+        basRegistry::delete_key(basRegistry::HKEY_CURRENT_USER,
+                                QStringLiteral("Software\\Tarvik\\") + g_product_name,
+                                QStringLiteral("com"));
         g_col_lockout = QStringLiteral("Pass");
         rx.bind_port(kPort);
         basRegistry::save_setting(QStringLiteral("vccom"), QString::number(kPort - 1),

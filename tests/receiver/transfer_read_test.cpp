@@ -30,6 +30,11 @@ TEST_F(TransferTest, ReadSendsTheWireSequence) {
     rx.set_clock(QDateTime::currentDateTime());
     Choice choice;
     choice.search = true;
+    // The exact sequence is the one a receiver that answers within the
+    // read's own pauses and guards sees: they run at their real length here
+    // (on the fast test clock a busy machine can miss a 10 ms pause, and the
+    // read then sets the clock or asks a search bank again).
+    platform::set_clock_factor(1.0);
     read(choice);
     const QStringList wire = rx.wire_log();
     QStringList expected = {"AG000\r\n",  "VFA\r\n",  "LT00\r\n",   "BK99\r\n",

@@ -251,6 +251,9 @@ QStringList SimulatedReceiver::commands() const {
 }
 
 void SimulatedReceiver::clear_log() {
+    // What the program wrote before the call goes too, even the bytes the
+    // line has not handed on yet: they must not turn up in the next step's log.
+    wait_line_drained();
     std::lock_guard lock(mutex_);
     log_.clear();
 }

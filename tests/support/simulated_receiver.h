@@ -44,7 +44,8 @@
 //   it, "EQn" selects preset n.
 // - SD card: "SD INF", "SD PST" (" PSTn"), "SD RSQ" ("RSQn"), "SD DIR" (one
 //   "SD DIR " + name line per file, then "SD DIR ---"), "SD PLY" + name,
-//   "SD PLY/", "SD MM..." backups and restores: all logged.
+//   "SD PLY/", "SD MM..." backups and restores: all logged (set_sd_card_work
+//   makes a backup or restore keep the card processing for a while).
 // - Tetra lists: "TK GSA" answers one "TK GSAnnn ID" + 10 digits + " LI" +
 //   monitor line per entry (an empty slot "TK GSAnnn ---"), "TK FAA" the same
 //   with " TT" + name; "TK GSQ%"/"TK FAQ%" clear, "TK GSX001 ID.. LTm" and
@@ -166,6 +167,8 @@ public:
     QStringList wire_log() const;
     // The commands without line ends.
     QStringList commands() const;
+    // Forgets every command the program has written so far (waiting, as the
+    // log does, for the bytes still on their way).
     void clear_log();
     // Waits (real time) until `count` commands were received; false on time-out.
     bool wait_for_commands(int count, int timeout_ms) const;
@@ -192,6 +195,10 @@ public:
     int eq_selected() const;
     // SD card: its info text, state digit, squelch-skip digit and files.
     void seed_sd_card(const QString& info, int state, int rsq, const QStringList& files);
+    // A backup or restore ("SD MM...") keeps the card processing: the next
+    // `polls` "SD PST" answer state 3, then the state becomes `end_state`
+    // (-1: the state stays as seeded). By default the work ends at once.
+    void set_sd_card_work(int polls, int end_state);
     // Tetra lists: 200 GSSI and 50 favourite slots.
     struct TetraEntry {
         QString id;      // "" = empty slot
@@ -267,6 +274,9 @@ private:
     int sd_state_ = 0;
     int sd_rsq_ = 0;
     QStringList sd_files_;
+    int sd_work_polls_ = 0;
+    int sd_work_end_state_ = -1;
+    int sd_work_left_ = 0;
     std::vector<TetraEntry> gssi_ = std::vector<TetraEntry>(200);
     std::vector<TetraEntry> favourites_ = std::vector<TetraEntry>(50);
     std::atomic<int> line_gap_ms_{5};

@@ -93,6 +93,12 @@ void SimulatedReceiver::seed_sd_card(const QString& info, int state, int rsq,
     sd_files_ = files;
 }
 
+void SimulatedReceiver::set_sd_card_work(int polls, int end_state) {
+    std::lock_guard lock(mutex_);
+    sd_work_polls_ = polls;
+    sd_work_end_state_ = end_state;
+}
+
 void SimulatedReceiver::seed_gssi(int slot, const TetraEntry& entry) {
     std::lock_guard lock(mutex_);
     if (slot >= 0 && slot < static_cast<int>(gssi_.size())) gssi_[slot] = entry;
@@ -246,8 +252,17 @@ void SimulatedReceiver::install_table_commands() {
     // SD card.
     commands_["SD"] = [this](const QString& cmd) -> Reply {
         if (cmd == QLatin1String("SD INF")) return QStringLiteral("SD INF ") + sd_info_;
-        if (cmd == QLatin1String("SD PST"))
+        if (cmd == QLatin1String("SD PST")) {
+            if (sd_work_left_ > 0) {
+                if (--sd_work_left_ == 0 && sd_work_end_state_ >= 0) sd_state_ = sd_work_end_state_;
+                return QStringLiteral("SD PST3");
+            }
             return QStringLiteral("SD PST") + QString::number(sd_state_);
+        }
+        if (cmd.startsWith(QLatin1String("SD MM"))) {
+            sd_work_left_ = sd_work_polls_;
+            if (sd_work_left_ == 0 && sd_work_end_state_ >= 0) sd_state_ = sd_work_end_state_;
+        }
         if (cmd == QLatin1String("SD RSQ"))
             return QStringLiteral("SD RSQ") + QString::number(sd_rsq_);
         if (cmd == QLatin1String("SD DIR")) {
