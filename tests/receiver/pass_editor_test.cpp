@@ -36,6 +36,10 @@ TEST(PassList, ParsesEntriesSkipsDashesAndSorts) {
     EXPECT_EQ(lines[2].item_data, 10301);
     EXPECT_EQ(pass_list::item_bank(10312), "03");
     EXPECT_EQ(pass_list::item_index(10312), "12");
+    // A frequency padded with blanks is the frequency.
+    const auto padded = pass_list::parse_replies(QStringLiteral("PR0204 145.5     \r\n---\r\n"));
+    ASSERT_EQ(padded.size(), 1u);
+    EXPECT_EQ(padded[0].text, "Bank: 02  F:145.5");
 }
 
 TEST(PassList, BankCompletesOnItsOwnEndOrLastEntry) {
