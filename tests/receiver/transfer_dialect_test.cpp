@@ -202,11 +202,12 @@ protected:
         }
     }
 
-    void tick_everything(Choice& choice) const {
+    // The banks that hold the image, an empty one between them and the
+    // last, and the search banks: every path of the read, without the
+    // thousands of round trips of the empty banks.
+    void tick_the_image(Choice& choice) const {
         choice.search = true;
-        choice.ticked.clear();
-        for (int b = 0; b < 40; ++b)
-            choice.ticked.push_back(b);
+        choice.ticked = {0, 1, 2, 38, 39};
     }
 };
 
@@ -214,7 +215,7 @@ TEST_P(TransferDialectTest, AFullReadGivesTheSeededGridAndFollowsTheReadSequence
     const std::vector<SeededChannel> image = seeded_image(GetParam());
     seed(image);
     Choice choice;
-    tick_everything(choice);
+    tick_the_image(choice);
     read(choice);
 
     for (int b = 0; b < 40; ++b)
