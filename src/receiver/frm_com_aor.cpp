@@ -55,7 +55,9 @@ platform::Timer* one_shot(QObject* owner, int ms, std::function<void()> handler)
 class StatusLabel : public QLabel {
 public:
     using QLabel::QLabel;
-    QSize sizeHint() const override { return {fontMetrics().averageCharWidth() * 20, line_height()}; }
+    QSize sizeHint() const override {
+        return {fontMetrics().averageCharWidth() * 20, line_height()};
+    }
     QSize minimumSizeHint() const override {
         return {fontMetrics().averageCharWidth() * 8, line_height()};
     }

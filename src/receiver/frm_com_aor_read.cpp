@@ -125,7 +125,8 @@ void frm_com_aor::Timer7_Timer() {
                 const bool numbered = reply.size() >= 4 && reply[2].isDigit() && reply[3].isDigit();
                 found = found &&
                         (!numbered || reply.startsWith(QStringLiteral("MW") + two(read_bank))) &&
-                        !reply.contains(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f\\x7f]")));
+                        !reply.contains(QRegularExpression(
+                            QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f\\x7f]")));
                 if (!found && name_tries_ < kNameTries && again) {
                     (*again)();
                     return;
@@ -351,7 +352,8 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
     const bool refusal = text == QLatin1String("ERR");
     // The channel's memory line: its key, then its fields after a blank.
     const auto memory_line = [&text](const QString& key) {
-        return text.startsWith(key) && text.size() > key.size() && text[key.size()] == QLatin1Char(' ');
+        return text.startsWith(key) && text.size() > key.size() &&
+               text[key.size()] == QLatin1Char(' ');
     };
     // A query's reply: one of the codes it may come back with, then its value.
     const auto coded = [&text](std::initializer_list<QLatin1String> codes) {
@@ -369,7 +371,8 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
         if (reply.size() == 3) return true;
         return refusal || memory_line(QStringLiteral("MX") + two(read_bank) + two(read_channel));
     }
-    if (id == 2) return refusal || memory_line(QStringLiteral("MX") + two(read_bank) + Text4->text());
+    if (id == 2)
+        return refusal || memory_line(QStringLiteral("MX") + two(read_bank) + Text4->text());
     if (id >= 3 && id <= 26) {
         const QLatin1String code(kComAorReadQueries[id - 3]);
         // "LQ" comes back as the level squelch ("LQnn") or as the notch
@@ -381,7 +384,7 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
     // The search bank's selection is acknowledged as the recall is, or with
     // its own code.
     if (id == 81)
-        return text == QLatin1String("OK") || (text.size() == 1 && !refusal) ||
+        return text == QLatin1String("OK") || text.size() == 1 ||
                text.startsWith(QStringLiteral("SS") + two(search_counter - 1));
     if (id == 82) return coded({QLatin1String("IF")});
     if (id == 83) return coded({QLatin1String("AT")});

@@ -69,7 +69,8 @@ TEST_F(OffsetEditorTest, SilentReceiverEndsTheReadWithoutChanges) {
 TEST_F(OffsetEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
     rx->seed_offset(1, "1\rMB00");
-    rx->seed_offset(2, "\x1b" "MB00");
+    rx->seed_offset(2, "\x1b"
+                       "MB00");
     basRegistry::save_setting("offset2", "0.6", "offset");
     open_window();
     click(window->Command3[0]);

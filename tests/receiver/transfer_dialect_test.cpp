@@ -63,9 +63,9 @@ struct SeededChannel {
 // Settings every seeded channel carries, so each cell it gives is known.
 const std::map<QString, QString>& base_settings() {
     static const std::map<QString, QString> base = {
-        {"IF", "1"}, {"AT", "1"},  {"RG", "012"}, {"AC", "0"}, {"NR", "0"},  {"LS", "0"},
-        {"SQ", "0"}, {"VQ", "0"},  {"OF", "+00"}, {"DS", "000"}, {"CN", "0"}, {"CI", "0"},
-        {"DI", "0"}, {"CM", "1"},  {"CC", "00"},  {"OT", "0"}, {"TS", "0"},  {"NC", "00"},
+        {"IF", "1"}, {"AT", "1"},   {"RG", "012"}, {"AC", "0"},   {"NR", "0"}, {"LS", "0"},
+        {"SQ", "0"}, {"VQ", "0"},   {"OF", "+00"}, {"DS", "000"}, {"CN", "0"}, {"CI", "0"},
+        {"DI", "0"}, {"CM", "1"},   {"CC", "00"},  {"OT", "0"},   {"TS", "0"}, {"NC", "00"},
         {"NM", "0"}, {"PC", "000"}, {"LQ", "07"},
     };
     return base;
@@ -73,7 +73,8 @@ const std::map<QString, QString>& base_settings() {
 
 std::vector<SeededChannel> seeded_image(const DialectCase& c) {
     const bool notch = c.dialect.level_query == LevelQuery::Notch;
-    const QString attenuator_0dB = c.sub_model == 0 ? QStringLiteral("n/a") : QStringLiteral("0 dB");
+    const QString attenuator_0dB =
+        c.sub_model == 0 ? QStringLiteral("n/a") : QStringLiteral("0 dB");
     const QString attenuator_10dB =
         c.sub_model == 0 ? QStringLiteral("n/a") : QStringLiteral("-10 dB");
     // Cells that every seeded channel shows from the base settings.
@@ -89,32 +90,69 @@ std::vector<SeededChannel> seeded_image(const DialectCase& c) {
         return cells;
     };
     std::vector<SeededChannel> image = {
-        {0, 0, "RF0145.50000 MP1 MD0F0 ST012.50 SH000.00 TTCtcss",
+        {0,
+         0,
+         "RF0145.50000 MP1 MD0F0 ST012.50 SH000.00 TTCtcss",
          {{"CI", "1"}, {"CN", "5"}, {"IF", "3"}, {"LS", "3"}, {"NR", "2"}, {"AC", "2"}},
-         {{"Frequency", "0145.50000"}, {"Alpha Tag", "Ctcss"}, {"Mode", "FM"}, {"Pass", "On"},
-          {"SQ Mode", "CTCSS"}, {"CTCSS", "74.4"}, {"IF Bandwidth", "15 kHz"},
-          {"NR", "Medium"}, {"AGC", "Slow"}, {"Notch", notch ? "High" : ""}}},
-        {0, 2, "RF0146.00000 MP0 MD0F0 ST012.50 SH000.00 TTDcs",
+         {{"Frequency", "0145.50000"},
+          {"Alpha Tag", "Ctcss"},
+          {"Mode", "FM"},
+          {"Pass", "On"},
+          {"SQ Mode", "CTCSS"},
+          {"CTCSS", "74.4"},
+          {"IF Bandwidth", "15 kHz"},
+          {"NR", "Medium"},
+          {"AGC", "Slow"},
+          {"Notch", notch ? "High" : ""}}},
+        {0,
+         2,
+         "RF0146.00000 MP0 MD0F0 ST012.50 SH000.00 TTDcs",
          {{"DI", "1"}, {"DS", "023"}, {"SQ", "2"}, {"VQ", "1"}, {"AT", "2"}},
-         {{"Frequency", "0146.00000"}, {"Alpha Tag", "Dcs"}, {"Mode", "FM"}, {"SQ Mode", "DCS"},
-          {"DCS", "023"}, {"IF Bandwidth", "100 kHz"}, {"Squelch", "Level"}, {"Voice Sql", "On"},
+         {{"Frequency", "0146.00000"},
+          {"Alpha Tag", "Dcs"},
+          {"Mode", "FM"},
+          {"SQ Mode", "DCS"},
+          {"DCS", "023"},
+          {"IF Bandwidth", "100 kHz"},
+          {"Squelch", "Level"},
+          {"Voice Sql", "On"},
           {"Attenuator", attenuator_10dB}}},
-        {0, 49, "RF0118.10000 MP0 MD0F1 ST008.33 SH000.00 TTTower",
+        {0,
+         49,
+         "RF0118.10000 MP0 MD0F1 ST008.33 SH000.00 TTTower",
          {{"IF", "1"}, {"OF", "+05"}},
-         {{"Frequency", "0118.10000"}, {"Alpha Tag", "Tower"}, {"Mode", "AM"}, {"Step", "008.33"},
-          {"IF Bandwidth", "8 kHz"}, {"Offset", "+05: +" + g_offset_presets[5]}}},
-        {1, 5, "RF0440.00000 MP0 MD070 ST012.50 SH000.00 TTDmr",
+         {{"Frequency", "0118.10000"},
+          {"Alpha Tag", "Tower"},
+          {"Mode", "AM"},
+          {"Step", "008.33"},
+          {"IF Bandwidth", "8 kHz"},
+          {"Offset", "+05: +" + g_offset_presets[5]}}},
+        {1,
+         5,
+         "RF0440.00000 MP0 MD070 ST012.50 SH000.00 TTDmr",
          {{"OT", "2"}, {"CC", "07"}, {"CM", "1"}},
-         {{"Frequency", "0440.00000"}, {"Alpha Tag", "Dmr"}, {"Mode", "DMR"}, {"DMR Slot", "1"},
+         {{"Frequency", "0440.00000"},
+          {"Alpha Tag", "Dmr"},
+          {"Mode", "DMR"},
+          {"DMR Slot", "1"},
           {"DMR Color", "07"}}},
-        {1, 6, "RF0851.01250 MP0 MD050 ST012.50 SH000.00 TTP25",
+        {1,
+         6,
+         "RF0851.01250 MP0 MD050 ST012.50 SH000.00 TTP25",
          {{"PC", QString::fromLatin1(c.nac)}},
-         {{"Frequency", "0851.01250"}, {"Alpha Tag", "P25"}, {"Mode", "P-25"},
+         {{"Frequency", "0851.01250"},
+          {"Alpha Tag", "P25"},
+          {"Mode", "P-25"},
           {"P25NAC", QString::fromLatin1(c.nac)}}},
-        {39, 9, "RF0390.00000 MP0 MD080 ST025.00 SH000.00 TTTetra",
+        {39,
+         9,
+         "RF0390.00000 MP0 MD080 ST025.00 SH000.00 TTTetra",
          {{"TS", "3"}},
-         {{"Frequency", "0390.00000"}, {"Alpha Tag", "Tetra"}, {"Mode", "TETRA-DM"},
-          {"Step", "025.00"}, {"Tetra Slot", "3"}}},
+         {{"Frequency", "0390.00000"},
+          {"Alpha Tag", "Tetra"},
+          {"Mode", "TETRA-DM"},
+          {"Step", "025.00"},
+          {"Tetra Slot", "3"}}},
     };
     for (SeededChannel& s : image) {
         for (const auto& [code, value] : base_settings())
@@ -128,8 +166,7 @@ std::vector<SeededChannel> seeded_image(const DialectCase& c) {
 
 } // namespace
 
-class TransferDialectTest : public TransferTest,
-                            public ::testing::WithParamInterface<DialectCase> {
+class TransferDialectTest : public TransferTest, public ::testing::WithParamInterface<DialectCase> {
 protected:
     void SetUp() override {
         TransferTest::SetUp();
@@ -184,9 +221,8 @@ protected:
             std::map<QString, QString> want;
             for (const SeededChannel& s : image)
                 if (s.bank == b && s.channel == row - 1) want = s.cells;
-            const QString unit =
-                QString::number(b) + QLatin1Char('/') +
-                QString::number(row - 1).rightJustified(2, QLatin1Char('0'));
+            const QString unit = QString::number(b) + QLatin1Char('/') +
+                                 QString::number(row - 1).rightJustified(2, QLatin1Char('0'));
             const bool may_be_missing = missing.contains(unit);
             bool row_empty = true;
             for (int col = 1; col < g->Cols(); ++col)
@@ -309,15 +345,32 @@ TEST_P(TransferDialectTest, AWriteReadsBackAsWritten) {
         QString text;
     };
     const Cell cells[] = {
-        {1, "Frequency", "145.5"},    {1, "Alpha Tag", "Repeater"}, {1, "Mode", "FM"},
-        {1, "SQ Mode", "CTCSS"},      {1, "CTCSS", "77.0"},         {1, "IF Bandwidth", "15 kHz"},
-        {1, "Squelch", "Level"},      {1, "Notch", "High"},         {1, "NR", "Low"},
-        {1, "AGC", "Slow"},           {1, "Pass", "On"},            {1, "Offset", "None"},
-        {1, "Attenuator", "-10 dB"},  {3, "Frequency", "118.1"},    {3, "Mode", "AM"},
-        {3, "IF Bandwidth", "8 kHz"}, {4, "Frequency", "440.1"},    {4, "Mode", "DMR"},
-        {4, "DMR Slot", "2"},         {4, "DMR Color", "12"},       {5, "Frequency", "851.0125"},
-        {5, "Mode", "P-25"},          {5, "P25NAC", QString::fromLatin1(GetParam().nac)},
-        {6, "Frequency", "390.0"},    {6, "Mode", "TETRA-DM"},      {6, "Tetra Slot", "2"},
+        {1, "Frequency", "145.5"},
+        {1, "Alpha Tag", "Repeater"},
+        {1, "Mode", "FM"},
+        {1, "SQ Mode", "CTCSS"},
+        {1, "CTCSS", "77.0"},
+        {1, "IF Bandwidth", "15 kHz"},
+        {1, "Squelch", "Level"},
+        {1, "Notch", "High"},
+        {1, "NR", "Low"},
+        {1, "AGC", "Slow"},
+        {1, "Pass", "On"},
+        {1, "Offset", "None"},
+        {1, "Attenuator", "-10 dB"},
+        {3, "Frequency", "118.1"},
+        {3, "Mode", "AM"},
+        {3, "IF Bandwidth", "8 kHz"},
+        {4, "Frequency", "440.1"},
+        {4, "Mode", "DMR"},
+        {4, "DMR Slot", "2"},
+        {4, "DMR Color", "12"},
+        {5, "Frequency", "851.0125"},
+        {5, "Mode", "P-25"},
+        {5, "P25NAC", QString::fromLatin1(GetParam().nac)},
+        {6, "Frequency", "390.0"},
+        {6, "Mode", "TETRA-DM"},
+        {6, "Tetra Slot", "2"},
     };
     for (const Cell& c : cells) {
         const int at = QLatin1String(c.caption) == QLatin1String("Frequency")
@@ -390,7 +443,8 @@ TEST_F(TransferTest, ALongFailureTextKeepsTheWindowOnTheScreen) {
         screen = window->screen()->availableGeometry();
         stop = QRect(window->command2->mapToGlobal(QPoint(0, 0)), window->command2->size());
         close = QRect(window->Command4->mapToGlobal(QPoint(0, 0)), window->Command4->size());
-        EXPECT_TRUE(window->Label2->text().startsWith(QStringLiteral("Error, the read is incomplete")));
+        EXPECT_TRUE(
+            window->Label2->text().startsWith(QStringLiteral("Error, the read is incomplete")));
         EXPECT_EQ(window->Label2->toolTip(), window->Label2->text());
         QTest::mouseClick(window->Command4, Qt::LeftButton);
         EXPECT_TRUE(testing_support::wait_for([&] { return !window->isVisible(); }, 20000));
@@ -401,8 +455,9 @@ TEST_F(TransferTest, ALongFailureTextKeepsTheWindowOnTheScreen) {
     for (const platform::DialogQuestion& q : dialogs.asked())
         if (q.kind == platform::DialogQuestion::Kind::Message) message = q.prompt;
     dialogs.verify();
-    EXPECT_TRUE(message.contains(QStringLiteral("0/00, 0/01")) &&
-                message.endsWith(QStringLiteral("and 31 more. These were not read; read them again.")))
+    EXPECT_TRUE(
+        message.contains(QStringLiteral("0/00, 0/01")) &&
+        message.endsWith(QStringLiteral("and 31 more. These were not read; read them again.")))
         << message.toStdString();
     // The same size as before the read, no wider than the screen, and
     // Stop and Close inside it.
