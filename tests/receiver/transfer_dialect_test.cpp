@@ -1,5 +1,5 @@
-// Reading through F5 against receivers that answer in each of the forms the
-// receiver's description leaves open: the recall acknowledged "*" or "1"/"0",
+// Reading through F5 against receivers that answer in each of the forms
+// receivers differ in: the recall acknowledged "*" or "1"/"0",
 // "LQ" answered with the notch ("LSn") or the level squelch ("LQnn"), values
 // with hex letters (a NAC "F7E"); for the AR-DV1 and the AR-DV3. A full read
 // gives the seeded grid cell for cell and follows the read sequence command

@@ -22,10 +22,10 @@
 //   ("CN05", "TS01"); "LQ" answers the notch setting "LSn". Setting commands
 //   ("IF2", "CI1", "OF+05", ...) store the value and answer "OK"; "CIn"
 //   clears "DI" and "DIn" clears "CI".
-// - Dialects (set_dialect), for the forms the receiver's description leaves
-//   open: the recall answered "1" (a channel in use) or "0" (empty, or no
-//   such channel) instead of "*"/"ERR"; "LQ" answered with the level squelch
-//   "LQnn" (set by "LQnn") instead of the notch.
+// - Dialects (set_dialect), for the forms receivers differ in: the recall
+//   answered "1" (a channel in use) or "0" (empty, or no such channel)
+//   instead of "*"/"ERR"; "LQ" answered with the level squelch "LQnn" (set
+//   by "LQnn") instead of the notch.
 // - "MXbbcc fields" stores a channel, "MQbbcc" clears one, "MBbb" clears a
 //   bank (answered after bank_delete_delay_ms), "MWbb" answers
 //   "MWbb TT" + the name padded to 12, "MWbb TTname" stores the name.
@@ -102,7 +102,7 @@ public:
         WrongLength, // the reply with one character more before its line end
         Vanish,      // the device goes away instead of replying
     };
-    // The reply forms the description leaves open (see the header).
+    // The reply forms receivers differ in (see the header).
     enum class Recall { Star, Digit };
     enum class LevelQuery { Notch, LevelSquelch };
     struct Dialect {
