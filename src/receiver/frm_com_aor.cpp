@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTime>
@@ -46,6 +47,36 @@ platform::Timer* one_shot(QObject* owner, int ms, std::function<void()> handler)
     };
     return timer;
 }
+
+// The status line: one line whatever it is told. A text longer than the
+// line is shown cut with an ellipsis (whole in its tooltip), so a long
+// failure text never widens the window past the screen; the message box
+// carries the whole text. text() stays the whole text.
+class StatusLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        return {fontMetrics().averageCharWidth() * 20, line_height()};
+    }
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().averageCharWidth() * 8, line_height()};
+    }
+
+protected:
+    int line_height() const {
+        const QMargins m = contentsMargins();
+        return fontMetrics().height() + m.top() + m.bottom() + 2 * margin();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        QString line = text();
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString shown = fontMetrics().elidedText(line, Qt::ElideRight, area.width());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
+};
 
 QPushButton* button(const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -152,7 +183,7 @@ void frm_com_aor::build_design() {
 
     auto* status_row = new QHBoxLayout();
     Label1.set(0, new QLabel(QStringLiteral("Status:"), this));
-    Label2 = new QLabel(QStringLiteral("None."), this);
+    Label2 = new StatusLabel(QStringLiteral("None."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     status_row->addWidget(Label1[0]);
     status_row->addWidget(Label2, 1);

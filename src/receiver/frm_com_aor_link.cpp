@@ -57,6 +57,8 @@ void frm_com_aor::trace(const QString& line) {
 }
 void frm_com_aor::status(const QString& text) {
     Label2->setText(text);
+    // The line shows what fits; the whole text is at hand under the pointer.
+    Label2->setToolTip(text);
 }
 
 bool frm_com_aor::write_line(const receiver_command& command) {

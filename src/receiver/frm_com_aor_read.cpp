@@ -121,8 +121,12 @@ void frm_com_aor::Timer7_Timer() {
                 const QString reply = take_input();
                 bool found = false;
                 const QString name = mod_scanner_specific::bank_name_from_reply(reply, &found);
-                found = found && reply.startsWith(QStringLiteral("MW") + two(read_bank)) &&
-                        !reply.contains(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f\\x7f]")));
+                // A name reply that numbers its bank must number this one.
+                const bool numbered = reply.size() >= 4 && reply[2].isDigit() && reply[3].isDigit();
+                found = found &&
+                        (!numbered || reply.startsWith(QStringLiteral("MW") + two(read_bank))) &&
+                        !reply.contains(QRegularExpression(
+                            QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f\\x7f]")));
                 if (!found && name_tries_ < kNameTries && again) {
                     (*again)();
                     return;
@@ -334,38 +338,56 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
     // The forms are those of model 101's replies; the other receivers' are
     // taken as they come.
     if (g_model_code != 101) return true;
+    // A reply is line noise only when it cannot be a reply. The read takes
+    // its path by a reply's length alone and leaves what a reply holds to
+    // the parser, so only what the parser relies on is checked: the memory
+    // line's key, and a query reply's code; every printable character after
+    // them is a value (a hex NAC "PCF7E", a mode code "MD0F0").
     QString text = reply;
     while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    const auto matches = [&text](const QString& pattern) {
-        return QRegularExpression(QStringLiteral("^(?:") + pattern + QStringLiteral(")$"))
-            .match(text)
-            .hasMatch();
+    if (text.isEmpty() || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    // A refusal: the receiver has no such channel (or search bank).
+    const bool refusal = text == QLatin1String("ERR");
+    // The channel's memory line: its key, then its fields after a blank.
+    const auto memory_line = [&text](const QString& key) {
+        return text.startsWith(key) && text.size() > key.size() &&
+               text[key.size()] == QLatin1Char(' ');
     };
-    // A setting's reply: its code and a short value of digits, sign and point.
-    const auto setting = [&matches](const QString& code) {
-        return matches(code + QStringLiteral("[0-9+.-]{1,8}"));
+    // A query's reply: one of the codes it may come back with, then its value.
+    const auto coded = [&text](std::initializer_list<QLatin1String> codes) {
+        for (QLatin1String code : codes)
+            if (text.startsWith(code)) return true;
+        return false;
     };
     const int id = awaited_id;
     if (id == 1) {
-        // The recall's acknowledgement, the receiver's refusal of a channel
-        // it has not, or the channel's record.
-        return matches(QStringLiteral("\\*|ERR|MX") + two(read_bank) + two(read_channel) +
-                       QStringLiteral(" .*"));
+        // The recall: a 3-character reply ("*", "1", "0" with its line end)
+        // goes on with "MA" whatever it holds, and "MA" is checked then. A
+        // reply of any other length finishes the channel with what it holds,
+        // so it must say what became of the channel: the receiver has none,
+        // or here is its memory line.
+        if (reply.size() == 3) return true;
+        return refusal || memory_line(QStringLiteral("MX") + two(read_bank) + two(read_channel));
     }
     if (id == 2)
-        return matches(QStringLiteral("MX") + two(read_bank) + Text4->text() +
-                       QStringLiteral(" .+"));
+        return refusal || memory_line(QStringLiteral("MX") + two(read_bank) + Text4->text());
     if (id >= 3 && id <= 26) {
-        QString code = QString::fromLatin1(kComAorReadQueries[id - 3]);
-        // The notch query answers with the notch setting's code.
-        if (code == QLatin1String("LQ")) code = QStringLiteral("LS");
-        return setting(code);
+        const QLatin1String code(kComAorReadQueries[id - 3]);
+        // "LQ" comes back as the level squelch ("LQnn") or as the notch
+        // setting ("LSn"), whichever the receiver gives.
+        if (code == QLatin1String("LQ")) return coded({QLatin1String("LQ"), QLatin1String("LS")});
+        return coded({code});
     }
-    if (id == 80) return matches(QStringLiteral("SE") + two(search_counter - 1) + QStringLiteral(" .+"));
-    if (id == 81) return matches(QStringLiteral("OK|SS") + two(search_counter - 1) + QStringLiteral(".*"));
-    if (id == 82) return setting(QStringLiteral("IF"));
-    if (id == 83) return setting(QStringLiteral("AT"));
+    if (id == 80) return memory_line(QStringLiteral("SE") + two(search_counter - 1));
+    // The search bank's selection is acknowledged as the recall is, or with
+    // its own code.
+    if (id == 81)
+        return text == QLatin1String("OK") || text.size() == 1 ||
+               text.startsWith(QStringLiteral("SS") + two(search_counter - 1));
+    if (id == 82) return coded({QLatin1String("IF")});
+    if (id == 83) return coded({QLatin1String("AT")});
     // Write replies are acknowledgements whose form the write does not rely on.
     return true;
 }

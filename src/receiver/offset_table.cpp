@@ -21,6 +21,8 @@ std::optional<QString> reported_value(const QString& received, int number) {
     QString value = received.mid(at + 7, 9);
     const qsizetype end = value.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (end >= 0) value.truncate(end);
+    // Blanks around the number are the receiver's padding.
+    value = value.trimmed();
     static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
     if (!form.match(value).hasMatch()) return std::nullopt;
     return value;

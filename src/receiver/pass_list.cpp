@@ -36,7 +36,8 @@ std::vector<PassLine> parse_replies(const QString& received) {
             // The value ends at its record's line end: the next record is
             // not part of it. Only a frequency is a value; anything else
             // (dashes for an empty entry, a broken record) gets no line.
-            const QString frequency = field_to_line_end(received, at + 7, 10);
+            // Blanks around the number are the receiver's padding.
+            const QString frequency = field_to_line_end(received, at + 7, 10).trimmed();
             if (!is_frequency(frequency)) continue;
             lines.push_back(
                 {QStringLiteral("Bank: ") + two(bank) + QStringLiteral("  F:") + frequency,

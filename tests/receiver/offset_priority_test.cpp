@@ -20,6 +20,8 @@ TEST(OffsetTable, ReportedValuesAndWriteLines) {
     EXPECT_EQ(offset_table::reported_value(received, 1).value_or("none"), "0004.6000");
     EXPECT_EQ(offset_table::reported_value(received, 5).value_or("none"), "none");
     EXPECT_EQ(offset_table::reported_value(received, 12).value_or("none"), "0012.0000");
+    // A value padded with blanks is the number.
+    EXPECT_EQ(offset_table::reported_value("OL03 RF4.6      \r\n", 3).value_or("none"), "4.6");
     EXPECT_EQ(offset_table::write_command(5, "4.6"), "OL05 RF0004.60000");
     EXPECT_EQ(offset_table::write_command(19, "000.000"), "OL19 RF0000.00000");
 }
@@ -67,7 +69,8 @@ TEST_F(OffsetEditorTest, SilentReceiverEndsTheReadWithoutChanges) {
 TEST_F(OffsetEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
     rx->seed_offset(1, "1\rMB00");
-    rx->seed_offset(2, "\x1b" "MB00");
+    rx->seed_offset(2, "\x1b"
+                       "MB00");
     basRegistry::save_setting("offset2", "0.6", "offset");
     open_window();
     click(window->Command3[0]);

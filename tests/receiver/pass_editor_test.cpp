@@ -36,6 +36,10 @@ TEST(PassList, ParsesEntriesSkipsDashesAndSorts) {
     EXPECT_EQ(lines[2].item_data, 10301);
     EXPECT_EQ(pass_list::item_bank(10312), "03");
     EXPECT_EQ(pass_list::item_index(10312), "12");
+    // A frequency padded with blanks is the frequency.
+    const auto padded = pass_list::parse_replies(QStringLiteral("PR0204 145.5     \r\n---\r\n"));
+    ASSERT_EQ(padded.size(), 1u);
+    EXPECT_EQ(padded[0].text, "Bank: 02  F:145.5");
 }
 
 TEST(PassList, BankCompletesOnItsOwnEndOrLastEntry) {
@@ -128,8 +132,7 @@ TEST_F(PassEditorTest, VanishingPortEndsTheReadAndKeepsTheList) {
     }
     EXPECT_TRUE(window->windowTitle().contains("went away"));
     // The lines read before are still there to work with.
-    EXPECT_EQ(list_texts(list),
-              (QStringList{"Bank: 03  F:0145.50000", "Bank: 03  F:0446.00000"}));
+    EXPECT_EQ(list_texts(list), (QStringList{"Bank: 03  F:0145.50000", "Bank: 03  F:0446.00000"}));
     EXPECT_EQ(list->currentItem()->text(), "Bank: 03  F:0446.00000");
     EXPECT_FALSE(window->SComm1->is_open());
     EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
@@ -140,7 +143,8 @@ TEST_F(PassEditorTest, VanishingPortEndsTheReadAndKeepsTheList) {
 // only what was read.
 TEST_F(PassEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
-    rx->seed_pass_list(3, {"1\rMB00", "\x1b" "MB00"});
+    rx->seed_pass_list(3, {"1\rMB00", "\x1b"
+                                      "MB00"});
     open_window();
     read(4);
     QListWidget* list = window->List1;

@@ -174,6 +174,29 @@ void SimulatedReceiver::set_bank_delete_delay_ms(int ms) {
     bank_delete_delay_ms_ = ms;
 }
 
+void SimulatedReceiver::set_dialect(const Dialect& dialect) {
+    std::lock_guard lock(mutex_);
+    dialect_ = dialect;
+}
+
+SimulatedReceiver::Dialect SimulatedReceiver::dialect() const {
+    std::lock_guard lock(mutex_);
+    return dialect_;
+}
+
+void SimulatedReceiver::set_noise(int percent, unsigned seed, const QStringList& prefixes) {
+    std::lock_guard lock(mutex_);
+    noise_percent_ = percent;
+    noise_prefixes_ = prefixes;
+    noise_random_.seed(seed);
+    noise_count_ = 0;
+}
+
+int SimulatedReceiver::noise_count() const {
+    std::lock_guard lock(mutex_);
+    return noise_count_;
+}
+
 void SimulatedReceiver::add_fault(const Fault& fault) {
     std::lock_guard lock(mutex_);
     faults_.push_back(fault);
@@ -400,6 +423,19 @@ void SimulatedReceiver::send_reply(const QString& reply) {
             if (it->times > 0 && --it->times == 0) faults_.erase(it);
             break;
         }
+        const bool noisy =
+            !hit && noise_percent_ > 0 &&
+            std::any_of(noise_prefixes_.begin(), noise_prefixes_.end(),
+                        [&last](const QString& prefix) { return last.startsWith(prefix); });
+        if (noisy && std::uniform_int_distribution<int>(0, 99)(noise_random_) < noise_percent_) {
+            const int length = std::uniform_int_distribution<int>(1, 24)(noise_random_);
+            std::uniform_int_distribution<int> printable(0x20, 0x7e);
+            QByteArray junk;
+            for (int i = 0; i < length; ++i)
+                junk += static_cast<char>(printable(noise_random_));
+            bytes = junk + "\r\n";
+            ++noise_count_;
+        }
     }
     if (!hit) {
         // A reply of several lines goes out as several writes.
@@ -504,10 +540,13 @@ void SimulatedReceiver::install_commands() {
     commands_["MR"] = [this](const QString& cmd) -> Reply {
         const int bank = two_digits(cmd, 2);
         const int ch = two_digits(cmd, 4);
-        if (bank < 0 || bank >= kBanks || ch < 0 || ch >= kChannels) return QStringLiteral("ERR");
+        const bool digit = dialect_.recall == Recall::Digit;
+        if (bank < 0 || bank >= kBanks || ch < 0 || ch >= kChannels)
+            return digit ? QStringLiteral("0") : QStringLiteral("ERR");
         current_bank_ = bank;
         current_channel_ = ch;
         current_search_ = -1;
+        if (digit) return channels_[bank][ch].empty() ? QStringLiteral("0") : QStringLiteral("1");
         return QStringLiteral("*");
     };
     commands_["MA"] = [this](const QString& cmd) -> Reply {
@@ -610,7 +649,16 @@ void SimulatedReceiver::install_commands() {
         const QString c = QString::fromLatin1(code);
         commands_[c] = setting(c, c);
     }
-    commands_["LQ"] = setting(QStringLiteral("LQ"), QStringLiteral("LS"));
+    // "LQ": the notch setting, or in the other dialect the level squelch
+    // ("LQ00" unless set).
+    const auto notch = setting(QStringLiteral("LQ"), QStringLiteral("LS"));
+    const auto level = setting(QStringLiteral("LQ"), QStringLiteral("LQ"));
+    commands_["LQ"] = [this, notch, level](const QString& cmd) -> Reply {
+        if (dialect_.level_query == LevelQuery::Notch) return notch(cmd);
+        const Reply reply = level(cmd);
+        if (!reply || cmd.size() > 2) return reply;
+        return QStringLiteral("LQ") + reply->mid(2).rightJustified(2, QLatin1Char('0'));
+    };
     install_table_commands();
 }
 

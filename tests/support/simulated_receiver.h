@@ -17,10 +17,15 @@
 // - "MAbbcc": "MXbbcc " + the stored fields, the tag padded to 12 characters;
 //   an empty channel "MXbbcc --- " (13 characters with CR LF).
 // - Setting queries ("SH", "CI", ... "TS") answer the current channel (set by
-//   "MR") or, after "SSnn", the current search bank: the code and its value;
-//   "CN" and "TS" with two digits ("CN05", "TS01"); "LQ" answers the notch
-//   setting "LSn". Setting commands ("IF2", "CI1", "OF+05", ...) store the
-//   value and answer "OK"; "CIn" clears "DI" and "DIn" clears "CI".
+//   "MR") or, after "SSnn", the current search bank: the code and its value,
+//   as stored (hex letters too: "PCF7E"); "CN" and "TS" with two digits
+//   ("CN05", "TS01"); "LQ" answers the notch setting "LSn". Setting commands
+//   ("IF2", "CI1", "OF+05", ...) store the value and answer "OK"; "CIn"
+//   clears "DI" and "DIn" clears "CI".
+// - Dialects (set_dialect), for the forms receivers differ in: the recall
+//   answered "1" (a channel in use) or "0" (empty, or no such channel)
+//   instead of "*"/"ERR"; "LQ" answered with the level squelch "LQnn" (set
+//   by "LQnn") instead of the notch.
 // - "MXbbcc fields" stores a channel, "MQbbcc" clears one, "MBbb" clears a
 //   bank (answered after bank_delete_delay_ms), "MWbb" answers
 //   "MWbb TT" + the name padded to 12, "MWbb TTname" stores the name.
@@ -67,6 +72,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -96,6 +102,13 @@ public:
         Delay,       // the whole reply after delay_ms
         WrongLength, // the reply with one character more before its line end
         Vanish,      // the device goes away instead of replying
+    };
+    // The reply forms receivers differ in (see the header).
+    enum class Recall { Star, Digit };
+    enum class LevelQuery { Notch, LevelSquelch };
+    struct Dialect {
+        Recall recall = Recall::Star;
+        LevelQuery level_query = LevelQuery::Notch;
     };
     struct Fault {
         FaultKind kind = FaultKind::Silence;
@@ -152,9 +165,19 @@ public:
     // lone CR completes that line end; it is not a bare line end of its own.
     void set_lf_wait_ms(int ms) { lf_wait_ms_ = ms; }
 
+    void set_dialect(const Dialect& dialect);
+    Dialect dialect() const;
+
     // Faults, applied to the replies in the order they were added.
     void add_fault(const Fault& fault);
     void clear_faults();
+    // Printable line noise: `percent` of the replies to commands that begin
+    // with one of `prefixes` ("" = any) become printable junk of 1 to 24
+    // characters (with CR LF), chosen by a generator seeded with `seed`, so
+    // a run is repeatable. 0 percent ends it. A fault of add_fault wins.
+    void set_noise(int percent, unsigned seed, const QStringList& prefixes = {QString()});
+    // How many replies the noise has replaced so far.
+    int noise_count() const;
     // Makes the device go away now (as unplugging it would).
     void vanish();
     bool vanished() const { return vanished_; }
@@ -259,6 +282,11 @@ private:
     void take_drain_marks(QByteArray& buffer, qsizetype from);
     bool lone_cr_ = false; // the last command ended in a CR alone (serving thread only)
     std::vector<Fault> faults_;
+    Dialect dialect_;
+    int noise_percent_ = 0;
+    QStringList noise_prefixes_;
+    std::mt19937 noise_random_;
+    int noise_count_ = 0;
     std::vector<LoggedCommand> log_;
     std::chrono::steady_clock::time_point last_write_started_{};
     std::map<QString, Handler> commands_;
