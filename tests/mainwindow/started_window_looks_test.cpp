@@ -5,6 +5,7 @@
 #include "menu_clicks.h"
 #include "started_window_fixture.h"
 #include "support/event_wait.h"
+#include "support/grid_points.h"
 
 #include "core/model_state.h"
 #include "grid/grid_state.h"
@@ -87,6 +88,11 @@ TEST_F(StartedWindowLooks, DarkThemeTakesTheBankOnViewAtOnce) {
     grid->setTextMatrix(1, 2, QStringLiteral("TOWER"));
     grid->setTextMatrix(2, 1, QStringLiteral("118.10000"));
     grid->setTextMatrix(2, 2, QStringLiteral("APPROACH"));
+    // The user has clicked into a cell of the bank, as one does before
+    // looking for the menu.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->viewport()->mapFrom(grid, testing_support::grid_cell_center(*grid, 2, 2)));
+    QApplication::processEvents();
     QAction* dark = form->menu_entry(QStringLiteral("View > Browser > Dark Theme"));
     ASSERT_NE(dark, nullptr);
     struct Step {
@@ -155,3 +161,4 @@ TEST_F(StartedWindowLooks, LongRecentFilePathLeavesTheFileMenuOnTheScreen) {
     EXPECT_EQ(form->convgrid[0]->TextMatrix(1, 1), QStringLiteral("118.10000"));
     EXPECT_EQ(form->convgrid[0]->TextMatrix(1, 2), QStringLiteral("TOWER"));
 }
+
