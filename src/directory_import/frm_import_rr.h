@@ -5,7 +5,8 @@
 // writes them into the first free rows of a bank of the main window's grids
 // (or hands them to the converter of another model code).
 //
-// The window's handlers keep their classic names; each calls named routines
+// The window's handlers are named after their control and event
+// (Command1_Click, Timer1_Timer); each calls named routines
 // in the files that share this header: load and connect, layout and menus,
 // navigation, the conventional, agency and trunk views, selection and
 // filters, the Import command and the bank conversions.

@@ -26,8 +26,10 @@
 #include "platform/wait_pointers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -70,10 +72,15 @@ bool ends_with_extension(const QString& path, const QString& ext) {
     return path.endsWith(ext, Qt::CaseInsensitive);
 }
 
-// The recent-file entry shows the path as its caption; "&" must not turn
-// into a keyboard mnemonic.
+// The recent-file entry shows the path as its caption. A long path loses its
+// middle, so that the File menu stays narrow enough to keep its shortcut
+// column on the screen; the folder it starts in and the file name stay. "&"
+// must not turn into a keyboard mnemonic.
 QString menu_caption(const QString& path) {
-    QString caption = path;
+    constexpr int kCaptionChars = 80;
+    const QFontMetrics metrics(QApplication::font("QMenu"));
+    QString caption =
+        metrics.elidedText(path, Qt::ElideMiddle, metrics.averageCharWidth() * kCaptionChars);
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 

@@ -8,6 +8,7 @@
 #include "core/manual.h"
 #include "core/model_state.h"
 #include "core/specialfolders.h"
+#include "mainwindow/outside_openers.h"
 #include "mainwindow/status_page.h"
 #include "platform/dialogs.h"
 #include "platform/http_client.h"
@@ -166,16 +167,15 @@ void frm_editor::help_command(const QString& caption) {
     } else if (caption == QLatin1String("Open Drivers Folder")) {
         const QString folder = driver_folder();
         if (folder.isEmpty())
-            platform::beep();
+            platform::msgbox(QStringLiteral("No USB driver folder is known for ") +
+                                 g_product_name + QLatin1Char('.'),
+                             platform::kMsgOkOnly | platform::kMsgExclamation);
         else
-            platform::open_folder(folder);
+            outside::open_folder(folder);
     } else if (caption == QLatin1String("Facebook")) {
         const QString page = basRegistry::get_setting(
             QLatin1String(status_page::kSocialPageSetting), QString(), QString());
-        if (page.isEmpty())
-            platform::beep();
-        else
-            platform::open_url(page);
+        outside::open_page(page, QStringLiteral("the Facebook page"));
     } else if (caption == QLatin1String("About")) {
         platform::msgbox(g_product_name + QLatin1Char(' ') + g_receiver_name +
                          QStringLiteral("\r\nCopyright (c) %1 Tarvik. All rights reserved.\r\n")

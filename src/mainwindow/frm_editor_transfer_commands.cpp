@@ -9,9 +9,9 @@
 #include "core/model_state.h"
 #include "grid/grid_state.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/outside_openers.h"
 #include "panel/frm_vfo_dv1.h"
 #include "platform/dialogs.h"
-#include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/special_folders.h"
 #include "receiver/device_manager.h"
@@ -20,7 +20,6 @@
 #include "receiver/frm_com_aor.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -102,17 +101,17 @@ void frm_editor::mnu_tools1_Click(int index) {
     if (!entry) return;
     const QString caption = entry->text();
     if (caption == QLatin1String("Open Calculator"))
-        platform::start_program(editor_transfer_commands_setting(
+        outside::start_program(editor_transfer_commands_setting(
             QStringLiteral("calculator"), QStringLiteral("gnome-calculator")));
     else if (caption == QLatin1String("Open NotePad"))
-        platform::start_program(
+        outside::start_program(
             editor_transfer_commands_setting(QStringLiteral("notepad"), QStringLiteral("gedit")));
     else if (caption == QLatin1String("Open Device Manager"))
         receiver::open_device_manager();
     else if (caption == QLatin1String("Open Backup Folder"))
-        platform::open_folder(g_data_folder + QStringLiteral("/Backup"));
+        outside::open_folder(g_data_folder + QStringLiteral("/Backup"));
     else if (caption == QLatin1String("Open Data Folder"))
-        platform::open_folder(g_data_folder);
+        outside::open_folder(g_data_folder);
     else if (caption == QLatin1String("DEC HEX Converter") && g_tool_windows.calc)
         g_tool_windows.calc();
     else if (caption == QLatin1String("Open USB Drivers Folder"))
@@ -128,10 +127,7 @@ void frm_editor::open_usb_drivers_folder() {
                                                 : QString(g_product_name).remove(u' ');
     const QString folder = platform::program_files_folder() + QStringLiteral("/Tarvik/") +
                            product + QStringLiteral("/USB driver");
-    // The file manager shows nothing for a folder that is not there; say so.
-    if (!QFileInfo(folder).isDir() || !platform::open_folder(folder))
-        platform::msgbox(QStringLiteral("Folder not found: ") + folder,
-                         platform::kMsgOkOnly | platform::kMsgExclamation);
+    outside::open_folder(folder);
 }
 
 void frm_editor::open_default_file() {
@@ -179,10 +175,16 @@ void frm_editor::mnu_rrlink_Click(int index) {
                                             QStringLiteral("https://www.radioreference.comx"),
                                             QStringLiteral("general"));
     if (host.endsWith(QLatin1Char('/'))) host.chop(1);
+    QString page;
     if (entry->text() == QLatin1String("Marine Frequencies"))
-        platform::open_url(host + QStringLiteral("/db/aid/7748"));
+        page = QStringLiteral("/db/aid/7748");
     else if (entry->text() == QLatin1String("Rail Frequencies"))
-        platform::open_url(host + QStringLiteral("/db/aid/7747"));
+        page = QStringLiteral("/db/aid/7747");
+    else
+        return;
+    // Without a host the path alone is no address.
+    outside::open_page(host.trimmed().isEmpty() ? QString() : host + page,
+                       QStringLiteral("the directory service's web site"));
 }
 
 void frm_editor::bind_transfer_commands() {

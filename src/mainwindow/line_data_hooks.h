@@ -27,8 +27,8 @@ using ImageRowHook = std::function<void(FlexGrid* grid, int bank, int row_index,
 using ActionHook = std::function<void()>;
 using TreeHook = std::function<void(QTreeWidget* tree)>;
 
-// The hooks of the memory-image frame of one image model (Part of the main
-// window's image preparation): start, one per channel row, one per talkgroup
+// The hooks of the memory-image frame of one image model, run by the main
+// window's image preparation: start, one per channel row, one per talkgroup
 // row, finish, and the hook that works on the joined image text.
 struct ImageFrameHooks {
     ActionHook image_start;

@@ -52,8 +52,8 @@ FlexGrid::FlexGrid(QWidget* parent)
       back_color_fixed_(platform::rgb(240, 240, 240)), back_color_sel_(platform::rgb(0, 120, 215)),
       fore_color_(platform::kBlack), fore_color_fixed_(platform::kBlack),
       grid_color_(platform::rgb(192, 192, 192)), grid_color_fixed_(platform::rgb(128, 128, 128)) {
-    // Column widths come in twips sized for the classic 8-point dialog font;
-    // an 8-point font keeps captions such as "IF Bandwidth" inside them.
+    // Column widths come in twips sized for an 8-point font, which keeps
+    // captions such as "IF Bandwidth" inside them.
     QFont grid_font = font();
     grid_font.setPointSizeF(8);
     setFont(grid_font);

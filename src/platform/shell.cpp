@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform {
@@ -82,6 +83,15 @@ bool open_url(const QString& url) {
 bool start_program(const QString& program, const QStringList& arguments,
                    const QString& working_folder) {
     return request({ShellRequest::Kind::StartProgram, program, arguments, working_folder});
+}
+
+QString find_program(const QString& program) {
+    if (program.trimmed().isEmpty()) return QString();
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo file(program);
+        return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+    }
+    return QStandardPaths::findExecutable(program);
 }
 
 ShellRequest last_shell_request() {

@@ -38,6 +38,11 @@ bool open_url(const QString& url);
 bool start_program(const QString& program, const QStringList& arguments = {},
                    const QString& working_folder = QString());
 
+// The program file `program` names: a path as it stands when it is an
+// executable file, a bare name looked up on the search path; "" when there is
+// none. The system is asked even while a test's hook is installed.
+QString find_program(const QString& program);
+
 // The last request made (any kind), and how many were made so far.
 ShellRequest last_shell_request();
 int shell_request_count();

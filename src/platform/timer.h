@@ -2,7 +2,7 @@
 // The Timer control of the windows, the event pump, and the test-only clock
 // factor that makes paced receiver exchanges run fast under test.
 //
-// Timer semantics (those of the classic control):
+// Timer semantics:
 // - Enabled defaults to true and Interval to 0; the timer runs while it is
 //   enabled with an Interval above 0, calling on_timer every Interval ms
 //   until it is disabled.
@@ -11,7 +11,7 @@
 // - Setting Interval on an enabled timer restarts the countdown with the new
 //   interval; Interval 0 stops the ticks (Enabled keeps its value).
 // - on_timer may run again inside itself when the handler pumps events (a
-//   pause), as with the classic control.
+//   pause).
 
 #include <QObject>
 #include <chrono>

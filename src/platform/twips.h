@@ -1,6 +1,6 @@
 #pragma once
-// Window geometry in the Parts is given in twips; Qt works in pixels. This is
-// the one conversion between them: 15 twips a pixel (96 dpi).
+// The windows' sizes and positions are written in twips; Qt works in pixels.
+// This is the one conversion between them: 15 twips a pixel (96 dpi).
 
 namespace platform {
 

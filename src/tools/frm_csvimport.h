@@ -72,7 +72,7 @@ public:
     void Command1_Click(); // Add Column
     void Command3_Click(); // Apply of the "Filters:" tab
 
-    // --- helpers of the Parts -----------------------------------------------------
+    // --- helpers the commands share ------------------------------------------------
     void cleardata();
     void vul_eerstecol();
     void auto_filter();

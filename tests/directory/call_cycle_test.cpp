@@ -184,7 +184,8 @@ TEST_F(DirectoryFixture, UnexpectedReturnBoxNamesElementAndOperation) {
     EXPECT_FALSE(ModSOAP::getCountryInfo(1));
 }
 
-// What each fault leaves: no hang, no crash, the result of the Part.
+// What each fault leaves: no hang, no crash, the call's result and the counts
+// it resets or keeps.
 TEST_F(DirectoryFixture, EveryFaultEndsTheCall) {
     using Fault = FakeDirectoryServer::Fault;
     connect_client();

@@ -267,14 +267,17 @@ TEST_F(StatusCheck, HelpMenu) {
     EXPECT_EQ(form->m_user_update_check, 1);
     form->Timer2->setEnabled(false);
 
-    // The driver folder is asked for (the shell passes over a folder that is
-    // not there).
+    // The driver folder is not there: the user is told which folder is
+    // missing, and nothing is handed to the file manager.
     ShellRecorder shell;
-    const int requests = platform::shell_request_count();
-    form->help_command(QStringLiteral("Open Drivers Folder"));
-    EXPECT_EQ(platform::shell_request_count(), requests + 1);
-    const platform::ShellRequest asked = platform::last_shell_request();
-    EXPECT_EQ(asked.kind, platform::ShellRequest::Kind::OpenFolder);
-    EXPECT_TRUE(asked.target.endsWith(QStringLiteral("/Tarvik/VelkDV1/USB driver")));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(QStringLiteral("Folder not found: "));
+        form->help_command(QStringLiteral("Open Drivers Folder"));
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_TRUE(
+            dialogs.asked()[0].prompt.endsWith(QStringLiteral("/Tarvik/VelkDV1/USB driver")));
+    }
+    EXPECT_TRUE(shell.requests().empty());
     g_has_mode_p25 = false;
 }
