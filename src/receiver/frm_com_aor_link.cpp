@@ -128,10 +128,16 @@ void frm_com_aor::run_sequence(std::vector<std::pair<std::function<void()>, int>
         platform::single_shot(pause, this, std::move(next));
 }
 
+namespace {
+// The window speaks to three receivers only; for any other model code a
+// transfer does not begin.
+bool speaks_to_model() {
+    return g_model_code == 101 || g_model_code == 5001 || g_model_code == 8200;
+}
+} // namespace
+
 void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> failed) {
-    // The window speaks to three receivers only; for any other model code
-    // the transfer does not begin.
-    if (g_model_code != 101 && g_model_code != 5001 && g_model_code != 8200) {
+    if (!speaks_to_model()) {
         failed();
         return;
     }
@@ -551,8 +557,8 @@ void frm_com_aor::Command3_Click() {
     }
     // A document without a single search range would empty every search
     // bank of the receiver: only when the user says so.
-    if (Command3->text() == QLatin1String("Send to Scanner") && search_ticked() &&
-        mod_scanner_specific::every_search_line_deletes() &&
+    if (Command3->text() == QLatin1String("Send to Scanner") && speaks_to_model() &&
+        search_ticked() && mod_scanner_specific::every_search_line_deletes() &&
         platform::msgbox(QStringLiteral("The document has no search ranges; the receiver's "
                                         "search banks will be deleted."),
                          platform::kMsgYesNo | platform::kMsgExclamation |

@@ -115,7 +115,12 @@ TEST_F(ImportWindowTest, BadDataEndsInAnEmptyViewNotACrash) {
     ScriptedDialogs dialogs;
     open_connected();
     choose_county();
+    // The megabyte reply gets the call's real time limit: on the fast test
+    // clock a busy machine takes longer than its 1.2 s to send it, and the
+    // window rightly reports the reply as cut short.
+    platform::set_clock_factor(1.0);
     QTest::mouseClick(window->TypeOpt[1], Qt::LeftButton);
+    platform::set_clock_factor(0.02);
     EXPECT_EQ(window->lbl_status->text(), "Done.");
     EXPECT_EQ(window->ListView3->topLevelItemCount(), 4);
     QTest::mouseClick(window->TypeOpt[0], Qt::LeftButton);
