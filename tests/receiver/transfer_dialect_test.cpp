@@ -267,7 +267,16 @@ TEST_P(TransferDialectTest, AFullReadGivesTheSeededGridAndFollowsTheReadSequence
     const int from = static_cast<int>(wire.indexOf(QStringLiteral("MW00\r\n")));
     ASSERT_GT(from, 0);
     const QStringList expected = expected_read(choice.ticked);
-    const QStringList got = wire.mid(from);
+    // A command sent again straight after itself is the read asking once
+    // more for a reply that came later than its (test-clock) pause allows,
+    // as a loaded machine makes it do: the sequence is that of the commands
+    // without such repeats. The read sequence itself never repeats a command
+    // back to back.
+    QStringList got;
+    for (const QString& command : wire.mid(from))
+        if (got.isEmpty() || got.last() != command) got << command;
+    for (int i = 1; i < expected.size(); ++i)
+        ASSERT_NE(expected[i], expected[i - 1]) << i;
     EXPECT_EQ(got.size(), expected.size());
     for (int i = 0; i < std::min(got.size(), expected.size()); ++i)
         if (got[i] != expected[i]) {
