@@ -670,14 +670,6 @@ void frm_editor::apply_theme_to_bank_grids() {
     // only the row colours: the light theme's grid colours come from a grid
     // as it is made.
     const FlexGrid light;
-    // The restyling hides each grid while it works. Hiding the grid that has
-    // the keyboard focus passes the focus on as a Tab press would, which the
-    // grid takes as one: its fill mode resets and the rows after the first
-    // keep their old colours. The focus is set aside for the restyling.
-    FlexGrid* focused = nullptr;
-    for (int i = 0; i <= g_bank_grid_bound && !focused; ++i)
-        if (convgrid[i] && convgrid[i]->hasFocus()) focused = convgrid[i];
-    if (focused) focused->clearFocus();
     for (int i = 0; i <= g_bank_grid_bound; ++i) {
         FlexGrid* grid = convgrid[i];
         if (!grid) continue;
@@ -688,7 +680,6 @@ void frm_editor::apply_theme_to_bank_grids() {
         gridedit::recolor_rows(grid, 0, 0);
         grid->setHidden(!shown);
     }
-    if (focused && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_editor::Label3_Click(int) {
