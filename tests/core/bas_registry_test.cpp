@@ -10,13 +10,16 @@ using basRegistry::HKEY_CURRENT_USER;
 
 namespace {
 
-// Each test has a product key of its own, so tests never see each other's values.
+// Each test has a product key of its own, so tests never see each other's
+// values, nor those of an earlier run of the same test in this process.
 class BasRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
+        static int runs = 0;
         saved_product_ = g_product_name;
         g_product_name = QStringLiteral("Velk Test ") +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                         QLatin1Char(' ') + QString::number(++runs);
         key_ = QStringLiteral("Software\\Tarvik\\") + g_product_name;
     }
     void TearDown() override { g_product_name = saved_product_; }

@@ -94,6 +94,10 @@ TEST(Registry, NamesCompareWithoutCase) {
 
 TEST(Registry, KeysAreCreatedOnlyByWrites) {
     const QString key = QStringLiteral("Software\\Made\\On\\Demand");
+    // An earlier run of this test in the same process made the keys.
+    reg_delete_key(hkcu, QStringLiteral("Software\\Made\\On"), QStringLiteral("Demand"));
+    reg_delete_key(hkcu, QStringLiteral("Software\\Made"), QStringLiteral("On"));
+    reg_delete_key(hkcu, QStringLiteral("Software"), QStringLiteral("Made"));
     EXPECT_FALSE(reg_query_value(hkcu, key, "x"));
     EXPECT_FALSE(reg_key_exists(hkcu, "Software\\Made"));
     EXPECT_TRUE(reg_create_key(hkcu, key));
