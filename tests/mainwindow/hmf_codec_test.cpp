@@ -29,6 +29,7 @@ protected:
     }
     static void reset() {
         g_model_code = 101;
+        g_product_name = QStringLiteral("Velk DV1");
         g_global_bank_names = false;
         scanners::set_search_defaults();
         scanners::clear_fips_table();
