@@ -346,8 +346,9 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
     QString text = reply;
     while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    if (text.isEmpty() || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        return false;
+    // A reply is printable text: a control character inside it is noise.
+    static const QRegularExpression control(QStringLiteral("[\\x00-\\x1f\\x7f]"));
+    if (text.isEmpty() || text.contains(control)) return false;
     // A refusal: the receiver has no such channel (or search bank).
     const bool refusal = text == QLatin1String("ERR");
     // The channel's memory line: its key, then its fields after a blank.

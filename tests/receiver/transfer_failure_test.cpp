@@ -132,3 +132,17 @@ TEST_F(TransferTest, AFailedReadLeavesTheEditorUnmodified) {
         rx.set_model_name(QStringLiteral("AOR AR-DV1"));
     }
 }
+
+// A reply is printable text: one with a control character inside is noise,
+// whatever code it begins with.
+TEST_F(GarbledReadTest, AReplyHoldingAControlCharacterIsAskedAgain) {
+    int bells = 1;
+    rx.set_command(QStringLiteral("CN"), [&bells](const QString& cmd) -> Reply {
+        if (cmd.size() > 2) return QStringLiteral("OK");
+        if (bells-- > 0) return QStringLiteral("CN0\a5");
+        return QStringLiteral("CN05");
+    });
+    read(Choice{});
+    EXPECT_EQ(count(rx.commands(), QStringLiteral("CN")), 2);
+    EXPECT_EQ(bank(0)->TextMatrix(1, 1), QStringLiteral("0145.50000"));
+}
