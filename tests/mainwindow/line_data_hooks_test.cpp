@@ -11,6 +11,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/memory_images.h"
 #include "platform/tree_view.h"
+#include "support/model_state_guard.h"
 #include "support/recorded_messages.h"
 
 #include <QLabel>
@@ -42,6 +43,9 @@ protected:
     }
     QString recent0() const { return g_recent_files[0][0]; }
 
+    // The other members' set-ups change the product name and the model-wide
+    // flags the next test of this program would find.
+    testing_support::ModelStateGuard guard;
     std::unique_ptr<frm_editor> form;
     int saved_model_ = 101;
 };
