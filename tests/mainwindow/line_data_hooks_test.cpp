@@ -30,6 +30,8 @@ protected:
         g_data_folder = home() + QStringLiteral("/data");
         g_file_name.clear();
         g_doc_modified = 0;
+        // The tests look at the recent-file list this test's saves leave.
+        g_recent_files = {};
     }
     void TearDown() override {
         form.reset();

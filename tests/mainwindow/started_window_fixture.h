@@ -26,6 +26,8 @@ protected:
     void TearDown() override {
         if (frm_Splash* splash = frm_Splash::current()) splash->unload();
         form.reset();
+        // Nor does the next test find the files this one opened.
+        g_recent_files = {};
         platform::set_clock_factor(1.0);
         FreshHomeTest::TearDown();
     }
