@@ -65,6 +65,21 @@ protected:
         }
         return w;
     }
+    // File > Export CSV of the bank on view to `file`, its window's first
+    // button clicked.
+    void export_csv(const QString& file) {
+        ScriptedDialogs dialogs;
+        dialogs
+            .expect_modal(QStringLiteral("Export To Csv:"),
+                          [](QWidget* w) {
+                              w->show();
+                              EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+                              click(w->findChild<QPushButton*>(QStringLiteral("Command1")));
+                              return 0;
+                          })
+            .expect_save_file(file);
+        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Export CSV"))));
+    }
 };
 
 } // namespace
@@ -131,19 +146,7 @@ TEST_F(CsvMapperTest, FieldsBetweenDoubleQuotesReadAsOneField) {
     put(0, 1, "145.5000", "Ops,main");
     bank(0)->setTextMatrix(1, 3, "NFM");
     const QString exported = path("bank0.csv");
-    {
-        ScriptedDialogs dialogs;
-        dialogs
-            .expect_modal(QStringLiteral("Export To Csv:"),
-                          [](QWidget* w) {
-                              w->show();
-                              EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-                              click(w->findChild<QPushButton*>(QStringLiteral("Command1")));
-                              return 0;
-                          })
-            .expect_save_file(exported);
-        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Export CSV"))));
-    }
+    export_csv(exported);
     ASSERT_TRUE(file_bytes(exported).contains("\"Ops,main\""));
 
     const QString hand = path("hand.csv");
@@ -392,19 +395,7 @@ TEST_F(CsvMapperTest, AnExportComesBackCellForCellAndMapsItself) {
     put(0, 3, "118.10000", "Ops,main");
     b0->setTextMatrix(3, 3, "AM");
     const QString exported = path("bank0.csv");
-    {
-        ScriptedDialogs dialogs;
-        dialogs
-            .expect_modal(QStringLiteral("Export To Csv:"),
-                          [](QWidget* w) {
-                              w->show();
-                              EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-                              click(w->findChild<QPushButton*>(QStringLiteral("Command1")));
-                              return 0;
-                          })
-            .expect_save_file(exported);
-        ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Export CSV"))));
-    }
+    export_csv(exported);
     const QList<QByteArray> lines = file_bytes(exported).split('\n');
     ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines[1].startsWith("0,0,\"145.50000\",\"K-9 UNIT\",\"D-CR\",")) << lines[1].data();
