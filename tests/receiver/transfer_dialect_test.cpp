@@ -389,13 +389,7 @@ TEST_P(TransferDialectTest, AWriteReadsBackAsWritten) {
         g->setTextMatrix(c.row, at, c.text);
     }
     write(Choice{});
-    std::vector<QStringList> sent;
-    for (int r = 1; r <= 6; ++r) {
-        QStringList row;
-        for (int c = 0; c < g->Cols(); ++c)
-            row << g->TextMatrix(r, c);
-        sent.push_back(row);
-    }
+    const std::vector<QStringList> sent = rows_of(g, 1, 6);
     rx.clear_log();
     g_doc_modified = 0;
     read(Choice{});

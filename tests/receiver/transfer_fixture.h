@@ -17,8 +17,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class TransferTest : public MainWindowTest {
 protected:
@@ -51,6 +53,18 @@ protected:
         MainWindowTest::TearDown();
     }
     QString saved_data_folder_;
+
+    // Every cell of rows `first`..`last` of a grid, a row at a time.
+    static std::vector<QStringList> rows_of(FlexGrid* g, int first, int last) {
+        std::vector<QStringList> rows;
+        for (int r = first; r <= last; ++r) {
+            QStringList row;
+            for (int c = 0; c < g->Cols(); ++c)
+                row << g->TextMatrix(r, c);
+            rows.push_back(row);
+        }
+        return rows;
+    }
 
     struct Choice {
         bool banks = true;

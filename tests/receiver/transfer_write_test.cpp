@@ -113,13 +113,7 @@ TEST_F(TransferWriteTest, WriteThenReadBackGivesTheSameGrid) {
     set(g, 6, "Tetra Slot", QStringLiteral("2"));
     write(Choice{});
     // What the validator made of the grid is what was sent.
-    std::vector<QStringList> sent;
-    for (int r = 1; r <= 6; ++r) {
-        QStringList row;
-        for (int c = 0; c < g->Cols(); ++c)
-            row << g->TextMatrix(r, c);
-        sent.push_back(row);
-    }
+    const std::vector<QStringList> sent = rows_of(g, 1, 6);
     rx.clear_log();
     g_doc_modified = 0; // what the validator changed is not the question here
     read(Choice{});
