@@ -29,10 +29,7 @@ class MainWindowLayout : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        start();
-        ASSERT_TRUE(
-            testing_support::wait_for([] { return frm_Splash::current() == nullptr; }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        start_shown();
         // What the first start leaves on a 1280 x 800 screen: the window, its
         // title bar and borders included, from a little in from the corner to
         // the screen's edges.

@@ -26,10 +26,7 @@ class OutsideEntries : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        start();
-        ASSERT_TRUE(
-            testing_support::wait_for([] { return frm_Splash::current() == nullptr; }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        start_shown();
     }
 
     // Clicks the entry through the menus with the desktop answering

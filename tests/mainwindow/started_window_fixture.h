@@ -10,6 +10,9 @@
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/frm_splash.h"
 #include "platform/timer.h"
+#include "support/event_wait.h"
+
+#include <QTest>
 
 #include <memory>
 
@@ -42,6 +45,15 @@ protected:
             armed[i] = timers[i]->Enabled();
             timers[i]->setEnabled(false);
         }
+    }
+
+    // Runs the start-up and waits until the splash has gone and the window
+    // is on the screen.
+    void start_shown() {
+        start();
+        ASSERT_TRUE(
+            testing_support::wait_for([] { return frm_Splash::current() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
     static void store(const char* name, const char* value, const char* section = "") {

@@ -60,12 +60,9 @@ QImage on_screen(QWidget* widget) {
 
 class StartedWindowLooks : public StartupTest {
 protected:
-    // Starts the window and waits until it is on the screen.
-    void start_shown() {
-        start();
-        ASSERT_TRUE(
-            testing_support::wait_for([] { return frm_Splash::current() == nullptr; }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // Starts the window and waits until it is on the screen and active.
+    void start_active() {
+        start_shown();
         form->activateWindow();
         QApplication::processEvents();
     }
@@ -81,7 +78,7 @@ protected:
 } // namespace
 
 TEST_F(StartedWindowLooks, DarkThemeTakesTheBankOnViewAtOnce) {
-    start_shown();
+    start_active();
     FlexGrid* grid = shown_bank();
     ASSERT_NE(grid, nullptr);
     grid->setTextMatrix(1, 1, QStringLiteral("145.50000"));
@@ -132,7 +129,7 @@ TEST_F(StartedWindowLooks, LongRecentFilePathLeavesTheFileMenuOnTheScreen) {
     ASSERT_GT(file.size(), 300);
 
     store("lastfiles0", file.toUtf8().constData(), "files");
-    start_shown();
+    start_active();
 
     QAction* entry = form->mnu_last[0];
     ASSERT_TRUE(entry->isVisible());
