@@ -1,5 +1,6 @@
 #include "panel/hit_log_store.h"
 
+#include "grid/csv_export.h"
 #include "platform/text_file.h"
 
 #include <QBuffer>
@@ -157,11 +158,7 @@ QString from_spreadsheet_text(const QString& text) {
 }
 
 QString csv_field(const QString& cell) {
-    QString text = spreadsheet_text(cell);
-    static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
-    if (!text.contains(special)) return text;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return gridedit::csv_cell(spreadsheet_text(cell));
 }
 
 QString csv_line(const QString& line) {
