@@ -41,12 +41,14 @@ constexpr int kUsedPerBank = 10;
 
 // What the read waits out by design, in milliseconds: the start-up burst and
 // link check, per bank the next-bank timer and the bank-name pause, a 20 ms
-// step before every "MA" and every query, 25 ms per search step, the end
+// step before every "MA" and every query, the search banks (a search bank is
+// selected no sooner than 1 s after the one before: the first selection's
+// 25 ms step, 39 pauses of 1 s, the last bank's two 25 ms steps), the end
 // sequence and the closing timer.
 int designed_wait_ms() {
     const int start = 9 * 100 + 100 + 100 + 3 * 200;
     const int per_bank = 500 + 500 + 50 * 20 + kUsedPerBank * 24 * 20;
-    const int search = 40 * 3 * 25;
+    const int search = 25 + 39 * 1000 + 2 * 25;
     const int end = 2000 + 200 + 300;
     return start + 40 * per_bank + 500 + search + end + 1000;
 }

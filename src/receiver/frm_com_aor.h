@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -199,6 +200,13 @@ private:
     // A one-shot continuation after `ms` (clock-scaled) that is dropped when
     // the transfer ends before it is due.
     void after(int ms, std::function<void()> next);
+    // The pause that follows an element's command holds back the element's
+    // next start, not the step after it: true (and `again` runs when the
+    // pause is over) when the last start at `last` is less than `ms`
+    // (clock-scaled) ago. A later hold of the same kind replaces one still
+    // pending.
+    bool hold_for_pause(std::chrono::steady_clock::time_point last, int ms,
+                        std::function<void()> again);
     static constexpr receiver_command::LineEnd kCr = receiver_command::LineEnd::Cr;
     // Writes one line when the port is open and keeps it as the last command:
     // the one way out to the port. A line holding a control character is
@@ -265,6 +273,20 @@ private:
     // A garbled write reply whose retry timer has yet to count it.
     bool garbled_reply_ = false;
     int search_text_start_ = 0;
+    // When the last "SS" (read and write) and the last channel recall of the
+    // write went out, or their reply came: their pauses count from there.
+    std::chrono::steady_clock::time_point last_search_select_{};
+    std::chrono::steady_clock::time_point last_write_recall_{};
+    // Ticket of the pending hold: a newer hold drops an older one.
+    int pause_ticket_ = 0;
+    // A search bank's tries, counted per step (the reply to "SR", "SS",
+    // "IF", "AT"), as each step is asked again from "SR".
+    int search_tries_bank_ = -1;
+    std::array<int, 4> search_tries_{};
+    bool search_garbled_ = false;
+    // The last reply ended with a CR alone: an LF that follows completes
+    // its line end and is no reply of its own.
+    bool reply_ended_in_cr_ = false;
     // When the reply being dispatched came (its last characters).
     std::chrono::steady_clock::time_point reply_came_;
     bool model_named_ = false;

@@ -26,6 +26,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // How long a CR may wait for its LF before it ends the reply alone.
 constexpr int kLfGraceMs = 300;
@@ -109,6 +112,26 @@ void frm_com_aor::after(int ms, std::function<void()> next) {
     platform::single_shot(ms, this, [this, generation, next = std::move(next)] {
         if (generation == generation_) next();
     });
+}
+
+bool frm_com_aor::hold_for_pause(std::chrono::steady_clock::time_point last, int ms,
+                                 std::function<void()> again) {
+    using namespace std::chrono;
+    if (last == steady_clock::time_point{}) return false;
+    const auto due =
+        last +
+        microseconds(static_cast<long long>(std::llround(ms * 1000.0 * platform::clock_factor())));
+    const auto now = steady_clock::now();
+    if (now >= due) return false;
+    const int generation = generation_;
+    const int ticket = ++pause_ticket_;
+    // Rounded up, and the element checks again when it runs: it never
+    // starts before its pause is over.
+    QTimer::singleShot(ceil<milliseconds>(due - now), Qt::PreciseTimer, this,
+                       [this, generation, ticket, again = std::move(again)] {
+                           if (generation == generation_ && ticket == pause_ticket_) again();
+                       });
+    return true;
 }
 
 void frm_com_aor::run_sequence(std::vector<std::pair<std::function<void()>, int>> steps,
@@ -230,7 +253,17 @@ void frm_com_aor::SComm1_OnComm() {
     clock.start();
     const int limit = platform::scaled_ms(3000);
     for (;;) {
-        const QString part = take_input();
+        QString part = take_input();
+        // The LF of a reply whose CR came alone (later than the CR may wait
+        // for it) ends that reply's line; taken as a reply of its own it
+        // would answer the next command before the receiver did.
+        if (reply_ended_in_cr_ && !part.isEmpty()) {
+            reply_ended_in_cr_ = false;
+            if (part.startsWith(QLatin1Char('\n'))) {
+                part.remove(0, 1);
+                if (part.isEmpty() && receive_text.size() == reply_start) return;
+            }
+        }
         receive_text += part;
         trace(QStringLiteral("oncomm loop: ") + QString::number(awaited_id) +
               QStringLiteral(" : ") + part + QStringLiteral(" / ") +
@@ -240,6 +273,7 @@ void frm_com_aor::SComm1_OnComm() {
         // of the replies steer the read.
         if (receive_text.endsWith(QLatin1Char('\r'))) {
             if (SComm1->wait_for_more(kLfGraceMs)) continue;
+            reply_ended_in_cr_ = true;
             break;
         }
         const qint64 left = limit - clock.elapsed();
@@ -278,6 +312,13 @@ void frm_com_aor::arm_read_timeout() {
 
 void frm_com_aor::dispatch(const QString& latest) {
     const int id = awaited_id;
+    // A paced element's pause counts from its reply when one came, garbled
+    // or not: the receiver had the command by then, so it sees the whole
+    // pause between two starts, however long the line took to hand it on.
+    if (id == 81 || id == 71)
+        last_search_select_ = std::max(last_search_select_, reply_came_);
+    else if (id == 31)
+        last_write_recall_ = std::max(last_write_recall_, reply_came_);
     // Line noise is no reply, and neither is a reply that does not have the
     // form of what was asked: the step is asked again (by its retry, or at
     // once for a read), a few times at most.
@@ -350,6 +391,26 @@ void frm_com_aor::dispatch(const QString& latest) {
 }
 
 bool frm_com_aor::count_retry(bool noise) {
+    // A search bank is asked again from "SR" whichever of its steps failed,
+    // so its tries are counted per step: a bank whose tries get further
+    // each time is not given up for the failures of its earlier steps.
+    if (phase_ == Phase::SearchRead) {
+        if (search_tries_bank_ != search_counter) {
+            search_tries_bank_ = search_counter;
+            search_tries_.fill(0);
+            search_garbled_ = false;
+        }
+        if (noise) search_garbled_ = true;
+        const size_t step = static_cast<size_t>(std::clamp(awaited_id - 80, 0, 3));
+        if (++search_tries_[step] <= kMaxRetries) return true;
+        search_tries_bank_ = -1;
+        if (search_garbled_) {
+            skip_missing_unit();
+            return false;
+        }
+        fail_transfer(kNoData);
+        return false;
+    }
     // The unit that is tried again: a channel of the write, a search bank,
     // a request of the read.
     int unit = 0;
@@ -358,7 +419,6 @@ bool frm_com_aor::count_retry(bool noise) {
         unit = upload_index;
         break;
     case Phase::SearchWrite:
-    case Phase::SearchRead:
         unit = 10000 + search_counter;
         break;
     default:
@@ -572,6 +632,9 @@ void frm_com_aor::Command3_Click() {
     retry_unit_ = -1;
     garbled_reply_ = false;
     garbled_unit_ = false;
+    search_tries_bank_ = -1;
+    reply_ended_in_cr_ = false;
+    last_search_select_ = last_write_recall_ = {};
     failure_.clear();
     missing_channels_.clear();
     missing_search_banks_.clear();

@@ -223,12 +223,16 @@ void frm_com_aor::Command11_Click() {
 
 void frm_com_aor::Timer12_Timer(int k) {
     if (stop_flag) return;
+    // A search bank is selected no sooner than 1 s after the last one was:
+    // the pause after "SS" holds back the next "SS", not the steps between.
+    if (k == 0 && hold_for_pause(last_search_select_, 1000, [this] { Timer12_Timer(0); })) return;
     awaited_id = k + 81;
     // The request goes out when its step is due; its retry and time-out are
     // armed after it.
-    if (k == 0)
+    if (k == 0) {
         read_data(QStringLiteral("SS") + two(search_counter - 1));
-    else if (k == 1 && g_model_code == 101)
+        last_search_select_ = std::chrono::steady_clock::now();
+    } else if (k == 1 && g_model_code == 101)
         read_data(QStringLiteral("IF"));
     else if (k == 2)
         read_data(QStringLiteral("AT"));
@@ -348,7 +352,14 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
         text.chop(1);
     // A reply is printable text: a control character inside it is noise.
     static const QRegularExpression control(QStringLiteral("[\\x00-\\x1f\\x7f]"));
-    if (text.isEmpty() || text.contains(control)) return false;
+    if (text.contains(control)) return false;
+    const int id = awaited_id;
+    // Replies that only move the chain on are taken whatever printable text
+    // they hold, the empty line too: the selection of a search bank ("OK",
+    // "*", "ACK", "SSnn", a bare line end) and every acknowledgement of the
+    // write. Nothing reads them.
+    if (id == 81 || (id >= 30 && id <= 73)) return true;
+    if (text.isEmpty()) return false;
     // A refusal: the receiver has no such channel (or search bank).
     const bool refusal = text == QLatin1String("ERR");
     // The channel's memory line: its key, then its fields after a blank.
@@ -362,7 +373,6 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
             if (text.startsWith(code)) return true;
         return false;
     };
-    const int id = awaited_id;
     if (id == 1) {
         // The recall: a 3-character reply ("*", "1", "0" with its line end)
         // goes on with "MA" whatever it holds, and "MA" is checked then. A
@@ -382,13 +392,7 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
         return coded({code});
     }
     if (id == 80) return memory_line(QStringLiteral("SE") + two(search_counter - 1));
-    // The search bank's selection is acknowledged as the recall is, or with
-    // its own code.
-    if (id == 81)
-        return text == QLatin1String("OK") || text.size() == 1 ||
-               text.startsWith(QStringLiteral("SS") + two(search_counter - 1));
     if (id == 82) return coded({QLatin1String("IF")});
     if (id == 83) return coded({QLatin1String("AT")});
-    // Write replies are acknowledgements whose form the write does not rely on.
     return true;
 }

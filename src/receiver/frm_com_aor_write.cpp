@@ -87,11 +87,15 @@ void frm_com_aor::Command1_Click() {
 
 void frm_com_aor::Timer9_Timer(int k) {
     if (stop_flag) return;
+    // The 1 s pause after "SS" holds back the next search bank's "SS"; the
+    // settings of this one go out as soon as their replies come.
+    if (k == 0 && hold_for_pause(last_search_select_, 1000, [this] { Timer9_Timer(0); })) return;
     const size_t row = static_cast<size_t>(std::clamp(search_counter, 0, 40));
     if (k == 0) {
         awaited_id = 71;
         send_data(QStringLiteral("1"),
                   QStringLiteral("SS") + com_aor_write_two(search_counter - 1));
+        last_search_select_ = std::chrono::steady_clock::now();
     } else if (k == 1) {
         awaited_id = 72;
         send_data(QStringLiteral("1"), g_search_upload_settings[row][0]);
@@ -245,12 +249,16 @@ void frm_com_aor::command10_Click() {
 
 void frm_com_aor::Timer6_Timer(int k) {
     if (stop_flag) return;
+    // The 0.5 s pause after a channel's recall holds back the next
+    // channel's recall; its settings go out as soon as their replies come.
+    if (k == 0 && hold_for_pause(last_write_recall_, 500, [this] { Timer6_Timer(0); })) return;
     trace(QStringLiteral("timer6: ") + QString::number(k) + QStringLiteral("ID= ") +
           QString::number(awaited_id));
     awaited_id = k + 31;
     if (k == 0) {
         send_data(QStringLiteral("t6"), QStringLiteral("MR") + com_aor_write_two(write_bank) +
                                             com_aor_write_two(write_channel));
+        last_write_recall_ = std::chrono::steady_clock::now();
     } else {
         const size_t index = static_cast<size_t>(std::max(upload_index, 0));
         send_data(QStringLiteral("t6"), index < g_upload_settings.size()

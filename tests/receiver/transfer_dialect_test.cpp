@@ -1,7 +1,8 @@
 // Reading through F5 against receivers that answer in each of the forms
 // receivers differ in: the recall acknowledged "*" or "1"/"0",
 // "LQ" answered with the notch ("LSn") or the level squelch ("LQnn"), values
-// with hex letters (a NAC "F7E"); for the AR-DV1 and the AR-DV3. A full read
+// with hex letters (a NAC "F7E"), acknowledgements "OK", "ACK", "*" or an
+// empty line; for the AR-DV1 and the AR-DV3. A full read
 // gives the seeded grid cell for cell and follows the read sequence command
 // for command; a read with printable noise on 30 % of its replies ends with
 // every row right or names what it misses; a write reads back as written.
@@ -48,6 +49,20 @@ const DialectCase kDialectCases[] = {
     {"Dv3LevelSquelchHexNac", "AOR AR-DV3", 1, {Recall::Star, LevelQuery::LevelSquelch}, "F7E"},
     {"Dv1DigitLevelSquelch", "AOR AR-DV1", 0, {Recall::Digit, LevelQuery::LevelSquelch}, "0A9"},
     {"Dv3DigitLevelSquelch", "AOR AR-DV3", 1, {Recall::Digit, LevelQuery::LevelSquelch}, "0A9"},
+    // Acknowledgements other than "OK": another word, the recall's "*", an
+    // empty line.
+    {"Dv1AckWord",
+     "AOR AR-DV1",
+     0,
+     {Recall::Star, LevelQuery::Notch, QStringLiteral("ACK")},
+     "293"},
+    {"Dv3AckStar", "AOR AR-DV3", 1, {Recall::Digit, LevelQuery::Notch, QStringLiteral("*")}, "F7E"},
+    {"Dv1AckEmptyLine",
+     "AOR AR-DV1",
+     0,
+     {Recall::Star, LevelQuery::LevelSquelch, QString()},
+     "0A9"},
+    {"Dv3AckEmptyLine", "AOR AR-DV3", 1, {Recall::Digit, LevelQuery::Notch, QString()}, "293"},
 };
 
 // One channel of the seeded image: what the receiver holds and the cells the
@@ -388,11 +403,46 @@ TEST_P(TransferDialectTest, AWriteReadsBackAsWritten) {
         ASSERT_GT(at, 0) << c.caption;
         g->setTextMatrix(c.row, at, c.text);
     }
-    write(Choice{});
+    // A search range among empty ones: the write selects it, sets it and
+    // deletes the others, each step acknowledged in the dialect's way.
+    FlexGrid* lim = form->limgrid[0];
+    const Cell ranges[] = {
+        {2, "Start Frequency", "118"}, {2, "Stop Frequency", "137"},
+        {2, "Alpha Tag", "Air"},       {2, "Mode", "AM"},
+        {2, "IF Bandwidth", "8 kHz"},
+    };
+    for (const Cell& c : ranges) {
+        const int at = gridedit::g_get_colnum(lim, QString::fromLatin1(c.caption));
+        ASSERT_GT(at, 0) << c.caption;
+        lim->setTextMatrix(c.row, at, c.text);
+    }
+    Choice with_search;
+    with_search.search = true;
+    write(with_search);
+    EXPECT_TRUE(rx.search_bank(0).empty());
+    EXPECT_FALSE(rx.search_bank(1).empty());
+    EXPECT_TRUE(rx.search_bank(2).empty());
     const std::vector<QStringList> sent = rows_of(g, 1, 6);
+    const std::vector<QStringList> sent_ranges = rows_of(lim, 1, 3);
     rx.clear_log();
     g_doc_modified = 0;
-    read(Choice{});
+    for (int c = 1; c < lim->Cols(); ++c)
+        lim->setTextMatrix(2, c, QString());
+    read(with_search);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c < lim->Cols(); ++c) {
+            const QString was = sent_ranges[static_cast<size_t>(r - 1)][c];
+            const QString now = lim->TextMatrix(r, c);
+            const QString caption = lim->TextMatrix(0, c);
+            if (r != 2) {
+                EXPECT_EQ(now, QString()) << r << " " << caption.toStdString();
+            } else if (c <= 2) {
+                EXPECT_DOUBLE_EQ(now.toDouble(), was.toDouble()) << caption.toStdString();
+            } else if (!was.isEmpty() && caption != QLatin1String("Attenuator") &&
+                       caption != QLatin1String("Step")) {
+                EXPECT_EQ(now, was) << caption.toStdString();
+            }
+        }
     for (int r = 1; r <= 6; ++r)
         for (int c = 1; c < g->Cols(); ++c) {
             const QString caption = g->TextMatrix(0, c);

@@ -59,3 +59,76 @@ TEST_F(TransferTest, EveryPacedStepWaitsItsTimeAfterTheReply) {
     // retry).
     EXPECT_GE(paced, 50 + 2 * 24 + 40 * 3);
 }
+
+namespace {
+
+// An element whose command is followed by a pause: its next start comes no
+// sooner than the pause after its last one, as the receiver sees it.
+struct ElementPauseCase {
+    const char* name;
+    bool write;      // F6, else F5
+    bool search;     // the search banks, else bank 0
+    bool quick_load; // "Quick Load: Freq/Mode/Step/Tag"
+    const char* element;
+    int pause_ms;
+};
+
+const ElementPauseCase kElementPauseCases[] = {
+    {"read: search bank selection", false, true, false, "SS", 1000},
+    {"write: search bank selection", true, true, false, "SS", 1000},
+    {"write: channel recall", true, false, false, "MR", 500},
+    {"write: channel recall, Quick Load", true, false, true, "MR", 500},
+};
+
+} // namespace
+
+TEST_F(TransferTest, AnElementsPauseHoldsBackItsNextStart) {
+    // The real pauses, over a small document: three channels, three search
+    // ranges; the transfer is stopped once the element started three times.
+    platform::set_clock_factor(1.0);
+    for (int row = 1; row <= 3; ++row)
+        rx.seed_search_bank(row - 1,
+                            QStringLiteral("SL0118.00000 SU0137.00000 MD001 ST025.000 TTAir"));
+    for (const ElementPauseCase& c : kElementPauseCases) {
+        SCOPED_TRACE(c.name);
+        // A read begins with a new document: the document is set up anew.
+        for (int row = 1; row <= 3; ++row) {
+            bank(0)->setTextMatrix(row, 1, QString::number(145 + row));
+            form->limgrid[0]->setTextMatrix(row, 1, QString::number(118 + row));
+            form->limgrid[0]->setTextMatrix(row, 2, QString::number(137 + row));
+            form->limgrid[0]->setTextMatrix(row, 5, QStringLiteral("AM"));
+        }
+        g_bank_names[0].clear();
+        rx.clear_log();
+        const QString element = QString::fromLatin1(c.element);
+        const auto starts = [&] {
+            std::vector<std::chrono::steady_clock::time_point> at;
+            for (const SimulatedReceiver::LoggedCommand& l : rx.log())
+                if (l.text.startsWith(element)) at.push_back(l.received);
+            return at;
+        };
+        Choice choice;
+        choice.banks = !c.search;
+        choice.search = c.search;
+        choice.quick_load = c.quick_load;
+        dialogs.expect_modal(
+            c.write ? QStringLiteral("Upload To Scanner") : QStringLiteral("Download from Scanner"),
+            [&](QWidget* w) {
+                drive(w, choice, [&](frm_com_aor*) { return starts().size() >= 3; });
+                QTest::mouseClick(window->command2, Qt::LeftButton);
+                EXPECT_TRUE(testing_support::wait_for(
+                    [&] { return window->Command3->isEnabled() && !window->running(); }, 30000));
+                window->close();
+                return 0;
+            });
+        press(c.write ? Qt::Key_F6 : Qt::Key_F5);
+        dialogs.verify();
+        const std::vector<std::chrono::steady_clock::time_point> at = starts();
+        ASSERT_GE(at.size(), 3u);
+        for (size_t i = 1; i < at.size(); ++i)
+            EXPECT_GE(
+                std::chrono::duration_cast<std::chrono::microseconds>(at[i] - at[i - 1]).count(),
+                c.pause_ms * 1000LL)
+                << element.toStdString() << " #" << i << " (microseconds after the one before)";
+    }
+}

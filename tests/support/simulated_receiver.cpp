@@ -390,7 +390,7 @@ void SimulatedReceiver::handle(const QString& command, const QString& line_end) 
         logged = log_.size();
         log_.push_back({command, line_end, received});
         if (command.isEmpty()) {
-            reply = QStringLiteral("OK");
+            reply = dialect_.ack;
         } else {
             const Handler* best = nullptr;
             int best_len = 0;
@@ -515,7 +515,7 @@ SimulatedReceiver::Slot* SimulatedReceiver::current_slot() {
 }
 
 void SimulatedReceiver::install_commands() {
-    const auto ok = [](const QString&) -> Reply { return QStringLiteral("OK"); };
+    const auto ok = [this](const QString&) -> Reply { return dialect_.ack; };
     for (const char* code : {"AG", "VF", "LT", "BK", "DJ", "RE", "LC", "TK", "EX", "VA", "MM"})
         commands_[QString::fromLatin1(code)] = ok;
 
@@ -533,7 +533,7 @@ void SimulatedReceiver::install_commands() {
         // Two-digit years are this century's.
         const QDateTime set = QDateTime::fromString(cmd.mid(2), QStringLiteral("yyMMddhhmm"));
         if (set.isValid()) clock_ = set.addYears(100);
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
 
     // Channels.
@@ -560,13 +560,13 @@ void SimulatedReceiver::install_commands() {
         Slot* slot = channel_slot(cmd);
         if (!slot) return QStringLiteral("ERR");
         slot->fields = cmd.mid(7);
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
     commands_["MQ"] = [this](const QString& cmd) -> Reply {
         Slot* slot = channel_slot(cmd);
         if (!slot) return QStringLiteral("ERR");
         *slot = {};
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
     commands_["MB"] = [this](const QString& cmd) -> Reply {
         const int bank = two_digits(cmd, 2);
@@ -577,7 +577,7 @@ void SimulatedReceiver::install_commands() {
         mutex_.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         mutex_.lock();
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
     commands_["MW"] = [this](const QString& cmd) -> Reply {
         const int bank = two_digits(cmd, 2);
@@ -587,7 +587,7 @@ void SimulatedReceiver::install_commands() {
             return QStringLiteral("MW") + two(bank) + QStringLiteral(" TT") +
                    bank_names_[bank].left(12).leftJustified(12);
         bank_names_[bank] = cmd.mid(tt + 3);
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
 
     // Search banks.
@@ -599,19 +599,19 @@ void SimulatedReceiver::install_commands() {
         const int n = search_index(cmd);
         if (n < 0) return QStringLiteral("ERR");
         search_banks_[n].fields = cmd.mid(5);
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
     commands_["SX"] = [this, search_index](const QString& cmd) -> Reply {
         const int n = search_index(cmd);
         if (n < 0) return QStringLiteral("ERR");
         search_banks_[n] = {};
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
     commands_["SS"] = [this, search_index](const QString& cmd) -> Reply {
         const int n = search_index(cmd);
         if (n < 0) return QStringLiteral("ERR");
         current_search_ = n;
-        return QStringLiteral("OK");
+        return dialect_.ack;
     };
     commands_["SR"] = [this, search_index](const QString& cmd) -> Reply {
         const int n = search_index(cmd);
@@ -631,7 +631,7 @@ void SimulatedReceiver::install_commands() {
                 slot->settings[stored_code] = value;
                 if (stored_code == QLatin1String("CI")) slot->settings["DI"] = "0";
                 if (stored_code == QLatin1String("DI")) slot->settings["CI"] = "0";
-                return QStringLiteral("OK");
+                return dialect_.ack;
             }
             QString stored;
             if (auto it = slot->settings.find(stored_code); it != slot->settings.end())

@@ -20,12 +20,15 @@
 //   "MR") or, after "SSnn", the current search bank: the code and its value,
 //   as stored (hex letters too: "PCF7E"); "CN" and "TS" with two digits
 //   ("CN05", "TS01"); "LQ" answers the notch setting "LSn". Setting commands
-//   ("IF2", "CI1", "OF+05", ...) store the value and answer "OK"; "CIn"
+//   ("IF2", "CI1", "OF+05", ...) store the value and answer the
+//   acknowledgement ("OK" unless the dialect says otherwise); "CIn"
 //   clears "DI" and "DIn" clears "CI".
 // - Dialects (set_dialect), for the forms receivers differ in: the recall
 //   answered "1" (a channel in use) or "0" (empty, or no such channel)
 //   instead of "*"/"ERR"; "LQ" answered with the level squelch "LQnn" (set
-//   by "LQnn") instead of the notch.
+//   by "LQnn") instead of the notch; the acknowledgement of a command that
+//   sets something (and of a bare line end): "OK" by default, or another
+//   word ("*", "ACK"), or an empty line (a bare CR LF).
 // - "MXbbcc fields" stores a channel, "MQbbcc" clears one, "MBbb" clears a
 //   bank (answered after bank_delete_delay_ms), "MWbb" answers
 //   "MWbb TT" + the name padded to 12, "MWbb TTname" stores the name.
@@ -33,7 +36,7 @@
 //   "SEnn " + the fields (tag padded to 12), or "SEnn --- " when empty.
 // - "WI" answers the model name ("AOR AR-DV1" by default), "VR" "VR0100",
 //   "DT" "DT" + the receiver's clock as yyMMddhhmm, "DTyyMMddhhmm" sets it.
-// - A bare line end answers "OK"; an unknown command "?".
+// - A bare line end answers the acknowledgement; an unknown command "?".
 //
 // The receiver's tables (simulated_receiver_tables.cpp):
 // - Pass lists: "PRbb" answers one line "PRbbnn " + frequency per entry, then
@@ -109,6 +112,8 @@ public:
     struct Dialect {
         Recall recall = Recall::Star;
         LevelQuery level_query = LevelQuery::Notch;
+        // What acknowledges a command that sets something ("" = an empty line).
+        QString ack = QStringLiteral("OK");
     };
     struct Fault {
         FaultKind kind = FaultKind::Silence;
