@@ -349,6 +349,14 @@ TEST_P(TransferDialectTest, ANoisyReadEndsWithEveryRowRightOrNamesWhatIsMissing)
         for (auto m = unit.globalMatch(status); m.hasNext();)
             missing << m.next().captured(1);
         EXPECT_FALSE(status.contains(QStringLiteral(" more"))) << status.toStdString();
+        // A search bank is given up only when one of its steps had its
+        // tries, so the search banks are lost at no more than the channels'
+        // rate: a few of 40, not a third of them.
+        const QRegularExpression banks(QStringLiteral("search banks ([0-9, ]+)"));
+        const QRegularExpressionMatch lost = banks.match(status);
+        if (lost.hasMatch())
+            EXPECT_LE(lost.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts).size(), 4)
+                << status.toStdString();
     } else {
         EXPECT_FALSE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
     }
