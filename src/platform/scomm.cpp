@@ -262,9 +262,9 @@ void SComm::on_error() {
         // The device went away: what it had delivered stays for Input. The
         // system error of a hung-up line is often a stale one, so the text
         // says what was found.
-        error_ = QFile::exists(device_) ? port_obj_->errorString()
-                                        : QStringLiteral("The device ") + device_ +
-                                              QStringLiteral(" is gone");
+        error_ = QFile::exists(device_)
+                     ? port_obj_->errorString()
+                     : QStringLiteral("The device ") + device_ + QStringLiteral(" is gone");
         take_arrivals();
         port_obj_->clearError();
         port_obj_->close();

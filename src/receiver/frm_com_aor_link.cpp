@@ -436,8 +436,7 @@ QString frm_com_aor::numbers_text(const QString& noun, const std::vector<int>& n
         while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
             ++j;
         runs << (j == i ? two_digits(numbers[i])
-                        : two_digits(numbers[i]) + QStringLiteral(" to ") +
-                              two_digits(numbers[j]));
+                        : two_digits(numbers[i]) + QStringLiteral(" to ") + two_digits(numbers[j]));
         i = j + 1;
     }
     const bool one = numbers.size() == 1;

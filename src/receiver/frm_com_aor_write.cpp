@@ -353,13 +353,15 @@ QString frm_com_aor::cut_write_account() const {
     }
     if (written.isEmpty() && deleted.isEmpty()) return QString();
     QString text = QStringLiteral("The write is incomplete: ");
-    const bool one = written.size() == 1 && (written.first().startsWith(QStringLiteral("bank ")) ||
-                                             written.first().startsWith(QStringLiteral("channel ")));
+    const bool one =
+        written.size() == 1 && (written.first().startsWith(QStringLiteral("bank ")) ||
+                                written.first().startsWith(QStringLiteral("channel ")));
     text += written.isEmpty() ? QStringLiteral("nothing was written")
                               : written.join(QStringLiteral(" and ")) +
                                     (one ? QStringLiteral(" was") : QStringLiteral(" were")) +
                                     QStringLiteral(" written");
-    if (!last.isEmpty()) text += QStringLiteral(" (the last: bank/channel ") + last + QLatin1Char(')');
+    if (!last.isEmpty())
+        text += QStringLiteral(" (the last: bank/channel ") + last + QLatin1Char(')');
     if (!not_written.isEmpty())
         text += QStringLiteral("; ") + not_written.join(QStringLiteral(" and ")) +
                 QStringLiteral(" were not written");

@@ -60,17 +60,20 @@ TEST_F(CutReadTest, ASilenceKeepsWhatWasReadAndSaysSo) {
         int search_rows;
     };
     const Case cases[] = {
-        {"bank names", "MW01",
+        {"bank names",
+         "MW01",
          "The read is incomplete: bank 00 was read and kept; the channels from 01/00 on and the "
          "search banks were not read; no clear reply came for names of banks 1. Read them again.",
          {{0, 1}},
          0},
-        {"channels", "MR0102",
+        {"channels",
+         "MR0102",
          "The read is incomplete: bank 00 and channels 01/00 to 01/01 were read and kept; the "
          "channels from 01/02 on and the search banks were not read. Read them again.",
          {{0, 1}, {1, 1}, {1, 2}},
          0},
-        {"search banks", "SR02",
+        {"search banks",
+         "SR02",
          "The read is incomplete: banks 00 to 02 and search banks 00 to 01 were read and kept; "
          "the search banks from 02 on were not read. Read them again.",
          {{0, 1}, {1, 1}, {1, 2}, {1, 6}, {2, 1}},
