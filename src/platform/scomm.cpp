@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -236,14 +237,34 @@ void SComm::on_ready_read() {
     if (threshold_ >= 1 && received_.size() >= threshold_) post_delivery();
 }
 
+// Whether the device behind the open port has really gone: its line hung up
+// or failed, or its device file is no longer there. A port whose wake-up
+// found nothing to read (another wait had taken the bytes) reports a read
+// error too, carrying whatever system error came last; that port is still
+// there and goes on working.
+bool SComm::device_gone() const {
+    if (!device_.isEmpty() && !QFile::exists(device_)) return true;
+    const int fd = static_cast<int>(port_obj_->handle());
+    if (fd < 0) return true;
+    pollfd probe{};
+    probe.fd = fd;
+    probe.events = POLLIN | POLLOUT;
+    if (::poll(&probe, 1, 0) < 0) return errno == EBADF;
+    return (probe.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void SComm::on_error() {
     const QSerialPort::SerialPortError error = port_obj_->error();
     if (error == QSerialPort::NoError) return;
     const bool device_failed = error == QSerialPort::ResourceError ||
                                error == QSerialPort::ReadError || error == QSerialPort::WriteError;
-    if (device_failed && port_obj_->isOpen()) {
-        // The device went away: what it had delivered stays for Input.
-        error_ = port_obj_->errorString();
+    if (device_failed && port_obj_->isOpen() && device_gone()) {
+        // The device went away: what it had delivered stays for Input. The
+        // system error of a hung-up line is often a stale one, so the text
+        // says what was found.
+        error_ = QFile::exists(device_)
+                     ? port_obj_->errorString()
+                     : QStringLiteral("The device ") + device_ + QStringLiteral(" is gone");
         take_arrivals();
         port_obj_->clearError();
         port_obj_->close();
@@ -260,8 +281,8 @@ void SComm::on_error() {
             Qt::QueuedConnection);
         return;
     }
-    // Refused modal lines of a pseudo-terminal and the like: the port is
-    // still usable.
+    // Refused modal lines of a pseudo-terminal, a wake-up with nothing to
+    // read and the like: the port is still usable.
     port_obj_->clearError();
 }
 

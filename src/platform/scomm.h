@@ -15,9 +15,11 @@
 //   0 there are no events and the window polls.
 // - The blocking waits (wait_for_input) wait on the port itself without
 //   running window events, scaled by the test clock factor, and never spin.
-// - When the device goes away while open, the port closes itself, CommEvent
-//   becomes comEvError and OnComm runs once (whatever the threshold), so a
-//   window waiting for a reply learns of it.
+// - When the device goes away while open (its line hangs up or fails, or its
+//   device file goes), the port closes itself, CommEvent becomes comEvError
+//   and OnComm runs once (whatever the threshold), so a window waiting for a
+//   reply learns of it. An error reported while the device is still there (a
+//   wake-up that found nothing to read) is no loss: the port stays open.
 
 #include <QByteArray>
 #include <QObject>
@@ -94,6 +96,7 @@ private:
     void take_arrivals();
     void on_ready_read();
     void on_error();
+    bool device_gone() const;
     void deliver();
     void post_delivery();
 

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -243,6 +244,22 @@ private:
     void fail_transfer(const QString& message);
     // The serial layer lost the device: the transfer ends, naming the port.
     void port_lost();
+    // The receiver stopped answering (or went) in the middle of a transfer:
+    // the transfer ends with `cause` and, when the receiver had answered
+    // before, with what the receiver and the document now hold.
+    void cut_transfer(const QString& cause);
+    // A read cut short: what was completely read goes into the grids; the
+    // text says what was read and kept and what was not ("" when nothing
+    // was read).
+    QString keep_cut_read();
+    // A write cut short: what was written, what was not, and a bank deleted
+    // but not written again in full ("" when nothing was sent that changed
+    // the receiver).
+    QString cut_write_account() const;
+    // "banks 00 to 05, 08" (`noun` "bank"/"search bank") for ascending numbers.
+    static QString numbers_text(const QString& noun, const std::vector<int>& numbers);
+    // The read units that had their tries, for the messages ("" when none).
+    QString missing_units_text() const;
     // A reply that has the form of what was asked: the key, the length and
     // the fields of its command. Anything else is line noise.
     bool reply_has_form(const QString& reply) const;
@@ -300,6 +317,11 @@ private:
     QStringList missing_channels_;
     QStringList missing_search_banks_;
     QStringList missing_bank_names_;
+    // A write cut short keeps its position in the status line; the message
+    // is in the box and the line's tooltip.
+    bool failure_keeps_status_ = false;
+    // The bank whose delete went out in this write (-1: none).
+    int deleted_bank_ = -1;
     // Where the current channel's replies begin in its bank's reply text.
     int channel_text_start_ = 0;
     // The bank-name poll's tries for the current bank.

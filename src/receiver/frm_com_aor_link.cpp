@@ -44,6 +44,9 @@ const QString kGarbled = QStringLiteral(
     "Error, the receiver's replies arrived garbled (line noise), also when asked again. Check "
     "the cable and its connections, then try again.");
 const QString kNoPort = QStringLiteral("Select com/usb port.");
+// Silence after the receiver had answered: no cable or setting is to blame.
+const QString kStoppedAnswering = QStringLiteral(
+    "Error, the receiver stopped answering (switched off, or its cable came loose).");
 
 // Line noise: characters no receiver line carries.
 bool is_noise(const QString& reply) {
@@ -443,7 +446,7 @@ bool frm_com_aor::count_retry(bool noise) {
         skip_missing_unit();
         return false;
     }
-    fail_transfer(garbled_unit_ ? kGarbled : kNoData);
+    cut_transfer(garbled_unit_ ? kGarbled : kNoData);
     return false;
 }
 
@@ -463,7 +466,42 @@ void frm_com_aor::port_lost() {
                       QStringLiteral(" has gone: the receiver was disconnected or switched off.");
     if (!SComm1->last_error().isEmpty())
         message += QStringLiteral(" (") + SComm1->last_error() + QStringLiteral(")");
-    fail_transfer(message);
+    cut_transfer(message);
+}
+
+void frm_com_aor::cut_transfer(const QString& cause) {
+    if (!running_ || ending_ || !failure_.isEmpty()) return;
+    QString account;
+    if (phase_ == Phase::Read || phase_ == Phase::SearchRead)
+        account = keep_cut_read();
+    else if (phase_ == Phase::Write || phase_ == Phase::SearchWrite)
+        account = cut_write_account();
+    failure_keeps_status_ = phase_ == Phase::Write || phase_ == Phase::SearchWrite;
+    // A receiver that never answered keeps the message that sends the user
+    // to the cable and the settings.
+    if (account.isEmpty()) {
+        fail_transfer(cause);
+        return;
+    }
+    fail_transfer((cause == kNoData ? kStoppedAnswering : cause) + QLatin1Char(' ') + account);
+}
+
+QString frm_com_aor::numbers_text(const QString& noun, const std::vector<int>& numbers) {
+    const auto two_digits = [](int n) {
+        return QString::number(n).rightJustified(2, QLatin1Char('0'));
+    };
+    QStringList runs;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        runs << (j == i ? two_digits(numbers[i])
+                        : two_digits(numbers[i]) + QStringLiteral(" to ") + two_digits(numbers[j]));
+        i = j + 1;
+    }
+    const bool one = numbers.size() == 1;
+    return noun + (one ? QString() : QStringLiteral("s")) + QLatin1Char(' ') +
+           runs.join(QStringLiteral(", "));
 }
 
 bool frm_com_aor::reopen_port() {
@@ -476,7 +514,7 @@ bool frm_com_aor::reopen_port() {
 
 void frm_com_aor::Timer3_Timer() {
     if (!running_ || stop_flag) return;
-    fail_transfer(kNoData);
+    cut_transfer(kNoData);
 }
 
 void frm_com_aor::command2_Click() {
@@ -528,8 +566,17 @@ void frm_com_aor::end_transfer(std::function<void()> then) {
         [this, busy, then = std::move(then)] {
             SComm1->setPortOpen(false);
             upload_index = 0;
-            ProgressBar->setValue(0);
-            status(failure_.isEmpty() ? QStringLiteral("End Communication, bye now.") : failure_);
+            if (failure_.isEmpty()) {
+                ProgressBar->setValue(0);
+                status(QStringLiteral("End Communication, bye now."));
+            } else if (failure_keeps_status_) {
+                // A write cut short leaves the line at the step it had
+                // reached, and the bar where it stood; the message is in the
+                // box and under the pointer.
+                Label2->setToolTip(failure_);
+            } else {
+                status(failure_);
+            }
             Command3->setEnabled(true);
             Command4->setEnabled(true);
             ending_ = false;
@@ -636,6 +683,8 @@ void frm_com_aor::Command3_Click() {
     reply_ended_in_cr_ = false;
     last_search_select_ = last_write_recall_ = {};
     failure_.clear();
+    deleted_bank_ = -1;
+    failure_keeps_status_ = false;
     missing_channels_.clear();
     missing_search_banks_.clear();
     missing_bank_names_.clear();

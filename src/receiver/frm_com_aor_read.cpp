@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Tries of a bank-name poll whose reply is no name.
@@ -92,6 +94,9 @@ void frm_com_aor::Timer7_Timer() {
             return;
         }
         phase_ = Phase::Read;
+        // No channel of this bank is read yet (its name comes first).
+        read_channel = 0;
+        channel_text_start_ = 0;
         take_input();
         receive_text.clear();
         const auto first_channel = [this] {
@@ -311,12 +316,7 @@ void frm_com_aor::skip_missing_unit() {
     finish_channel();
 }
 
-void frm_com_aor::finish_read() {
-    if (missing_channels_.isEmpty() && missing_search_banks_.isEmpty() &&
-        missing_bank_names_.isEmpty()) {
-        end_transfer([this] { Timer2->setEnabled(true); });
-        return;
-    }
+QString frm_com_aor::missing_units_text() const {
     const auto listed = [](const QStringList& items) {
         constexpr int kShown = 20;
         QString text = items.mid(0, kShown).join(QStringLiteral(", "));
@@ -332,10 +332,106 @@ void frm_com_aor::finish_read() {
         parts << QStringLiteral("search banks ") + listed(missing_search_banks_);
     if (!missing_bank_names_.isEmpty())
         parts << QStringLiteral("names of banks ") + listed(missing_bank_names_);
+    return parts.join(QStringLiteral("; "));
+}
+
+void frm_com_aor::finish_read() {
+    const QString missing = missing_units_text();
+    if (missing.isEmpty()) {
+        end_transfer([this] { Timer2->setEnabled(true); });
+        return;
+    }
     // The window stays open with this text in its status line.
     fail_transfer(QStringLiteral("Error, the read is incomplete: no clear reply came for ") +
-                  parts.join(QStringLiteral("; ")) +
-                  QStringLiteral(". These were not read; read them again."));
+                  missing + QStringLiteral(". These were not read; read them again."));
+}
+
+QString frm_com_aor::keep_cut_read() {
+    const auto ticked = [this](int b) { return b < 40 && Check1[b]->isChecked(); };
+    QStringList kept;
+    QStringList not_read;
+    if (phase_ == Phase::Read) {
+        // The banks before this one are complete, and this one too once its
+        // last channel is done; of a bank under way its complete channels
+        // are kept, not the one that was cut.
+        const bool bank_done = read_channel >= 51;
+        std::vector<int> done;
+        for (int b = 0; b < read_bank; ++b)
+            if (ticked(b)) done.push_back(b);
+        if (bank_done) done.push_back(read_bank);
+        const int channels = bank_done ? 0 : std::min(read_channel, g_channels_per_bank);
+        if (done.empty() && channels == 0) return QString();
+        if (!bank_done) {
+            QString& text = bank_text(read_bank);
+            if (channel_text_start_ >= 0 && channel_text_start_ < static_cast<int>(text.size()))
+                text.truncate(channel_text_start_);
+            text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        if (g_model_code == 8200)
+            filter_freqs();
+        else
+            mod_scanner_specific::parse_memory_replies(true, false, Check2->isChecked());
+        data_received_ = true;
+        if (!done.empty()) kept << numbers_text(QStringLiteral("bank"), done);
+        if (channels == 1)
+            kept << QStringLiteral("channel ") + two(read_bank) + QStringLiteral("/00");
+        else if (channels > 1)
+            kept << QStringLiteral("channels ") + two(read_bank) + QStringLiteral("/00 to ") +
+                        two(read_bank) + QLatin1Char('/') + two(channels - 1);
+        if (!bank_done) {
+            not_read << QStringLiteral("the channels from ") + two(read_bank) + QLatin1Char('/') +
+                            two(channels) + QStringLiteral(" on");
+        } else {
+            int next = read_bank + 1;
+            while (next < g_bank_count && !ticked(next))
+                ++next;
+            if (next < g_bank_count)
+                not_read << QStringLiteral("the banks from ") + two(next) + QStringLiteral(" on");
+        }
+        if (search_ticked()) not_read << QStringLiteral("the search banks");
+    } else {
+        // The memory banks were all read (and went into the grids) before
+        // the search banks.
+        if (banks_ticked()) {
+            std::vector<int> done;
+            for (int b = 0; b < g_bank_count; ++b)
+                if (ticked(b)) done.push_back(b);
+            if (!done.empty()) kept << numbers_text(QStringLiteral("bank"), done);
+        }
+        const int searched = std::clamp(search_counter - 1, 0, 40);
+        if (searched > 0) {
+            // What came for the search bank that was cut goes.
+            receive_text.truncate(search_text_start_);
+            QString text = receive_text;
+            text.replace(QLatin1Char('\r'), QStringLiteral("*** "))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (g_bank_replies.size() > 40) g_bank_replies[40] = text;
+            if (g_model_code == 101) {
+                mod_scanner_specific::parse_memory_replies(false, true, Check2->isChecked());
+                data_received_ = true;
+            }
+            std::vector<int> numbers;
+            for (int n = 0; n < searched; ++n)
+                numbers.push_back(n);
+            kept << numbers_text(QStringLiteral("search bank"), numbers);
+        }
+        if (kept.isEmpty()) return QString();
+        not_read << QStringLiteral("the search banks from ") + two(searched) +
+                        QStringLiteral(" on");
+    }
+    const bool one = kept.size() == 1 && (kept.first().startsWith(QStringLiteral("bank ")) ||
+                                          kept.first().startsWith(QStringLiteral("channel ")) ||
+                                          kept.first().startsWith(QStringLiteral("search bank ")));
+    QString text = QStringLiteral("The read is incomplete: ") + kept.join(QStringLiteral(" and ")) +
+                   (one ? QStringLiteral(" was") : QStringLiteral(" were")) +
+                   QStringLiteral(" read and kept");
+    if (!not_read.isEmpty())
+        text += QStringLiteral("; ") + not_read.join(QStringLiteral(" and ")) +
+                QStringLiteral(" were not read");
+    const QString missing = missing_units_text();
+    if (!missing.isEmpty()) text += QStringLiteral("; no clear reply came for ") + missing;
+    return text + QStringLiteral(". Read them again.");
 }
 
 bool frm_com_aor::reply_has_form(const QString& reply) const {

@@ -184,6 +184,9 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
         write_line(QStringLiteral("MQ%%") + com_aor_write_two(bank), kCr);
     else
         write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')));
+    // From here the receiver holds none of the bank's channels until they
+    // are written again.
+    deleted_bank_ = bank;
     status(QStringLiteral("Wait deleting bank data"));
     // The acknowledgement: com_aor_write_two characters of any kind, waited for on the
     // port itself for at most 80 s.
@@ -285,4 +288,90 @@ void frm_com_aor::Timer8_Timer() {
         trace(QStringLiteral("cmd10 timer8 id:30"));
         command10_Click();
     });
+}
+
+QString frm_com_aor::cut_write_account() const {
+    const auto ticked = [this](int b) { return b < 40 && Check1[b]->isChecked(); };
+    const auto at = [](int bank, int channel) {
+        return com_aor_write_two(bank) + QLatin1Char('/') + com_aor_write_two(channel);
+    };
+    QStringList written;
+    QStringList not_written;
+    QString last;
+    QString deleted;
+    if (phase_ == Phase::SearchWrite) {
+        const int done = std::clamp(search_counter - 1, 0, 40);
+        std::vector<int> numbers;
+        for (int n = 0; n < done; ++n)
+            numbers.push_back(n);
+        if (!numbers.empty()) written << numbers_text(QStringLiteral("search bank"), numbers);
+        not_written << QStringLiteral("the search banks from ") + com_aor_write_two(done) +
+                           QStringLiteral(" on");
+        if (banks_ticked()) not_written << QStringLiteral("the banks");
+    } else {
+        if (search_ticked()) written << QStringLiteral("search banks 00 to 39");
+        // The bank under way is done once its last channel is; of the others
+        // only those before it.
+        const bool bank_done = write_channel > g_channels_per_bank - 1;
+        std::vector<int> done;
+        for (int b = 0; b < write_bank && b < g_bank_count; ++b)
+            if (ticked(b)) done.push_back(b);
+        if (bank_done) done.push_back(write_bank);
+        const int channels = bank_done ? 0 : std::max(write_channel, 0);
+        if (!done.empty()) written << numbers_text(QStringLiteral("bank"), done);
+        if (channels == 1)
+            written << QStringLiteral("channel ") + at(write_bank, 0);
+        else if (channels > 1)
+            written << QStringLiteral("channels ") + at(write_bank, 0) + QStringLiteral(" to ") +
+                           at(write_bank, channels - 1);
+        if (channels > 0)
+            last = at(write_bank, channels - 1);
+        else if (!done.empty())
+            last = at(done.back(), g_channels_per_bank - 1);
+        if (!bank_done && write_bank >= 0) {
+            not_written << QStringLiteral("the channels from ") + at(write_bank, channels) +
+                               QStringLiteral(" on");
+            // A deleted bank lacks every channel not yet written again.
+            if (deleted_bank_ == write_bank) {
+                QStringList missing;
+                for (int c = channels; c < g_channels_per_bank; ++c) {
+                    const QString line =
+                        line_at(g_upload_lines, write_bank * g_channels_per_bank + c);
+                    if (!line.isEmpty() && !line.contains(QStringLiteral(" RF0000.0000")))
+                        missing << com_aor_write_two(c);
+                }
+                if (!missing.isEmpty())
+                    deleted = QStringLiteral(" Bank ") + com_aor_write_two(write_bank) +
+                              QStringLiteral(" was deleted and not written again in full: the "
+                                             "receiver is missing its channel") +
+                              (missing.size() == 1 ? QStringLiteral(" ") : QStringLiteral("s ")) +
+                              missing.join(QStringLiteral(", ")) + QStringLiteral(" (") +
+                              QString::number(missing.size()) +
+                              QString::fromLatin1(missing.size() == 1 ? " channel" : " channels") +
+                              QStringLiteral(" of the document).");
+            }
+        } else if (bank_done) {
+            int next = write_bank + 1;
+            while (next < g_bank_count && !ticked(next))
+                ++next;
+            if (next < g_bank_count)
+                not_written << QStringLiteral("the banks from ") + com_aor_write_two(next) +
+                                   QStringLiteral(" on");
+        }
+    }
+    if (written.isEmpty() && deleted.isEmpty()) return QString();
+    QString text = QStringLiteral("The write is incomplete: ");
+    const bool one =
+        written.size() == 1 && (written.first().startsWith(QStringLiteral("bank ")) ||
+                                written.first().startsWith(QStringLiteral("channel ")));
+    text += written.isEmpty() ? QStringLiteral("nothing was written")
+                              : written.join(QStringLiteral(" and ")) +
+                                    (one ? QStringLiteral(" was") : QStringLiteral(" were")) +
+                                    QStringLiteral(" written");
+    if (!last.isEmpty())
+        text += QStringLiteral(" (the last: bank/channel ") + last + QLatin1Char(')');
+    if (!not_written.isEmpty())
+        text += QStringLiteral("; ") + not_written.join(QStringLiteral(" and ")) +
+                QStringLiteral(" were not written");
+    return text + QLatin1Char('.') + deleted + QStringLiteral(" Write them again.");
 }

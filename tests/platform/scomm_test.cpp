@@ -143,6 +143,56 @@ TEST_F(SCommTest, AVanishingDeviceClosesThePortAndRaisesTheEvent) {
     EXPECT_FALSE(comm.PortOpen());
 }
 
+// A reply in pieces wakes the port more than once; a wake-up whose bytes a
+// wait has already taken finds nothing to read. That is no lost device: over
+// many exchanges collected as the transfer window collects them, the port
+// stays open and every reply arrives whole.
+TEST_F(SCommTest, RepliesInPiecesNeverCloseThePort) {
+    open();
+    int error_events = 0;
+    QStringList replies;
+    QString reply;
+    comm.OnComm = [&] {
+        if (comm.CommEvent() == platform::SComm::comEvError) {
+            ++error_events;
+            return;
+        }
+        for (;;) {
+            reply += comm.Input();
+            if (reply.endsWith(QLatin1Char('\n'))) break;
+            if (!comm.wait_for_more(300)) break;
+        }
+        replies << reply;
+        reply.clear();
+    };
+    comm.setRThreshold(1);
+    const struct {
+        SimulatedReceiver::FaultKind kind;
+        int gap_ms;
+    } splits[] = {{SimulatedReceiver::FaultKind::SplitCrLf, 0},
+                  {SimulatedReceiver::FaultKind::SplitCrLf, 2},
+                  {SimulatedReceiver::FaultKind::SplitCrLf, 20},
+                  {SimulatedReceiver::FaultKind::Split, 1}};
+    constexpr int kRounds = 40;
+    for (const auto& split : splits) {
+        rx.clear_faults();
+        rx.add_fault({split.kind, QString(), -1, split.gap_ms});
+        for (int i = 0; i < kRounds && comm.PortOpen(); ++i) {
+            const qsizetype before = replies.size();
+            comm.Output(QStringLiteral("VR\r\n"));
+            ASSERT_TRUE(testing_support::wait_for(
+                [&] { return replies.size() > before || !comm.PortOpen(); }, 10000));
+        }
+    }
+    // A late wake-up of the last reply still has its chance to misfire.
+    QTest::qWait(50);
+    EXPECT_TRUE(comm.PortOpen()) << comm.last_error().toStdString();
+    EXPECT_EQ(error_events, 0);
+    EXPECT_EQ(replies.size(), 4 * kRounds);
+    EXPECT_EQ(replies.filter(QStringLiteral("VR0100\r\n")).size(), replies.size())
+        << replies.join(QLatin1Char('|')).toStdString();
+}
+
 TEST(SerialPorts, ANamedDeviceWinsAndIsForgotten) {
     platform::set_port_device(42, QStringLiteral("/dev/simulated"));
     EXPECT_EQ(platform::port_device(42), QStringLiteral("/dev/simulated"));

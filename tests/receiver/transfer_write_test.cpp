@@ -150,7 +150,8 @@ TEST_F(TransferWriteTest, SilentOrVanishingReceiverEndsTheWriteWithAMessage) {
     dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
         return drive(w, Choice{}, [](frm_com_aor* win) { return !win->running(); });
     });
-    dialogs.expect_message(QStringLiteral("Error, no data received."));
+    // The receiver had answered before: the box says so, and what it holds.
+    dialogs.expect_message(QStringLiteral("Error, the receiver stopped answering"));
     press(Qt::Key_F6);
     dialogs.verify();
     // A few tries of the channel, not endless ones.

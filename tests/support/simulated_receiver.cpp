@@ -205,6 +205,7 @@ void SimulatedReceiver::add_fault(const Fault& fault) {
 void SimulatedReceiver::clear_faults() {
     std::lock_guard lock(mutex_);
     faults_.clear();
+    muted_ = false;
 }
 
 void SimulatedReceiver::wait_line_drained() const {
@@ -389,6 +390,13 @@ void SimulatedReceiver::handle(const QString& command, const QString& line_end) 
         std::lock_guard lock(mutex_);
         logged = log_.size();
         log_.push_back({command, line_end, received});
+        for (auto it = faults_.begin(); !muted_ && it != faults_.end(); ++it)
+            if (it->kind == FaultKind::Mute && command.startsWith(it->command_prefix)) {
+                muted_ = true;
+                faults_.erase(it);
+                break;
+            }
+        if (muted_) return;
         if (command.isEmpty()) {
             reply = dialect_.ack;
         } else {
@@ -478,6 +486,8 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         return;
     case FaultKind::Vanish:
         vanish();
+        return;
+    case FaultKind::Mute:
         return;
     }
 }

@@ -105,6 +105,9 @@ public:
         Delay,       // the whole reply after delay_ms
         WrongLength, // the reply with one character more before its line end
         Vanish,      // the device goes away instead of replying
+        // The receiver stops answering: from the command it hits on, no
+        // command is carried out or answered (until clear_faults).
+        Mute,
     };
     // The reply forms receivers differ in (see the header).
     enum class Recall { Star, Digit };
@@ -287,6 +290,7 @@ private:
     void take_drain_marks(QByteArray& buffer, qsizetype from);
     bool lone_cr_ = false; // the last command ended in a CR alone (serving thread only)
     std::vector<Fault> faults_;
+    bool muted_ = false;
     Dialect dialect_;
     int noise_percent_ = 0;
     QStringList noise_prefixes_;
