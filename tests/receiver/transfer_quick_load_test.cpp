@@ -42,7 +42,7 @@ const std::vector<QuickLoadSeed>& quick_load_image() {
     return image;
 }
 
-const QString kQuestion = QStringLiteral("that Quick Load does not send");
+const QString kQuickLoadQuestion = QStringLiteral("that Quick Load does not send");
 
 // Per channel ("MXbbcc"), its channel line and the commands sent after it up
 // to the next channel line or bank command. A channel written again after a
@@ -108,7 +108,7 @@ protected:
         };
         dialogs.expect_modal(QStringLiteral("Upload To Scanner"), open);
         if (answer)
-            dialogs.expect(testing_support::ScriptedDialogs::Kind::Message, kQuestion, {},
+            dialogs.expect(testing_support::ScriptedDialogs::Kind::Message, kQuickLoadQuestion, {},
                            [this, code = *answer](QWidget*) {
                                sent_before_question = rx.commands();
                                return code;
@@ -130,7 +130,7 @@ TEST_F(TransferQuickLoadTest, AsksFirstAndYesWritesEverySetting) {
     write_defaults(platform::kAnswerYes);
     EXPECT_TRUE(sent_before_question.isEmpty()) << sent_before_question.join('|').toStdString();
     const platform::DialogQuestion& asked = question();
-    ASSERT_TRUE(asked.prompt.contains(kQuestion)) << asked.prompt.toStdString();
+    ASSERT_TRUE(asked.prompt.contains(kQuickLoadQuestion)) << asked.prompt.toStdString();
     EXPECT_TRUE(asked.prompt.startsWith(QStringLiteral("4 channels")))
         << asked.prompt.toStdString();
     EXPECT_TRUE(asked.prompt.contains(QStringLiteral("loses"))) << asked.prompt.toStdString();
@@ -177,11 +177,14 @@ TEST_F(TransferQuickLoadTest, NoQuickLoadsAnyway) {
     }
     EXPECT_EQ(runs.at("MX0000")[2], QStringLiteral("IF1"));
     // Deleted with their banks: only the IF bandwidth was sent again.
-    for (const QuickLoadSeed& s : quick_load_image())
-        for (const auto& [code, value] : s.settings)
-            if (s.bank <= 1 && code != QLatin1String("IF"))
-                EXPECT_EQ(rx.channel(s.bank, s.channel).settings.count(code), 0u)
-                    << s.bank << " " << s.channel << " " << code.toStdString();
+    for (const QuickLoadSeed& s : quick_load_image()) {
+        if (s.bank > 1) continue;
+        for (const auto& setting : s.settings) {
+            if (setting.first == QLatin1String("IF")) continue;
+            EXPECT_EQ(rx.channel(s.bank, s.channel).settings.count(setting.first), 0u)
+                << s.bank << " " << s.channel << " " << setting.first.toStdString();
+        }
+    }
     EXPECT_TRUE(rx.channel(0, 1).fields.endsWith(QStringLiteral(" TTEdited")));
     // Bank 2 was not written.
     EXPECT_EQ(rx.channel(2, 0).settings.at("DS"), QStringLiteral("023"));
