@@ -331,4 +331,7 @@ private:
     int comport_ = 1;
     int delay1_ = 200;
     int stopbit_ = 2;
+    // The user chose to write every setting of this transfer although
+    // "Quick Load: Freq/Mode/Step/Tag" stays ticked (and stored).
+    bool quick_load_overridden_ = false;
 };

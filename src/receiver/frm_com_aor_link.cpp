@@ -13,6 +13,7 @@
 #include "receiver/dv1_codec_state.h"
 #include "receiver/dv1_memory_grids.h"
 #include "receiver/dv1_reply_parser.h"
+#include "receiver/quick_load_check.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -372,7 +373,7 @@ void frm_com_aor::dispatch(const QString& latest) {
     } else if (id == 26) {
         finish_channel();
     } else if (id >= 30 && id <= 49) {
-        if (id == 32 && Check8->isChecked())
+        if (id == 32 && Check8->isChecked() && !quick_load_overridden_)
             command10_Click();
         else
             start_step(Timer6[id - 30]);
@@ -671,6 +672,25 @@ void frm_com_aor::Command3_Click() {
                          platform::kMsgYesNo | platform::kMsgExclamation |
                              platform::kMsgDefaultButton2) != platform::kAnswerYes)
         return;
+    // A Quick Load sends no channel settings but the IF bandwidth: where the
+    // channels to be written hold more, the user decides before anything
+    // goes out. The choice holds for this transfer only.
+    quick_load_overridden_ = false;
+    if (Command3->text() == QLatin1String("Send to Scanner") && speaks_to_model() &&
+        banks_ticked() && Check8->isChecked()) {
+        std::vector<bool> ticked;
+        for (int i = 0; i < g_bank_count && i < 40; ++i)
+            ticked.push_back(Check1[i]->isChecked());
+        if (const int channels = mod_scanner_specific::channels_beyond_quick_load(ticked)) {
+            const int answer = platform::msgbox(
+                mod_scanner_specific::quick_load_question(channels, Check7->isChecked()),
+                platform::kMsgYesNoCancel | platform::kMsgQuestion);
+            if (answer == platform::kAnswerYes)
+                quick_load_overridden_ = true;
+            else if (answer != platform::kAnswerNo)
+                return;
+        }
+    }
     Command3->setEnabled(false);
     // The window would close under the new transfer.
     Timer2->setEnabled(false);

@@ -5,12 +5,16 @@
 #include "receiver/dv1_reply_parser.h"
 #include "receiver/dv1_upload_builder.h"
 #include "receiver/mod_scanner_specific.h"
+#include "receiver/quick_load_check.h"
 #include "support/model101.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ostream>
+#include <vector>
 
 using namespace mod_scanner_specific;
 
@@ -229,4 +233,51 @@ TEST_F(Dv1Codec, SearchUploadLines) {
     EXPECT_TRUE(none.line.contains(QStringLiteral(" SL0000.00000")));
     EXPECT_TRUE(none.line.contains(QStringLiteral(" ST010.00")));
     EXPECT_EQ(none.settings[0], QString());
+}
+
+// Which channels hold more than a Quick Load sends: a setting that differs
+// from a cleared channel's. What a cleared channel holds, in whatever form the
+// builder writes it ("CN0", "OF+00", "CC00", the digital squelch switches
+// off), and the IF bandwidth, which a Quick Load sends, count for nothing.
+TEST_F(Dv1Codec, QuickLoadLeavesOutWhatAClearedChannelLacks) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> cells;
+        bool more;
+    };
+    const Case cases[] = {
+        {{{"Mode", "FM"}}, false},
+        {{{"Mode", "FM"}, {"CTCSS", "Off"}, {"Offset", "None"}, {"RF Gain", "0"}}, false},
+        {{{"Mode", "AM"}, {"IF Bandwidth", "5.5 kHz"}}, false},
+        {{{"Mode", "DMR"}, {"DMR Color", "Off"}, {"DMR Slot", "1+2"}}, false},
+        {{{"Mode", "P-25"}}, false},
+        {{{"Mode", "D-CR"}, {"NXDN", "Off"}}, false},
+        {{{"Attenuator", "n/a"}, {"Tetra Slot", "Auto"}}, false},
+        {{{"Mode", "FM"}, {"SQ Mode", "CTCSS"}, {"CTCSS", "74.4"}}, true},
+        {{{"Mode", "FM"}, {"DCS", "023"}}, true},
+        {{{"Mode", "P-25"}, {"P25NAC", "F7E"}}, true},
+        {{{"Mode", "DMR"}, {"DMR Color", "07"}}, true},
+        {{{"Mode", "DMR"}, {"DMR Slot", "2"}}, true},
+        {{{"Mode", "D-CR"}, {"NXDN", "12"}}, true},
+        {{{"Mode", "TETRA-DM"}, {"Tetra Slot", "2"}}, true},
+        {{{"Squelch", "Level"}}, true},
+        {{{"Voice Sql", "On"}}, true},
+        {{{"AGC", "Slow"}}, true},
+        {{{"NR", "Low"}}, true},
+        {{{"Notch", "High"}}, true},
+        {{{"RF Gain", "012"}}, true},
+        {{{"Offset", "-05: -0.6"}}, true},
+        {{{"Attenuator", "RF Amp"}}, true},
+    };
+    for (const Case& c : cases) {
+        QStringList row = empty_row();
+        row[1] = QStringLiteral("145.5");
+        for (const auto& [caption, text] : c.cells)
+            row[static_cast<int>(kChannelCaptions.indexOf(QString::fromLatin1(caption)))] =
+                QString::fromLatin1(text);
+        const ChannelUpload up = build_channel_upload(row, channel, 0, 0);
+        std::array<QString, 21> settings;
+        std::copy(up.settings.begin(), up.settings.end(), settings.begin());
+        EXPECT_EQ(holds_more_than_quick_load(settings), c.more)
+            << row.join(QLatin1Char('|')).toStdString();
+    }
 }
