@@ -412,7 +412,7 @@ bool frm_com_aor::count_retry(bool noise) {
             skip_missing_unit();
             return false;
         }
-        fail_transfer(kNoData);
+        cut_transfer(kNoData);
         return false;
     }
     // The unit that is tried again: a channel of the write, a search bank,
