@@ -215,7 +215,9 @@ public:
     // it loaded (m_open_failed 0, g_doc_modified 0, "Load Ok."). On failure
     // the message has been shown, m_open_failed is -1, nothing of the file
     // was applied and g_file_name no longer names it, so that a Save cannot
-    // overwrite it.
+    // overwrite it. A file cut short loads what it holds and is true too,
+    // but says what is missing in place of "Load Ok." and, likewise, leaves
+    // g_file_name empty.
     bool open_file(const QString& path);
     // -1 after a failed open_file, 0 after a complete one.
     int m_open_failed = 0;

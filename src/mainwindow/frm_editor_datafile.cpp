@@ -247,6 +247,7 @@ bool frm_editor::open_file(const QString& path) {
     hmf::Content content;
     hmf::ReadError error;
     QString unplaced;
+    bool opened_short = false;
     {
         platform::BusyPointer busy(this);
         // The staging grids take every record a file can hold; whatever used
@@ -314,10 +315,26 @@ bool frm_editor::open_file(const QString& path) {
                 if (FlexGrid* grid = convgrid[i]) grid->setRedraw(true);
             if (g_has_trunking) apply_trunks();
             platform::beep();
-            show_status(StatusBar1, QStringLiteral("Load Ok."));
             g_doc_modified = 0;
-            return true;
+            if (content.missing.isEmpty()) {
+                show_status(StatusBar1, QStringLiteral("Load Ok."));
+                return true;
+            }
+            opened_short = true;
         }
+    }
+    if (opened_short) {
+        // The document holds less than the file once did. The file name is
+        // not kept, so that a Save asks where to write rather than putting
+        // the shortened document over the file.
+        show_status(StatusBar1, QStringLiteral("Opened in part: the file ends early."));
+        g_file_name.clear();
+        platform::msgbox(QStringLiteral("The file ends early: ") + content.missing +
+                             QStringLiteral("\rWhat it holds was opened from ") + path +
+                             QStringLiteral(". Save will ask for a file name, so that the file "
+                                            "is not overwritten with less than it held."),
+                         platform::kMsgOkOnly | platform::kMsgExclamation);
+        return true;
     }
     // Nothing of the file was applied. The file name must not keep pointing
     // at it: a Save would then overwrite the file the user could not load.

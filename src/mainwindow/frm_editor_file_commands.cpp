@@ -487,8 +487,12 @@ void frm_editor::Timer5_Timer() {
         return;
     }
     if (specialfolders::file_exists(path)) {
+        // Named before the load: a load that fails, or that finds the file
+        // cut short, takes the name back, so that a Save never writes over
+        // a file the document does not hold in full.
+        g_file_name = path;
         laad_file(path);
-        g_file_name = m_open_failed == -1 ? QString() : path;
+        if (m_open_failed == -1) g_file_name.clear();
         g_doc_modified = 0;
     } else {
         setWindowTitle(g_product_name + QStringLiteral(": error autoload file not found"));

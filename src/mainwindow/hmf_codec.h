@@ -97,6 +97,7 @@ struct ReadContext {
     bool has_trunking = false;
     bool has_search_banks = false;
     bool has_mode_edacs_scat = false;
+    int bank_number_base = 0; // what the user's bank numbers start at
 
     // From the model state, with the staging and search grids at the sizes
     // the start-up gives them.
@@ -121,6 +122,12 @@ struct Content {
     // starts with, then bank names and flags, search settings, trunk tables,
     // categories), in the order the reader meets them.
     std::vector<std::function<void()>> table_writes;
+    // What a file this program wrote lacks of the records its writer always
+    // writes, when the file ends before them (it was cut short): for the
+    // user, "banks 02 to 39 and the settings are missing." "" for a whole
+    // file, and for a file that does not begin as this program's writer
+    // begins one.
+    QString missing;
 };
 
 // Why a file did not load.

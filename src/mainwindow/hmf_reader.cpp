@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -580,6 +581,144 @@ bool check_lines(const QByteArray& bytes, const ReadContext& ctx, ReadError& err
     return true;
 }
 
+// What a file holds of the records this program's writer always writes: the
+// header (from "[MDL]" on), a "[C-BANK]" for every bank, the settings up to
+// the last "[WEBSITE]" and, on models with search banks, a "[SRLIMIT]" for
+// every search-bank row. Only the records' presence counts, not their order.
+struct HmfEndScan {
+    bool written_here = false; // "[MDL]", the writer's second record
+    int numbanks = -1;         // "[NUMBANKS]": the banks the writer wrote
+    std::vector<bool> banks;   // per bank index
+    bool settings = false;     // any record of the settings
+    bool settings_whole = false; // the last "[WEBSITE]" (index 9)
+    std::vector<bool> search_rows;
+    // The bank section the file ends in, and the last channel row read in
+    // it (-1 when its "[C-BANK]" is the last record); -1 when the file ends
+    // in the settings.
+    int tail_bank = -1;
+    int tail_row = -1;
+};
+
+HmfEndScan scan_hmf_end(const QByteArray& bytes, const ReadContext& ctx) {
+    HmfEndScan scan;
+    scan.banks.assign(kMaxBanks, false);
+    scan.search_rows.assign(static_cast<std::size_t>(std::max(ctx.search_rows, 0)), false);
+    // The settings' records; the bank sections' own ("[C-CHAN]", "[T-...]")
+    // leave the file's end in its bank section.
+    static const std::array<const char*, 11> settings_tags = {
+        "[SETTINGS]", "[SR-",  "[STALK-", "[LIMIT]",   "[SLIMIT]",  "[LO-FREQ",
+        "[OMS]",      "[FIPS]", "[WEBSITE]", "[SRLIMIT]", "[CAT_NAME]"};
+    // The number in field 1 of a record (its bank, row or index).
+    const auto index_of = [](QByteArrayView raw) {
+        const QByteArrayView head = raw.first(std::min<qsizetype>(raw.size(), 48));
+        const qsizetype comma = head.indexOf(',');
+        if (comma < 0) return -1;
+        QString rest = QString::fromLatin1(head.sliced(comma + 1));
+        return whole(rest.section(u',', 0, 0).remove(u'"'));
+    };
+    LineCursor lines(bytes);
+    QByteArrayView raw;
+    while (lines.next_raw(raw)) {
+        if (!raw.startsWith('[')) continue;
+        if (raw.startsWith("[MDL]")) {
+            scan.written_here = true;
+        } else if (raw.startsWith("[NUMBANKS]")) {
+            scan.numbanks = index_of(raw);
+        } else if (raw.startsWith("[C-BANK]")) {
+            const int n = index_of(raw);
+            if (n >= 0 && n < kMaxBanks) scan.banks[static_cast<std::size_t>(n)] = true;
+            scan.tail_bank = n;
+            scan.tail_row = -1;
+        } else if (raw.startsWith("[C-CHAN]")) {
+            if (scan.tail_bank >= 0) scan.tail_row = index_of(raw);
+        } else {
+            bool setting = false;
+            for (const char* tag : settings_tags)
+                setting = setting || raw.startsWith(tag);
+            if (!setting) continue;
+            scan.settings = true;
+            scan.tail_bank = -1;
+            const int i = index_of(raw);
+            if (raw.startsWith("[WEBSITE]") && i == 9) scan.settings_whole = true;
+            if (raw.startsWith("[SRLIMIT]") && i >= 0 &&
+                i < static_cast<int>(scan.search_rows.size()))
+                scan.search_rows[static_cast<std::size_t>(i)] = true;
+        }
+    }
+    return scan;
+}
+
+// The numbers from..to as the user reads them: "bank 05", "banks 02 to 39".
+QString hmf_number_range(const QString& what, int from, int to) {
+    const auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    if (from == to) return what + u' ' + two(from);
+    return what + QStringLiteral("s ") + two(from) + QStringLiteral(" to ") + two(to);
+}
+
+// The runs of entries that are false in seen[first .. last], as ranges of
+// user numbers (index + base).
+QStringList hmf_missing_runs(const std::vector<bool>& seen, int first, int last, int base,
+                             const QString& what) {
+    QStringList runs;
+    int start = -1;
+    for (int i = first; i <= last + 1; ++i) {
+        const bool missing = i <= last && !seen[static_cast<std::size_t>(i)];
+        if (missing && start < 0) start = i;
+        if (!missing && start >= 0) {
+            runs << hmf_number_range(what, start - first + base, i - 1 - first + base);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// The user's message for what a file cut short lacks; "" when it lacks
+// nothing its writer always writes, or was not written by this program.
+QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx) {
+    if (!scan.written_here) return {};
+    const int banks =
+        std::min({ctx.bank_count, kMaxBanks, scan.numbanks > 0 ? scan.numbanks : kMaxBanks});
+    QStringList parts =
+        hmf_missing_runs(scan.banks, 0, banks - 1, ctx.bank_number_base, QStringLiteral("bank"));
+    bool plural = parts.size() > 1 || (parts.size() == 1 && parts[0].startsWith(u"banks"));
+    if (!scan.settings) {
+        parts << QStringLiteral("the settings");
+        plural = true;
+    } else {
+        if (!scan.settings_whole) parts << QStringLiteral("part of the settings");
+        const int rows = static_cast<int>(scan.search_rows.size());
+        if (ctx.has_search_banks && rows > 1) {
+            // Search-grid row r is search bank r - 1.
+            const QStringList runs = hmf_missing_runs(scan.search_rows, 1, rows - 1, 0,
+                                                      QStringLiteral("search bank"));
+            if (runs.size() == 1 && runs[0] == hmf_number_range(QStringLiteral("search bank"),
+                                                                 0, rows - 2))
+                parts << QStringLiteral("the search banks");
+            else
+                parts << runs;
+            plural = plural || !runs.isEmpty();
+        }
+        plural = plural || parts.size() > 1;
+    }
+    if (parts.isEmpty()) return {};
+    QString text = parts.size() == 1
+                       ? parts[0]
+                       : parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) +
+                             QStringLiteral(" and ") + parts.back();
+    text += plural ? QStringLiteral(" are missing.") : QStringLiteral(" is missing.");
+    // The bank the file stops in may have lost its later channels too.
+    if (scan.tail_bank >= 0 && scan.tail_bank < banks) {
+        const QString bank = hmf_number_range(QStringLiteral("Bank"), scan.tail_bank + ctx.bank_number_base,
+                                              scan.tail_bank + ctx.bank_number_base);
+        text += scan.tail_row >= 0
+                    ? QStringLiteral(" %1 may also lack channels after row %2.")
+                          .arg(bank)
+                          .arg(scan.tail_row)
+                    : QStringLiteral(" %1 may also lack its channels.").arg(bank);
+    }
+    return text;
+}
+
 } // namespace
 
 ReadContext ReadContext::current() {
@@ -599,6 +738,7 @@ ReadContext ReadContext::current() {
     c.has_trunking = g_has_trunking;
     c.has_search_banks = g_has_search_banks;
     c.has_mode_edacs_scat = g_has_mode_edacs_scat;
+    c.bank_number_base = g_bank_number_base;
     return c;
 }
 
@@ -628,13 +768,36 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         return false;
     }
 
+    // A file this program wrote that ends before the records its writer
+    // always writes last was cut short (a full disk, a copy broken off). It
+    // opens with what it holds, and the user is told what is missing: a
+    // document that looks whole would be saved back over the file short.
+    QByteArray body = bytes;
+    const HmfEndScan scan = scan_hmf_end(bytes, context);
+    QString missing = hmf_missing_text(scan, context);
+    const qsizetype last_line = bytes.lastIndexOf('\n') + 1;
+    const QByteArrayView tail(bytes.constData() + last_line, bytes.size() - last_line);
+    // A grid record at the end has been checked whole above.
+    const bool grid_tail =
+        tail.startsWith("[C-CHAN]") || tail.startsWith("[T-CHAN]") || tail.startsWith("[SRLIMIT]");
+    if (!missing.isEmpty() && !tail.isEmpty() && !tail.endsWith('\r') && !grid_tail) {
+        // Its last line may stop part-way, and so may its last value (a bank
+        // name, a search limit): that line is not read, and counts as
+        // missing.
+        body = bytes.left(last_line);
+        HmfEndScan rest = scan_hmf_end(body, context);
+        rest.written_here = true;
+        missing = hmf_missing_text(rest, context);
+    }
+
     try {
-        Parser(context, content).run(bytes);
+        Parser(context, content).run(body);
     } catch (const Fail& f) {
         content = Content();
         error = f.error;
         return false;
     }
+    content.missing = missing;
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "panel/frm_vfo_log.h"
 
+#include "core/document_state.h"
+
 #include "platform/common_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/timer.h"
@@ -11,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,11 +174,14 @@ void frm_vfo_log::build_controls() {
     Text9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Text9->setFrameShape(QFrame::Panel);
     Text9->setFrameShadow(QFrame::Sunken);
-    Text9->setText(QStringLiteral(
-        "Recorder info: connect the receiver's phones (headphone) output to the line input of "
-        "the PC's sound card. While the recorder runs, every transmission the receiver hears is "
-        "saved as a WAV file (8000 Hz, mono, 16 bit) in the folder My Documents\\My Scanner "
-        "Recordings, in a folder per day and a folder per hour."));
+    // The folder named is the one the recorder writes into (maak_paad).
+    Text9->setText(
+        QStringLiteral(
+            "Recorder info: connect the receiver's phones (headphone) output to the line input "
+            "of the PC's sound card. While the recorder runs, every transmission the receiver "
+            "hears is saved as a WAV file (8000 Hz, mono, 16 bit) in the folder ") +
+        QDir::toNativeSeparators(g_recordings_folder + QStringLiteral("/audio")) +
+        QStringLiteral(", in a folder per day and a folder per hour."));
 
     // --- tab 3: recordings ----------------------------------------------------------
     QFrame* p3 = Picture15[3];

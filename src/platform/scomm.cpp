@@ -281,6 +281,9 @@ void SComm::on_error() {
             Qt::QueuedConnection);
         return;
     }
+    // An open that fails reports here before it returns: its reason is left
+    // for setPortOpen to take (cleared now, it would read "No error").
+    if (!port_obj_->isOpen()) return;
     // Refused modal lines of a pseudo-terminal, a wake-up with nothing to
     // read and the like: the port is still usable.
     port_obj_->clearError();

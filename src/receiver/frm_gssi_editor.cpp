@@ -336,6 +336,8 @@ void frm_gssi_editor::open_file() {
     for (const gssi_list::FileRow& r : gssi_list::read_file_lines(lines)) {
         QString problem = r.id.isEmpty() ? QString() : gssi_list::id_problem(r.id);
         if (problem.isEmpty()) problem = gssi_list::name_problem(r.name.left(12));
+        // A send would put any other value on the wire as 1.
+        if (problem.isEmpty()) problem = gssi_list::monitor_problem(r.monitor);
         if (!problem.isEmpty()) {
             skipped << QStringLiteral("Line ") + QString::number(r.row + 1) + QStringLiteral(": ") +
                            problem + QLatin1Char('.');

@@ -92,6 +92,13 @@ QString name_problem(const QString& name) {
     return {};
 }
 
+QString monitor_problem(const QString& monitor) {
+    if (monitor.isEmpty() || monitor == QLatin1String("0") || monitor == QLatin1String("1"))
+        return {};
+    return QStringLiteral("the monitor value \"") + receiver_command::readable(monitor) +
+           QStringLiteral("\" (column \"Modulation:\") is neither 0 nor 1");
+}
+
 QString id_digits(const QString& id) {
     bool ok = false;
     const qlonglong n = id.trimmed().toLongLong(&ok);

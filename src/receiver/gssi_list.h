@@ -36,6 +36,9 @@ std::vector<Entry> parse_reply(const QString& reply, bool favourites);
 // fields (" ID", " LT", " TT"), which the receiver would read as values.
 QString id_problem(const QString& id);
 QString name_problem(const QString& name);
+// A monitor flag is "0" or "1"; an empty one is filled with "1" before any
+// command, so it may go too.
+QString monitor_problem(const QString& monitor);
 
 // The identity as ten digits; a text that is not a number stays as it is.
 QString id_digits(const QString& id);

@@ -10,6 +10,7 @@
 
 #include <QAudioDevice>
 #include <QCheckBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
@@ -67,6 +68,20 @@ protected:
 
     std::unique_ptr<FakeAudioInput> input;
 };
+
+// The recorder's help names the folder its files go into, as the user finds
+// it on this machine.
+TEST_F(RecorderTest, TheHelpTextNamesTheFolderOfTheRecordings) {
+    frm_vfo_log::show_tab(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(logger()));
+    ASSERT_TRUE(logger()->Text9->isVisible());
+    const QString help = logger()->Text9->text();
+    const QString folder = QDir::toNativeSeparators(g_recordings_folder + "/audio");
+    EXPECT_TRUE(help.contains("saved as a WAV file (8000 Hz, mono, 16 bit) in the folder " +
+                              folder + ", in a folder per day and a folder per hour."))
+        << help.toStdString();
+    EXPECT_FALSE(help.contains("My Documents")) << help.toStdString();
+}
 
 TEST_F(RecorderTest, AQuietReceiverRestartsTheCaptureAndWritesNothing) {
     const qint64 clicked = input->sample_now();

@@ -206,6 +206,41 @@ TEST_F(GssiEditorTest, FileRoundTripClosesGaps) {
     g_main_form = before;
 }
 
+// A monitor value other than 0 or 1 in a file would go out as 1: the open
+// names its line, as it names a bad identity, and leaves its entry empty; an
+// empty value is filled with 1 as the grid's own are.
+TEST_F(GssiEditorTest, OpenNamesAMonitorValueOtherThan0Or1) {
+    frm_editor main_window;
+    frm_editor* const before = g_main_form;
+    g_main_form = &main_window;
+    const QString path = home() + "/monitor.gsi";
+    ASSERT_TRUE(platform::write_lines(
+        path, {"[GSSI],index,id,monitor,tag", "GSSI,0,11,1,one", "GSSI,1,22,5,two",
+               "GSSI,2,33,,three", "GSSI,3,44,0,four", "GSSI,4,55,yes,five"}));
+    open_window();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(path).expect_message(
+            "were not read: they hold values the receiver cannot take as they stand.\n"
+            "Line 3: the monitor value \"5\" (column \"Modulation:\") is neither 0 nor 1.\n"
+            "Line 6: the monitor value \"yes\" (column \"Modulation:\") is neither 0 nor 1.\n"
+            "Their entries were left empty.");
+        run(2);
+    }
+    EXPECT_EQ((QStringList{cell(1, 1), cell(2, 1), cell(3, 1), cell(4, 1), cell(5, 1)}),
+              (QStringList{"11", "", "33", "44", ""}));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("upload the GSSI LIST", platform::kAnswerYes);
+        run(1);
+    }
+    EXPECT_EQ(sent(), (QStringList{"TK GSQ%", "TK GSX001 ID0000000011 LT1",
+                                   "TK GSX001 ID0000000033 LT1", "TK GSX001 ID0000000044 LT0",
+                                   "EX"}));
+    close_window();
+    g_main_form = before;
+}
+
 TEST_F(GssiEditorTest, TypingInTheGridAsAKeyTable) {
     open_window();
     g_doc_modified = 0;

@@ -6,6 +6,7 @@
 
 #include "core/bas_registry.h"
 #include "core/dv1_tables.h"
+#include "platform/serial_ports.h"
 #include "table_window_fixture.h"
 
 #include <QCheckBox>
@@ -166,6 +167,24 @@ TEST_F(PriorityWindowTest, ReadsAndWritesThePriorityChannel) {
     EXPECT_FALSE(rx->priority().enabled);
     EXPECT_EQ(rx->priority().channel, 5);
     EXPECT_FALSE(window->SComm1->is_open());
+}
+
+// A port whose device will not open: the box gives the system's reason for
+// it, never an empty "No error".
+TEST_F(PriorityWindowTest, PortWhoseDeviceWillNotOpenGivesTheReason) {
+    platform::set_port_device(72, home() + QStringLiteral("/ttyGone"));
+    open_window();
+    window->Combo4->setCurrentIndex(71);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The receiver's port usb/com72 could not be opened (No such file "
+                               "or directory).\nNothing was sent.");
+        click(window->Command1[1]);
+        ASSERT_TRUE(wait_idle());
+    }
+    EXPECT_TRUE(sent().isEmpty());
+    platform::set_port_device(72, QString());
+    close_window();
 }
 
 TEST_F(PriorityWindowTest, NoReplyKeepsPriorityEnabled) {
