@@ -228,7 +228,7 @@ void frm_com_aor::SComm1_OnComm() {
     const int reply_start = static_cast<int>(receive_text.size());
     QElapsedTimer clock;
     clock.start();
-    const int limit = platform::scaled_ms(3000);
+    const int limit = platform::limit_ms(3000);
     for (;;) {
         const QString part = take_input();
         receive_text += part;
