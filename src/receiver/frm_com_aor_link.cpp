@@ -198,7 +198,16 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
     steps.push_back({crlf(QStringLiteral("VR")), 200});
     steps.push_back({crlf(QStringLiteral("LC0")), 200});
     run_sequence(std::move(steps), [this, done = std::move(done), failed = std::move(failed)] {
-        const QString check = take_input();
+        QString check = take_input();
+        // The three steps above are how long the receiver has to answer: a
+        // time limit. A test's clock shortens them as pauses; the answer
+        // still has the limit's room (none in use: the limit is the pauses).
+        const int room = platform::limit_ms(600) - platform::scaled_ms(600);
+        QElapsedTimer waited;
+        waited.start();
+        while (!check.contains(QStringLiteral("VR")) && !model_named_ && waited.elapsed() < room &&
+               SComm1->wait_for_more(static_cast<int>(room - waited.elapsed())))
+            check += take_input();
         if (!check.contains(QStringLiteral("VR")) && !model_named_) {
             port_opened = 0;
             SComm1->setPortOpen(false);
