@@ -175,7 +175,19 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
         for (const char* c : {"AG000", "VFA", "LT00", "BK99", "DJ0", "RE0", "LC0", "WI", "TK STP"})
             steps.push_back({crlf(QString::fromLatin1(c)), 100});
         steps.push_back({[this] {
-                             const QString burst = take_input();
+                             QString burst = take_input();
+                             // The model's name answers WI two steps back: as
+                             // at the check below, a test's clock leaves it
+                             // the rest of those steps' time.
+                             const int room =
+                                 platform::limit_ms(200) - platform::scaled_ms(200);
+                             QElapsedTimer waited;
+                             waited.start();
+                             while (!burst.contains(QStringLiteral("AOR AR-DV")) &&
+                                    waited.elapsed() < room &&
+                                    SComm1->wait_for_more(
+                                        static_cast<int>(room - waited.elapsed())))
+                                 burst += take_input();
                              if (burst.contains(QStringLiteral("AOR AR-DV1"))) {
                                  g_sub_model = 0;
                                  model_named_ = true;
