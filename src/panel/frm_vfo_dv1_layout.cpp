@@ -610,6 +610,7 @@ void frm_vfo_dv1::build_controls() {
     Timer1 = timer("Timer1", 15, false, [this] { Timer1_Timer(); });
     Timer2 = timer("Timer2", 10, false, [this] { Timer2_Timer(); });
     tot_timer = timer("tot_timer", 2000, false, [this] { tot_timer_Timer(); });
+    tot_timer->setTimeLimit(true); // how long a query waits for its reply
     Timer3 = timer("Timer3", 20, false, [this] { Timer3_Timer(); });
     Timer4 = timer("Timer4", 2000, false, [this] { Timer4_Timer(); });
     Timer5 = timer("Timer5", 10, false, [this] {

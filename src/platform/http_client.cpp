@@ -104,7 +104,7 @@ HttpResult HttpClient::run(const QString& url, const QByteArray* post_body,
             if (alive) alive->abort();
         }
     });
-    deadline.start(scaled_ms(timeout_ms > 0 ? timeout_ms : 1));
+    deadline.start(limit_ms(timeout_ms > 0 ? timeout_ms : 1));
     while (self && alive && !alive->isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (!self || !alive) {

@@ -47,8 +47,8 @@ public:
     ~HttpClient() override;
 
     // Fetches `url` with GET and waits for it, processing window events
-    // meanwhile. Gives up after `timeout_ms` (scaled by the test clock
-    // factor). A call while another fetch of this client is waiting cancels
+    // meanwhile. Gives up after `timeout_ms` (a time limit: see
+    // platform::limit_ms). A call while another fetch of this client is waiting cancels
     // that one first. `headers` go with the request as given.
     HttpResult get(const QString& url, int timeout_ms = 15000, const HttpHeaders& headers = {});
     // Sends `body` with POST, otherwise as get().

@@ -204,7 +204,7 @@ void SComm::setRThreshold(int count) {
 int SComm::wait_for_input(int count, int ms) {
     QElapsedTimer clock;
     clock.start();
-    const qint64 limit = ms <= 0 ? 0 : scaled_ms(ms);
+    const qint64 limit = ms <= 0 ? 0 : limit_ms(ms);
     for (;;) {
         take_arrivals();
         if (received_.size() >= count || !port_obj_->isOpen()) break;

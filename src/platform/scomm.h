@@ -14,7 +14,7 @@
 //   again after it returns when characters are still waiting. With RThreshold
 //   0 there are no events and the window polls.
 // - The blocking waits (wait_for_input) wait on the port itself without
-//   running window events, scaled by the test clock factor, and never spin.
+//   running window events, a time limit (platform::limit_ms), and never spin.
 // - When the device goes away while open (its line hangs up or fails, or its
 //   device file goes), the port closes itself, CommEvent becomes comEvError
 //   and OnComm runs once (whatever the threshold), so a window waiting for a
@@ -77,7 +77,7 @@ public:
     std::function<void()> OnComm;
 
     // Waits without running window events until at least `count` characters
-    // wait or `ms` (scaled by the clock factor) have passed; returns the count
+    // wait or `ms` (a time limit: platform::limit_ms) have passed; returns the count
     // waiting. Returns at once when the port is closed.
     int wait_for_input(int count, int ms);
     // Waits up to `ms` real milliseconds (not scaled) for more characters;

@@ -17,7 +17,8 @@ namespace platform {
 
 namespace {
 double g_clock_factor = 1.0;
-}
+int g_limit_floor_ms = 0;
+} // namespace
 
 void set_clock_factor(double factor) {
     if (factor > 0) g_clock_factor = factor;
@@ -33,6 +34,19 @@ int scaled_ms(int ms) {
     if (scaled < 1) return 1;
     if (scaled > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     return static_cast<int>(scaled);
+}
+
+int limit_ms(int ms) {
+    if (ms <= 0) return 0;
+    return std::max(scaled_ms(ms), std::min(ms, g_limit_floor_ms));
+}
+
+void set_limit_floor_ms(int ms) {
+    g_limit_floor_ms = ms < 0 ? 0 : ms;
+}
+
+int limit_floor_ms() {
+    return g_limit_floor_ms;
 }
 
 // A one-shot or repeating clock on the system's timer file: the event loop
@@ -165,6 +179,12 @@ std::int64_t scaled_us(int ms) {
     return static_cast<std::int64_t>(us);
 }
 
+// A time limit in microseconds: see limit_ms.
+std::int64_t limit_us(int ms) {
+    const std::int64_t floor_us = std::int64_t{std::min(ms, g_limit_floor_ms)} * 1000;
+    return std::max(scaled_us(ms), floor_us);
+}
+
 } // namespace
 
 void single_shot(int ms, QObject* context, std::function<void()> fn) {
@@ -232,19 +252,30 @@ void Timer::enable_since(std::chrono::steady_clock::time_point since) {
     enabled_ = true;
     precise_->stop();
     if (interval_ > 0) {
-        const std::int64_t us = scaled_us(interval_);
+        const std::int64_t us = interval_us();
         precise_->start_at(since + std::chrono::microseconds(us), us, true);
     }
+}
+
+void Timer::setTimeLimit(bool on) {
+    if (on == time_limit_) return;
+    time_limit_ = on;
+    if (isActive()) restart();
+}
+
+std::int64_t Timer::interval_us() const {
+    return time_limit_ ? limit_us(interval_) : scaled_us(interval_);
 }
 
 void Timer::restart() {
     if (precise_) {
         precise_->stop();
-        if (enabled_ && interval_ > 0) precise_->start(scaled_us(interval_), true);
+        if (enabled_ && interval_ > 0) precise_->start(interval_us(), true);
         return;
     }
     timer_->stop();
-    if (enabled_ && interval_ > 0) timer_->start(scaled_ms(interval_));
+    if (enabled_ && interval_ > 0)
+        timer_->start(time_limit_ ? limit_ms(interval_) : scaled_ms(interval_));
 }
 
 void Timer::tick() {

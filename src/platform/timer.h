@@ -1,6 +1,7 @@
 #pragma once
 // The Timer control of the windows, the event pump, and the test-only clock
-// factor that makes paced receiver exchanges run fast under test.
+// factor that makes paced receiver exchanges run fast under test, with the
+// floor that keeps the program's time limits long enough under test.
 //
 // Timer semantics:
 // - Enabled defaults to true and Interval to 0; the timer runs while it is
@@ -15,6 +16,7 @@
 
 #include <QObject>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 class QTimer;
@@ -29,8 +31,21 @@ void set_clock_factor(double factor);
 double clock_factor();
 
 // Milliseconds after scaling by the clock factor; at least 1 for any positive
-// input, so that a scaled wait never turns into a busy zero timer.
+// input, so that a scaled wait never turns into a busy zero timer. For pauses
+// and pacing: waits the program itself chooses.
 int scaled_ms(int ms);
+
+// A time limit is how long the program waits for another party (the
+// receiver, a web server) before it gives up. Shrunk by the clock factor
+// like a pause, it could run out on a loaded test machine before the
+// simulated party answers, and the program would rightly give up where it
+// never would in use. So a limit is scaled, but never shorter than the limit
+// floor, nor (by the floor) longer than `ms` itself. The floor is 0 (no
+// effect) unless a test program sets it; a test that means a limit to run
+// out lowers it for itself. Returns 0 for 0 or less.
+int limit_ms(int ms);
+void set_limit_floor_ms(int ms);
+int limit_floor_ms();
 
 // Processes the pending window events once, like DoEvents.
 void do_events();
@@ -69,6 +84,10 @@ public:
     // timer already enabled restarts from `since`. A timer that is not
     // precise counts from now.
     void enable_since(std::chrono::steady_clock::time_point since);
+    // Marks the interval as a time limit (see limit_ms): how long the
+    // program waits for the other party before it acts on the silence.
+    void setTimeLimit(bool on);
+    bool isTimeLimit() const { return time_limit_; }
 
     // The Timer event: the owning window's handler.
     std::function<void()> on_timer;
@@ -76,10 +95,12 @@ public:
 private:
     void restart();
     void tick();
+    std::int64_t interval_us() const;
 
     QTimer* timer_;
     PreciseClock* precise_ = nullptr;
     bool enabled_ = true;
+    bool time_limit_ = false;
     int interval_ = 0;
 };
 

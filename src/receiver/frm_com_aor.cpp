@@ -237,6 +237,8 @@ void frm_com_aor::build_design() {
     Timer11 = one_shot(this, 4000, [this] { Timer11_Timer(); });
     Timer14 = one_shot(this, 2000, [this] { Timer14_Timer(); });
     Timer15 = one_shot(this, 500, [this] { Timer15_Timer(); });
+    // How long a step waits for the receiver's reply.
+    for (platform::Timer* limit : {Timer3, Timer8, Timer11, Timer14}) limit->setTimeLimit(true);
     Timer13 = new platform::Timer(this);
     Timer13->setEnabled(false);
     Timer13->setInterval(500);

@@ -202,7 +202,19 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
         for (const char* c : {"AG000", "VFA", "LT00", "BK99", "DJ0", "RE0", "LC0", "WI", "TK STP"})
             steps.push_back({crlf(QString::fromLatin1(c)), 100});
         steps.push_back({[this] {
-                             const QString burst = take_input();
+                             QString burst = take_input();
+                             // The model's name answers WI two steps back: as
+                             // at the check below, a test's clock leaves it
+                             // the rest of those steps' time.
+                             const int room =
+                                 platform::limit_ms(200) - platform::scaled_ms(200);
+                             QElapsedTimer waited;
+                             waited.start();
+                             while (!burst.contains(QStringLiteral("AOR AR-DV")) &&
+                                    waited.elapsed() < room &&
+                                    SComm1->wait_for_more(
+                                        static_cast<int>(room - waited.elapsed())))
+                                 burst += take_input();
                              if (burst.contains(QStringLiteral("AOR AR-DV1"))) {
                                  g_sub_model = 0;
                                  model_named_ = true;
@@ -225,7 +237,16 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
     steps.push_back({crlf(QStringLiteral("VR")), 200});
     steps.push_back({crlf(QStringLiteral("LC0")), 200});
     run_sequence(std::move(steps), [this, done = std::move(done), failed = std::move(failed)] {
-        const QString check = take_input();
+        QString check = take_input();
+        // The three steps above are how long the receiver has to answer: a
+        // time limit. A test's clock shortens them as pauses; the answer
+        // still has the limit's room (none in use: the limit is the pauses).
+        const int room = platform::limit_ms(600) - platform::scaled_ms(600);
+        QElapsedTimer waited;
+        waited.start();
+        while (!check.contains(QStringLiteral("VR")) && !model_named_ && waited.elapsed() < room &&
+               SComm1->wait_for_more(static_cast<int>(room - waited.elapsed())))
+            check += take_input();
         if (!check.contains(QStringLiteral("VR")) && !model_named_) {
             port_opened = 0;
             SComm1->setPortOpen(false);
@@ -255,7 +276,7 @@ void frm_com_aor::SComm1_OnComm() {
     const int reply_start = static_cast<int>(receive_text.size());
     QElapsedTimer clock;
     clock.start();
-    const int limit = platform::scaled_ms(3000);
+    const int limit = platform::limit_ms(3000);
     for (;;) {
         QString part = take_input();
         // The LF of a reply whose CR came alone (later than the CR may wait

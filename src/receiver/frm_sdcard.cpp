@@ -261,7 +261,7 @@ void frm_sdcard::watch_card_work() {
         TableLink::kReplyTimeoutMs);
     SComm1->then([this] {
         if (reported_card_state(polled_state_) == kCardProcessing &&
-            card_work_->running.elapsed() < platform::scaled_ms(kCardWorkLimitMs)) {
+            card_work_->running.elapsed() < platform::limit_ms(kCardWorkLimitMs)) {
             SComm1->then({}, kCardWorkPollMs);
             watch_card_work();
             return;

@@ -200,7 +200,7 @@ void TableLink::run_next() {
         waiting_complete_ = std::move(step.complete);
         waiting_pause_ms_ = step.pause_ms;
         waiting_ = true;
-        reply_timer_->start(platform::scaled_ms(step.timeout_ms));
+        reply_timer_->start(platform::limit_ms(step.timeout_ms));
         if (!step.command.isEmpty()) send(step.command);
         check_reply(); // what waited already may complete it
         return;

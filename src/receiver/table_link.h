@@ -74,8 +74,9 @@ public:
     TableLink& send_step(const QString& command, int pause_ms = 0);
     // Sends `command` (may be empty: nothing sent) with listening on, and
     // waits until `complete` accepts the text received since the send; then
-    // pauses. A reply that does not come within `timeout_ms` (scaled) ends
-    // the script: the steps not run are dropped and on_failed runs.
+    // pauses. A reply that does not come within `timeout_ms` (a time limit,
+    // platform::limit_ms) ends the script: the steps not run are dropped and
+    // on_failed runs.
     TableLink& await_reply(const QString& command, std::function<bool(const QString&)> complete,
                            int timeout_ms, int pause_ms = 0);
     // Sends `command` and pauses; then, unless something came back from the

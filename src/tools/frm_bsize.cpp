@@ -165,8 +165,11 @@ void frm_bsize::SComm1_Event9() {
 }
 
 void frm_bsize::Timer1_Timer() {
-    // Seconds on the program's clock since the command went out.
-    const double factor = std::max(platform::clock_factor(), 1e-6);
+    // Seconds on the program's clock since the command went out. The
+    // countdown is the time limit of the receiver's answer, so it runs on the
+    // time limits' clock.
+    constexpr int whole_ms = kTimeoutSeconds * 1000;
+    const double factor = std::max(platform::limit_ms(whole_ms) / double(whole_ms), 1e-6);
     const auto elapsed = static_cast<int>(std::floor(sent_.elapsed() / (1000.0 * factor)));
     const int left = kTimeoutSeconds - elapsed;
     if (left >= 0) {

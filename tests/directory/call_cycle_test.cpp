@@ -208,6 +208,8 @@ TEST_F(DirectoryFixture, EveryFaultEndsTheCall) {
         SCOPED_TRACE(c.what);
         // Only the silent host waits out the time-out (3 s here).
         platform::set_clock_factor(c.fault == Fault::Silence ? 0.05 : 1.0);
+        const testing_support::ShortTimeLimits short_limits(
+            c.fault == Fault::Silence ? 0 : testing_support::kTestLimitFloorMs);
         server->set_fault("*", c.fault);
         g_trs_site_count = 5;
         ScriptedDialogs dialogs;
@@ -313,6 +315,7 @@ TEST_F(DirectoryFixture, CallsDoNotNest) {
     connect_client();
     server->set_fault("getTrsDetails", FakeDirectoryServer::Fault::Silence);
     platform::set_clock_factor(0.05); // 3 s
+    const testing_support::ShortTimeLimits short_limits;
     bool inner = true;
     bool inner_ran = false;
     QObject call_owner; // the call dies with the test if it never ran

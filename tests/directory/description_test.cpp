@@ -169,6 +169,8 @@ TEST_F(DirectoryFixture, FetchFailuresFailConnectWithTheirMessages) {
         // Only the silent host waits out the time-out (1.5 s here); the others
         // answer long before the full one, however loaded the machine.
         platform::set_clock_factor(c.fault == Fault::Silence ? 0.05 : 1.0);
+        const testing_support::ShortTimeLimits short_limits(
+            c.fault == Fault::Silence ? 0 : testing_support::kTestLimitFloorMs);
         server->set_fault("wsdl", c.fault);
         ScriptedDialogs dialogs;
         dialogs.expect_message(c.first_box)

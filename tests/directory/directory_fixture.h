@@ -14,6 +14,7 @@
 #include "support/fake_directory_server.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_app.h"
+#include "support/time_limits.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

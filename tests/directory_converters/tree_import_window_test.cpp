@@ -83,8 +83,11 @@ TEST_F(TreeImportWindowTest, Model245SitesWithoutCoordinatesTakeTheCountyCentre)
     EXPECT_TRUE(record("SIT-002-001").contains(",Only,Off,0,0,25,AUTO,"))
         << record("SIT-002-001").toStdString();
     // Silent, then refusing connections: the same, after the time-out.
-    server->set_fault(QStringLiteral("getCountyInfo"), FakeDirectoryServer::Fault::Silence);
-    click_import();
+    {
+        const testing_support::ShortTimeLimits short_limits; // the silent server's time-out
+        server->set_fault(QStringLiteral("getCountyInfo"), FakeDirectoryServer::Fault::Silence);
+        click_import();
+    }
     EXPECT_TRUE(record("SIT-003-001").contains(",Only,Off,0,0,25,AUTO,"));
     server->refuse_connections();
     click_import();

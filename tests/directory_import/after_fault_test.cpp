@@ -52,6 +52,9 @@ TEST_F(ImportWindowTest, ACountyReplyThatFailsIsSaidAsSuchNotAsDone) {
         ASSERT_EQ(window->lbl_status->text(), "Done");
         ASSERT_NE(window->Label18[1]->text(), "---"); // Los Angeles's update date
         server->set_fault(QStringLiteral("getCountyInfo"), c.fault);
+        const testing_support::ShortTimeLimits short_limits(
+            c.fault == FakeDirectoryServer::Fault::Silence ? 0
+                                                           : testing_support::kTestLimitFloorMs);
         if (*c.box) dialogs.expect_message(QLatin1String(c.box));
         key_to(window->CboCounty, 2);
         dialogs.verify();

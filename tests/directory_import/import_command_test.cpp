@@ -374,6 +374,7 @@ TEST_F(ImportCommandTest, OtherModelsOfTheGroupWriteTheirOwnColumns) {
 }
 
 TEST_F(ImportCommandTest, AClickDuringAFetchStartsNoOther) {
+    const testing_support::ShortTimeLimits short_limits; // the silent fetch's time-out
     ScriptedDialogs dialogs;
     open_connected();
     server->clear_requests();

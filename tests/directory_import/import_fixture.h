@@ -20,6 +20,7 @@
 #include "support/event_wait.h"
 #include "support/fake_directory_server.h"
 #include "support/scripted_dialogs.h"
+#include "support/time_limits.h"
 #include "support/view_clicks.h"
 
 #include "core/service_tags.h"

@@ -8,6 +8,7 @@
 #include "platform/http_client.h"
 #include "platform/special_folders.h"
 #include "platform/timer.h"
+#include "support/time_limits.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -227,6 +228,7 @@ TEST_F(StatusCheck, SilentHostTimesOutWithoutFreezingTheWindow) {
     // The 15 s wait lasts 1.5 s: long enough for the request to reach the
     // host on a loaded machine.
     platform::set_clock_factor(0.1);
+    const testing_support::ShortTimeLimits short_limits;
     bool window_answered = false;
     QObject call_owner; // the call dies with the test if it never ran
     QTimer::singleShot(10, &call_owner, [&] { window_answered = true; });

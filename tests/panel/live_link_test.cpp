@@ -86,6 +86,7 @@ TEST_F(LiveLinkTest, ASplitReplyIsDecodedOnce) {
 }
 
 TEST_F(LiveLinkTest, AReplyWithoutItsLineFeedTripsTheWatchdogWhichResumesWithLm) {
+    const testing_support::ShortTimeLimits short_limits; // the missing LF trips the watchdog
     rx->add_fault({FaultKind::SplitCrLf, "RX", 1, 3000});
     start_link();
     ASSERT_TRUE(testing_support::wait_for([this] { return panel->List1->count() > 0; }, 10000));
@@ -102,6 +103,7 @@ TEST_F(LiveLinkTest, AReplyWithoutItsLineFeedTripsTheWatchdogWhichResumesWithLm)
 }
 
 TEST_F(LiveLinkTest, SilenceTripsTheWatchdogUntilRepliesReturn) {
+    const testing_support::ShortTimeLimits short_limits; // the silence trips the watchdog
     rx->add_fault({FaultKind::Silence, "", -1, 0});
     start_link();
     ASSERT_TRUE(testing_support::wait_for([this] { return panel->List1->count() >= 2; }, 15000));

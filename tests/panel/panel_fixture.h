@@ -15,6 +15,7 @@
 #include "support/event_wait.h"
 #include "support/model101.h"
 #include "support/qstring_printer.h"
+#include "support/time_limits.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "platform/timer.h"
 #include "support/event_wait.h"
 #include "support/simulated_receiver.h"
+#include "support/time_limits.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -89,6 +90,7 @@ TEST_F(SCommTest, BlockingWaitRunsNoWindowEventsAndIsScaledByTheClockFactor) {
     QObject call_owner;
     QTimer::singleShot(0, &call_owner, [&] { timer_ran = true; });
     platform::set_clock_factor(0.1);
+    const testing_support::ShortTimeLimits short_limits;
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(comm.wait_for_input(2, 3000), 0); // nothing asked: 300 ms of silence

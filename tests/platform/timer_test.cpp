@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 #include "support/event_wait.h"
+#include "support/time_limits.h"
 
 #include <QTest>
 
@@ -75,6 +76,52 @@ TEST(Timer, ClockFactorScalesTheInterval) {
 
     platform::set_clock_factor(0); // ignored
     EXPECT_DOUBLE_EQ(platform::clock_factor(), 0.01);
+}
+
+// A time limit shrinks with the clock factor as a pause does, but not below
+// the floor, and the floor never makes it longer than it is.
+TEST(Timer, ATimeLimitKeepsTheFloorWhereAPauseShrinks) {
+    ClockFactorGuard guard;
+    {
+        const testing_support::ShortTimeLimits floor(3000);
+        struct Case {
+            double factor;
+            int ms;
+            int limit;
+        };
+        const Case cases[] = {
+            {0.01, 20000, 3000}, // scaled to 200: the floor
+            {0.01, 2000, 2000},  // the floor would lengthen it: its own length
+            {0.5, 20000, 10000}, // scaled above the floor
+            {1.0, 20000, 20000},
+            {0.01, 0, 0},
+            {0.01, -5, 0},
+        };
+        for (const Case& c : cases) {
+            platform::set_clock_factor(c.factor);
+            EXPECT_EQ(platform::limit_ms(c.ms), c.limit) << c.factor << " " << c.ms;
+        }
+
+        // A timer marked as a time limit counts the limit, a pause the scaled
+        // interval; precise or not.
+        platform::set_clock_factor(0.01);
+        for (const bool precise : {false, true}) {
+            platform::Timer pause;
+            platform::Timer limit;
+            limit.setTimeLimit(true);
+            for (platform::Timer* t : {&pause, &limit}) {
+                t->setPrecise(precise);
+                t->setInterval(20000); // enabled from the start
+            }
+            EXPECT_LE(pause.remaining_ms(), 200) << precise;
+            EXPECT_GT(limit.remaining_ms(), 200) << precise;
+            EXPECT_LE(limit.remaining_ms(), 3000) << precise;
+            // Unmarked, it runs as a pause again.
+            limit.setTimeLimit(false);
+            EXPECT_LE(limit.remaining_ms(), 200) << precise;
+        }
+    }
+    EXPECT_EQ(platform::limit_floor_ms(), testing_support::kTestLimitFloorMs);
 }
 
 TEST(Timer, DoEventsRunsQueuedCalls) {

@@ -128,6 +128,7 @@ TEST_F(BankLinkTest, WriteGroupSendsTheShownGroup) {
 }
 
 TEST_F(BankLinkTest, SilentReceiverKeepsTheGroups) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "", -1});
     open_window();
     click(window->Check1[4]);

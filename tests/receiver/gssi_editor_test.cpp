@@ -96,6 +96,7 @@ TEST_F(GssiEditorTest, ReadsTheGssiListByEntryNumber) {
 }
 
 TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "TK", -1});
     open_window();
     put(4, "44", "1");

@@ -50,6 +50,7 @@ TEST_F(OffsetEditorTest, ReadAsksEveryOffsetAndKeepsUnreportedBoxes) {
 }
 
 TEST_F(OffsetEditorTest, SilentReceiverEndsTheReadWithoutChanges) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx->seed_offset(3, "0001.6000");
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "OL02", -1});
     open_window();
@@ -188,6 +189,7 @@ TEST_F(PriorityWindowTest, PortWhoseDeviceWillNotOpenGivesTheReason) {
 }
 
 TEST_F(PriorityWindowTest, NoReplyKeepsPriorityEnabled) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "", -1});
     open_window();
     window->Check2->setChecked(true);

@@ -103,6 +103,7 @@ TEST_F(PassEditorTest, ReadsAllBanksInTurnAndKeepsTheLastBank) {
 }
 
 TEST_F(PassEditorTest, SilentReceiverEndsTheReadAndKeepsTheList) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     open_window();
     read(4);
     ASSERT_EQ(window->List1->count(), 2);

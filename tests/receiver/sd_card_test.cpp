@@ -212,6 +212,7 @@ TEST_F(SdCardTest, BackupAndRestoreSayWhenTheyStartedAndEnded) {
 // A receiver that stops answering while the work runs: whether the work
 // ended is not known, and the box says so.
 TEST_F(SdCardTest, BackupWhoseReceiverFallsSilentSaysItsEndIsNotKnown) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx->set_sd_card_work(1, -1);
     open_window();
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "SD PST", -1});
@@ -254,6 +255,7 @@ TEST_F(SdCardTest, SavesCsvAndNothingForAnEmptyList) {
 }
 
 TEST_F(SdCardTest, ListingThatNeverEndsTimesOutAndKeepsTheList) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     open_window();
     read();
     ASSERT_EQ(window->List1->count(), 5);

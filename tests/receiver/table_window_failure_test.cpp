@@ -94,6 +94,7 @@ protected:
 // With nothing answering, each write stops at its first line and says so,
 // instead of writing on into silence and ending as if it had worked.
 TEST_F(TableWindowFailureTest, WritesToASilentReceiverSayTheyFailed) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     const auto no_reply_to = [](const QString& command) {
         return QStringLiteral("No reply from the receiver on usb/com2 to \"") + command +
                QLatin1Char('"');

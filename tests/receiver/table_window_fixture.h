@@ -11,6 +11,7 @@
 #include "support/event_wait.h"
 #include "support/scripted_dialogs.h"
 #include "support/simulated_receiver.h"
+#include "support/time_limits.h"
 
 #include <QComboBox>
 #include <QPointer>

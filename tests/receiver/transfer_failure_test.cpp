@@ -91,6 +91,7 @@ TEST_F(GarbledReadTest, AReadThatStillMissesDataNamesWhatIsMissing) {
 // F5 empties the editor first; a read that brings nothing leaves it as New
 // left it, and the window says what failed instead of the port it opened.
 TEST_F(TransferTest, AFailedReadLeavesTheEditorUnmodified) {
+    const testing_support::ShortTimeLimits short_limits; // the receiver's silence times out
     struct Case {
         const char* name;
         std::function<void(SimulatedReceiver&)> arrange;

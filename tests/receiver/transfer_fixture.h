@@ -11,6 +11,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/simulated_receiver.h"
 #include "support/test_app.h"
+#include "support/time_limits.h"
 
 #include <QCheckBox>
 #include <QDir>

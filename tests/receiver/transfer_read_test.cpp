@@ -199,6 +199,7 @@ TEST_F(TransferTest, RepliesSplitLateOrNoisyStillFillTheGrid) {
 }
 
 TEST_F(TransferTest, SilenceEndsWithTheNoDataMessageAndTheEndSequence) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx.add_fault({FaultKind::Silence, QStringLiteral("MA"), -1, 0});
     rx.seed_channel(0, 0, QStringLiteral("RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTOne"));
     dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {

@@ -69,6 +69,7 @@ TEST_F(TransferTest, ReadSendButtonRefusesWhatIsMissing) {
 }
 
 TEST_F(TransferTest, NoAnswerToTheStartWarnsAndAModelNameAloneStarts) {
+    const testing_support::ShortTimeLimits short_limits; // the start's silence times out
     rx.set_answers_vr(false);
     rx.set_model_name(QString());
     with_read_window(this, dialogs, form.get(), [&](frm_com_aor* w) {

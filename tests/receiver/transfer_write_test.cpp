@@ -146,6 +146,7 @@ TEST_F(TransferWriteTest, SendsWhatTheValidatorNormalised) {
 }
 
 TEST_F(TransferWriteTest, SilentOrVanishingReceiverEndsTheWriteWithAMessage) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx.add_fault({FaultKind::Silence, QStringLiteral("MR0002"), -1, 0});
     dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
         return drive(w, Choice{}, [](frm_com_aor* win) { return !win->running(); });
@@ -172,6 +173,7 @@ TEST_F(TransferWriteTest, SilentOrVanishingReceiverEndsTheWriteWithAMessage) {
 }
 
 TEST_F(TransferWriteTest, ASearchLineWithoutReplyIsWrittenAgainAsItsBank) {
+    const testing_support::ShortTimeLimits short_limits; // the missing reply times out
     form->limgrid[0]->setTextMatrix(1, 1, QStringLiteral("118"));
     form->limgrid[0]->setTextMatrix(1, 2, QStringLiteral("137"));
     rx.add_fault({FaultKind::Silence, QStringLiteral("SE00"), 1, 0});

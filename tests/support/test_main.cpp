@@ -1,4 +1,5 @@
 #include "support/test_app.h"
+#include "support/time_limits.h"
 
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     platform::set_dialog_responder(unexpected_question);
     platform::set_shell_hook(unexpected_shell_request);
     platform::set_lost_grid_write_handler(lost_grid_write);
+    // The clock factor shrinks the program's pauses; its time limits keep
+    // room that a loaded machine cannot use up.
+    platform::set_limit_floor_ms(testing_support::kTestLimitFloorMs);
     const int rc = RUN_ALL_TESTS();
     QDir(testing_support::test_home()).removeRecursively();
     return rc;

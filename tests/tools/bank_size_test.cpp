@@ -6,6 +6,7 @@
 #include "platform/scomm.h"
 #include "platform/timer.h"
 #include "support/simulated_receiver.h"
+#include "support/time_limits.h"
 #include "tools/frm_bsize.h"
 
 #include <QLabel>
@@ -85,6 +86,7 @@ TEST_F(BankSizeTest, SendsTheSplitAndTakesAReplyEndingInLineFeed) {
 }
 
 TEST_F(BankSizeTest, SilenceRunsTheCountdownToFailure) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
     platform::set_clock_factor(0.001);
     SimulatedReceiver::Fault silence;
     silence.kind = SimulatedReceiver::FaultKind::Silence;
