@@ -216,6 +216,13 @@ private:
     void write_line(const QString& text,
                     receiver_command::LineEnd end = receiver_command::LineEnd::CrLf);
     QString take_input();
+    // What a polled step collected (`text`), with the rest of its answer
+    // waited for on the port until `complete` holds, for as long as the
+    // step's pause (`pause_ms`) is longer as a time limit than as a pause.
+    QString answer_within(QString text, int pause_ms,
+                          const std::function<bool(const QString&)>& complete);
+    // A reply line has come (its CR or LF).
+    static bool reply_line_ended(const QString& text);
     void trace(const QString& line);
     void status(const QString& text);
     void dispatch(const QString& latest);

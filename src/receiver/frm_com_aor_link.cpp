@@ -88,6 +88,24 @@ QString frm_com_aor::take_input() {
     return SComm1->Input();
 }
 
+bool frm_com_aor::reply_line_ended(const QString& text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+QString frm_com_aor::answer_within(QString text, int pause_ms,
+                                   const std::function<bool(const QString&)>& complete) {
+    // A polled step's pause is how long the receiver has to answer: a time
+    // limit. A test's clock shortens it as a pause, and the answer still has
+    // the limit's room; with the program's own clock there is none left.
+    const int room = platform::limit_ms(pause_ms) - platform::scaled_ms(pause_ms);
+    QElapsedTimer waited;
+    waited.start();
+    while (!complete(text) && waited.elapsed() < room &&
+           SComm1->wait_for_more(static_cast<int>(room - waited.elapsed())))
+        text += take_input();
+    return text;
+}
+
 void frm_com_aor::send_data(const QString& tag, const QString& command) {
     trace(QStringLiteral("senddata: ") + command + QStringLiteral(" ID= ") +
           QString::number(awaited_id));
@@ -202,19 +220,11 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
         for (const char* c : {"AG000", "VFA", "LT00", "BK99", "DJ0", "RE0", "LC0", "WI", "TK STP"})
             steps.push_back({crlf(QString::fromLatin1(c)), 100});
         steps.push_back({[this] {
-                             QString burst = take_input();
-                             // The model's name answers WI two steps back: as
-                             // at the check below, a test's clock leaves it
-                             // the rest of those steps' time.
-                             const int room =
-                                 platform::limit_ms(200) - platform::scaled_ms(200);
-                             QElapsedTimer waited;
-                             waited.start();
-                             while (!burst.contains(QStringLiteral("AOR AR-DV")) &&
-                                    waited.elapsed() < room &&
-                                    SComm1->wait_for_more(
-                                        static_cast<int>(room - waited.elapsed())))
-                                 burst += take_input();
+                             // The model's name answers WI two steps back.
+                             const QString burst =
+                                 answer_within(take_input(), 200, [](const QString& text) {
+                                     return text.contains(QStringLiteral("AOR AR-DV"));
+                                 });
                              if (burst.contains(QStringLiteral("AOR AR-DV1"))) {
                                  g_sub_model = 0;
                                  model_named_ = true;
@@ -227,7 +237,8 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
                          },
                          100});
         steps.push_back({[this, now] {
-                             const QString date = take_input();
+                             const QString date =
+                                 answer_within(take_input(), 100, reply_line_ended);
                              if (date.mid(2, 2) != now.left(2))
                                  write_line(QStringLiteral("DT") + now);
                          },
@@ -237,16 +248,10 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
     steps.push_back({crlf(QStringLiteral("VR")), 200});
     steps.push_back({crlf(QStringLiteral("LC0")), 200});
     run_sequence(std::move(steps), [this, done = std::move(done), failed = std::move(failed)] {
-        QString check = take_input();
-        // The three steps above are how long the receiver has to answer: a
-        // time limit. A test's clock shortens them as pauses; the answer
-        // still has the limit's room (none in use: the limit is the pauses).
-        const int room = platform::limit_ms(600) - platform::scaled_ms(600);
-        QElapsedTimer waited;
-        waited.start();
-        while (!check.contains(QStringLiteral("VR")) && !model_named_ && waited.elapsed() < room &&
-               SComm1->wait_for_more(static_cast<int>(room - waited.elapsed())))
-            check += take_input();
+        // The three steps above are how long the receiver has to answer.
+        const QString check = answer_within(take_input(), 600, [this](const QString& text) {
+            return model_named_ || text.contains(QStringLiteral("VR"));
+        });
         if (!check.contains(QStringLiteral("VR")) && !model_named_) {
             port_opened = 0;
             SComm1->setPortOpen(false);

@@ -123,7 +123,7 @@ void frm_com_aor::Timer7_Timer() {
             ++name_tries_;
             write_line(QStringLiteral("MW") + two(read_bank));
             after(500, [this, first_channel, again = weak.lock()] {
-                const QString reply = take_input();
+                const QString reply = answer_within(take_input(), 500, reply_line_ended);
                 bool found = false;
                 const QString name = mod_scanner_specific::bank_name_from_reply(reply, &found);
                 // A name reply that numbers its bank must number this one.

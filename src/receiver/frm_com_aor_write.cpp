@@ -77,7 +77,7 @@ void frm_com_aor::Command1_Click() {
         SComm1->setRThreshold(0);
         write_line(QStringLiteral("SX") + com_aor_write_two(search_counter - 1));
         after(1000, [this] {
-            take_input();
+            answer_within(take_input(), 1000, reply_line_ended);
             Command1_Click();
         });
         return;
@@ -162,7 +162,7 @@ void frm_com_aor::Timer5_Timer() {
         // Polled: its reply starts no step, so it arms no retry either.
         Timer8->setEnabled(false);
         after(500, [this, start_channels] {
-            take_input();
+            answer_within(take_input(), 500, reply_line_ended);
             start_channels();
         });
     };
@@ -201,7 +201,7 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
     after(500, [this, then, busy] {
         write_line(QStringLiteral("VA"), kCr);
         after(500, [this, then, busy]() mutable {
-            take_input();
+            answer_within(take_input(), 500, reply_line_ended);
             busy.reset();
             then();
         });
@@ -245,7 +245,7 @@ void frm_com_aor::command10_Click() {
                                            com_aor_write_two(write_channel));
     Timer8->setEnabled(false);
     after(200, [this] {
-        take_input();
+        answer_within(take_input(), 200, reply_line_ended);
         command10_Click();
     });
 }

@@ -4,6 +4,7 @@
 // pieces, which must never pass for a port that has gone.
 
 #include "receiver/transfer_fixture.h"
+#include "support/time_limits.h"
 
 #include <algorithm>
 
@@ -50,6 +51,9 @@ protected:
 // read before it is in the grids, and the box says what was kept and what
 // was not.
 TEST_F(CutReadTest, ASilenceKeepsWhatWasReadAndSaysSo) {
+    // The silence times out on purpose; the limits keep a second's room for
+    // the replies before it.
+    const testing_support::ShortTimeLimits short_limits(1000);
     struct Case {
         const char* name;
         const char* silent_from;
@@ -136,6 +140,9 @@ protected:
 // receiver holds exactly that, and the status line still shows where the
 // write had got to.
 TEST_F(CutWriteTest, ASilenceSaysWhatTheReceiverNowHolds) {
+    // The silence times out on purpose; the limits keep a second's room for
+    // the replies before it.
+    const testing_support::ShortTimeLimits short_limits(1000);
     struct Case {
         const char* name;
         bool delete_bank;
@@ -234,7 +241,15 @@ TEST_F(TransferTest, RepliesInPiecesNeverPassForALostPort) {
         Choice choice;
         choice.delete_bank = true;
         choice.quick_load = true;
-        write(choice);
+        // Channel 01's tone is more than Quick Load sends: the user keeps
+        // Quick Load anyway.
+        dialogs.expect_modal(QStringLiteral("Upload To Scanner"),
+                             [&](QWidget* w) { return drive(w, choice); });
+        dialogs.expect(testing_support::ScriptedDialogs::Kind::Message,
+                       QStringLiteral("that Quick Load does not send"), {},
+                       [](QWidget*) { return platform::kAnswerNo; });
+        press(Qt::Key_F6);
+        dialogs.verify();
         // Quick Load wrote no tone into the deleted bank: channel 01 gets its
         // own back for the next round.
         rx.seed_channel(0, 1, memory_line("0145.75000", "Two"), {{"CN", "5"}});

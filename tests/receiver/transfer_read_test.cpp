@@ -31,10 +31,9 @@ TEST_F(TransferTest, ReadSendsTheWireSequence) {
     Choice choice;
     choice.search = true;
     // The exact sequence is the one a receiver that answers within the
-    // read's own pauses and guards sees: they run at their real length here
-    // (on the fast test clock a busy machine can miss a 10 ms pause, and the
-    // read then sets the clock or asks a search bank again).
-    platform::set_clock_factor(1.0);
+    // read's own pauses and guards sees: on the fast test clock the polled
+    // steps still wait their real length for an answer, and the guards keep
+    // their room, so a busy machine neither sets the clock nor asks again.
     read(choice);
     const QStringList wire = rx.wire_log();
     QStringList expected = {"AG000\r\n",  "VFA\r\n",  "LT00\r\n",   "BK99\r\n",
