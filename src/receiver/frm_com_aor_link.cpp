@@ -96,8 +96,11 @@ QString frm_com_aor::answer_within(QString text, int pause_ms,
                                    const std::function<bool(const QString&)>& complete) {
     // A polled step's pause is how long the receiver has to answer: a time
     // limit. A test's clock shortens it as a pause, and the answer still has
-    // the limit's room; with the program's own clock there is none left.
-    const int room = platform::limit_ms(pause_ms) - platform::scaled_ms(pause_ms);
+    // a limit's room (a few seconds at least: a loaded machine may hand the
+    // answer on late); with the program's own clock there is none left.
+    constexpr int kPolledAnswerRoomMs = 2000;
+    const int basis = std::max(pause_ms, kPolledAnswerRoomMs);
+    const int room = platform::limit_ms(basis) - platform::scaled_ms(basis);
     QElapsedTimer waited;
     waited.start();
     while (!complete(text) && waited.elapsed() < room &&
@@ -237,8 +240,17 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
                          },
                          100});
         steps.push_back({[this, now] {
-                             const QString date =
-                                 answer_within(take_input(), 100, reply_line_ended);
+                             // The date reply ("DT" and the date), after any
+                             // late answer of the burst.
+                             const auto date_reply = [](const QString& text) {
+                                 const qsizetype at = text.lastIndexOf(QStringLiteral("DT"));
+                                 return at < 0 ? text : text.mid(at);
+                             };
+                             const QString date = date_reply(answer_within(
+                                 take_input(), 100, [date_reply](const QString& text) {
+                                     return text.contains(QStringLiteral("DT")) &&
+                                            reply_line_ended(date_reply(text));
+                                 }));
                              if (date.mid(2, 2) != now.left(2))
                                  write_line(QStringLiteral("DT") + now);
                          },
