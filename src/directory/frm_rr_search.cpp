@@ -44,8 +44,6 @@ namespace {
 
 QPointer<frm_rr_search> g_search_window;
 
-const QColor kGreen(0, 255, 0);
-
 void rr_search_place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }

@@ -78,7 +78,7 @@ void FrmImportRR::Command2_Click() {
     // 2. The document counts as changed only once the Import is under way.
     const int modified_before = g_doc_modified;
     g_import_system_seq = 0;
-    auto refuse = [this, modified_before](const QString& message) {
+    auto refuse = [modified_before](const QString& message) {
         if (!message.isEmpty()) platform::msgbox(message);
         g_doc_modified = modified_before;
     };

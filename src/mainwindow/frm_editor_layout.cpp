@@ -708,7 +708,7 @@ void frm_editor::Label3_DblClick(int index) {
 
 void frm_editor::wijd_opslaan() {
     constexpr int kProfile = 0;
-    auto share = [kProfile](const ControlArray<FlexGrid>& grids, int current, int last) {
+    auto share = [](const ControlArray<FlexGrid>& grids, int current, int last) {
         FlexGrid* source = grids[current];
         if (!source) return;
         gridedit::save_col_widths(source, kProfile);

@@ -276,6 +276,9 @@ private:
     // Ends a completed read: with the message naming what is missing when
     // something is, else as a success.
     void finish_read();
+    // The search read's replies into `g_bank_replies` element 40, and for
+    // model 101 through the parser into the search-range grid.
+    void hand_over_search_replies();
     void debug_toggled(bool on);
     void lamps();
     bool banks_ticked() const;

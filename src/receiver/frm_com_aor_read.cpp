@@ -215,6 +215,11 @@ void frm_com_aor::Command11_Click() {
         status(QStringLiteral("Reading search bank: ") + QString::number(search_counter - 1));
         return;
     }
+    hand_over_search_replies();
+    finish_read();
+}
+
+void frm_com_aor::hand_over_search_replies() {
     QString text = receive_text;
     text.replace(QLatin1Char('\r'), QStringLiteral("*** "))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -223,7 +228,6 @@ void frm_com_aor::Command11_Click() {
         mod_scanner_specific::parse_memory_replies(false, true, Check2->isChecked());
         data_received_ = true;
     }
-    finish_read();
 }
 
 void frm_com_aor::Timer12_Timer(int k) {
@@ -403,14 +407,7 @@ QString frm_com_aor::keep_cut_read() {
         if (searched > 0) {
             // What came for the search bank that was cut goes.
             receive_text.truncate(search_text_start_);
-            QString text = receive_text;
-            text.replace(QLatin1Char('\r'), QStringLiteral("*** "))
-                .replace(QLatin1Char('\n'), QLatin1Char(' '));
-            if (g_bank_replies.size() > 40) g_bank_replies[40] = text;
-            if (g_model_code == 101) {
-                mod_scanner_specific::parse_memory_replies(false, true, Check2->isChecked());
-                data_received_ = true;
-            }
+            hand_over_search_replies();
             std::vector<int> numbers;
             for (int n = 0; n < searched; ++n)
                 numbers.push_back(n);

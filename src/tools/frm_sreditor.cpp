@@ -35,7 +35,6 @@ constexpr int kMinimum = 5000;
 // the tab row.
 constexpr int kTabRow = 380;
 constexpr int kSreditorGridTop = 840;
-constexpr int kSettingsTop = 840;
 constexpr int kModel100Top = 500;
 constexpr int kStripe = platform::rgb(128, 255, 128);
 
