@@ -4,23 +4,20 @@
 // over the file.
 
 #include "editor_fixture.h"
+#include "support/file_bytes.h"
 
 #include "core/reference_tables.h"
 
 namespace {
 
+using testing_support::file_bytes;
 using testing_support::ScriptedDialogs;
 
 const QString kWholeFile = QStringLiteral(VELK_TEST_DATA_DIR "/hmf/golden_101.hmf");
 
-QByteArray cut_file_bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The stored file up to (not including) `marker`, or `extra` bytes past it.
 QByteArray cut_at(const char* marker, int extra = 0) {
-    const QByteArray whole = cut_file_bytes(kWholeFile);
+    const QByteArray whole = file_bytes(kWholeFile);
     const qsizetype at = whole.indexOf(marker);
     EXPECT_GE(at, 0) << marker;
     return whole.left(at + extra);
@@ -75,7 +72,7 @@ TEST_F(CutFile, OpensWhatItHoldsAndNamesWhatIsMissing) {
          "it ends in the middle of a record, so it seems to be cut short",
          {"", "", "", ""}, "Bank 2"},
         // A whole file whose last line lost only its line end opens as it is.
-        {"whole but for its last line end", cut_file_bytes(kWholeFile).chopped(2), "",
+        {"whole but for its last line end", file_bytes(kWholeFile).chopped(2), "",
          {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},
     };
     for (const auto& c : cases) {
@@ -87,7 +84,7 @@ TEST_F(CutFile, OpensWhatItHoldsAndNamesWhatIsMissing) {
         EXPECT_EQ(g_bank_names[2], c.bank2_name);
         // Only a whole file stays the document's file for a Save.
         EXPECT_EQ(g_file_name, c.message.isEmpty() ? file : QString());
-        EXPECT_EQ(cut_file_bytes(file), c.bytes) << "opening writes nothing into the file";
+        EXPECT_EQ(file_bytes(file), c.bytes) << "opening writes nothing into the file";
     }
 }
 
@@ -118,8 +115,8 @@ TEST_F(CutFile, SaveAsksForANameAndLeavesTheCutFileAsItIs) {
         dialogs.expect_save_file(elsewhere);
         ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Save"))));
     }
-    EXPECT_EQ(cut_file_bytes(file), bytes);
-    const QByteArray saved = cut_file_bytes(elsewhere);
+    EXPECT_EQ(file_bytes(file), bytes);
+    const QByteArray saved = file_bytes(elsewhere);
     EXPECT_TRUE(saved.contains("[C-CHAN],20,\"145.50000\",\"NEW\""));
     EXPECT_TRUE(saved.contains("[C-CHAN],1,\"156.80000\",\"CH16\""));
     EXPECT_EQ(g_file_name, elsewhere);

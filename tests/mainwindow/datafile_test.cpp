@@ -5,6 +5,7 @@
 #include "mainwindow/frm_editor.h"
 
 #include "bank_grids_setup.h"
+#include "support/file_bytes.h"
 
 #include "core/column_sets.h"
 #include "core/model_state.h"
@@ -37,14 +38,10 @@
 
 namespace {
 
+using testing_support::file_bytes;
 using testing_support::ScriptedDialogs;
 
 const QString kGolden = QStringLiteral(VELK_TEST_DATA_DIR "/hmf/golden_101.hmf");
-
-QByteArray bytes_of(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void put_bytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -221,7 +218,7 @@ TEST_F(DataFile, SaveOpenSaveGivesTheSameFileAndTheSameGrids) {
 
     QString second = path("second.hmf");
     ASSERT_TRUE(form->save_data_file(second));
-    EXPECT_EQ(bytes_of(second), bytes_of(first));
+    EXPECT_EQ(file_bytes(second), file_bytes(first));
 }
 
 TEST_F(DataFile, HandWrittenFileOpensIntoTheRightCellsAndSavesBackByteForByte) {
@@ -274,7 +271,7 @@ TEST_F(DataFile, HandWrittenFileOpensIntoTheRightCellsAndSavesBackByteForByte) {
 
     QString again = path("again.hmf");
     ASSERT_TRUE(form->save_data_file(again));
-    EXPECT_EQ(bytes_of(again), bytes_of(kGolden));
+    EXPECT_EQ(file_bytes(again), file_bytes(kGolden));
 }
 
 // What the reader takes in its stride and what it refuses.
@@ -378,7 +375,7 @@ TEST_F(DataFile, ReaderToleranceAndRefusals) {
          {}},
         {"a truncated file",
          [] {
-             const QByteArray golden = bytes_of(kGolden);
+             const QByteArray golden = file_bytes(kGolden);
              return golden.left(golden.indexOf("\"GUARD\"") + 10);
          },
          "cut short",
@@ -474,7 +471,7 @@ TEST_F(DataFile, FullDiskLeavesTheOldFileWhole) {
     QString file = path("keep.hmf");
     fill_channel(bank(0), 1, "145.50000", "OLD");
     ASSERT_TRUE(form->save_data_file(file));
-    const QByteArray old = bytes_of(file);
+    const QByteArray old = file_bytes(file);
     fill_channel(bank(1), 1, "146.50000", "NEW");
 
     g_doc_modified = 1;
@@ -489,7 +486,7 @@ TEST_F(DataFile, FullDiskLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(g_doc_modified, 1);
-    EXPECT_EQ(bytes_of(file), old);
+    EXPECT_EQ(file_bytes(file), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.hmf")});
 }
 
@@ -604,7 +601,7 @@ TEST_F(DataFile, SaveRefusesWhatTheReaderWouldRefuseAndKeepsTheOldFile) {
     QString file = path("kept.hmf");
     fill_channel(bank(0), 1, "145.50000", "OLD");
     ASSERT_TRUE(form->save_data_file(file));
-    const QByteArray old = bytes_of(file);
+    const QByteArray old = file_bytes(file);
 
     struct Case {
         const char* name;
@@ -642,7 +639,7 @@ TEST_F(DataFile, SaveRefusesWhatTheReaderWouldRefuseAndKeepsTheOldFile) {
             EXPECT_FALSE(form->save_data_file(file));
         }
         EXPECT_EQ(g_doc_modified, 1);
-        EXPECT_EQ(bytes_of(file), old);
+        EXPECT_EQ(file_bytes(file), old);
         EXPECT_TRUE(g_grid_redraw);
         // A timed backup of the same data fails without a word.
         QString backup = path("backup_x.hmf");
@@ -695,7 +692,7 @@ TEST_F(DataFile, RecordsForRowZeroAreSkipped) {
     // search banks under their captions.
     QString file = path("again.hmf");
     ASSERT_TRUE(form->save_data_file(file));
-    EXPECT_TRUE(bytes_of(file).contains("[SRLIMIT],1,\"150.00000\",\"151.00000\",\"T\""));
+    EXPECT_TRUE(file_bytes(file).contains("[SRLIMIT],1,\"150.00000\",\"151.00000\",\"T\""));
 }
 
 // A first line and nothing after it is a document with nothing in it.

@@ -91,18 +91,13 @@ TEST_F(CutReadTest, ASilenceKeepsWhatWasReadAndSaysSo) {
         Choice choice;
         choice.search = true;
         choice.ticked = {0, 1, 2};
-        QString status;
-        dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
-            drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
-            status = window->Label2->text();
-            window->close();
-            return 0;
-        });
+        EndedStatus status;
+        expect_transfer_to_end(QStringLiteral("Download from Scanner"), choice, status);
         const QString message = kStopped + QString::fromLatin1(c.account);
         dialogs.expect_message(message);
         press(Qt::Key_F5);
         dialogs.verify();
-        EXPECT_EQ(status, message);
+        EXPECT_EQ(status.text, message);
         for (const auto& [b, row] : every) {
             const bool kept = std::find(c.channels.begin(), c.channels.end(),
                                         std::make_pair(b, row)) != c.channels.end();
@@ -177,22 +172,15 @@ TEST_F(CutWriteTest, ASilenceSaysWhatTheReceiverNowHolds) {
         choice.ticked = {0, 1};
         choice.delete_bank = c.delete_bank;
         choice.quick_load = true;
-        QString status;
-        QString tip;
-        dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
-            drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
-            status = window->Label2->text();
-            tip = window->Label2->toolTip();
-            window->close();
-            return 0;
-        });
+        EndedStatus status;
+        expect_transfer_to_end(QStringLiteral("Upload To Scanner"), choice, status);
         const QString message = kStopped + QString::fromLatin1(c.account);
         dialogs.expect_message(message);
         press(Qt::Key_F6);
         dialogs.verify();
-        EXPECT_EQ(status, QStringLiteral("Sending channel bank 1 channel: ") +
-                              QString::number(c.written_in_bank1));
-        EXPECT_EQ(tip, message);
+        EXPECT_EQ(status.text, QStringLiteral("Sending channel bank 1 channel: ") +
+                                   QString::number(c.written_in_bank1));
+        EXPECT_EQ(status.tip, message);
         EXPECT_TRUE(rx.channel(0, 0).fields.startsWith(QStringLiteral("RF0145.50000")))
             << rx.channel(0, 0).fields.toStdString();
         for (int ch = 0; ch <= 10; ++ch) {

@@ -123,6 +123,24 @@ protected:
         dialogs.verify();
     }
 
+    // The status line of a transfer window as its transfer ended.
+    struct EndedStatus {
+        QString text;
+        QString tip;
+    };
+    // Expects the transfer window `caption` names: it runs as `choice` says
+    // until its transfer has ended, `seen` takes its status line, and the
+    // window is closed. Expect the boxes of the transfer next, then press
+    // the key that opens the window.
+    void expect_transfer_to_end(const QString& caption, const Choice& choice, EndedStatus& seen) {
+        dialogs.expect_modal(caption, [this, choice, &seen](QWidget* w) {
+            drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
+            seen = {window->Label2->text(), window->Label2->toolTip()};
+            window->close();
+            return 0;
+        });
+    }
+
     testing_support::SimulatedReceiver rx;
     testing_support::ScriptedDialogs dialogs;
     frm_com_aor* window = nullptr;

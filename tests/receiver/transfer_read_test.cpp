@@ -216,20 +216,15 @@ TEST_F(TransferTest, AVanishingPortEndsTheReadWithAMessage) {
     rx.add_fault({FaultKind::Vanish, QStringLiteral("SR05"), 1, 0});
     Choice choice;
     choice.search = true;
-    QString status;
-    dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
-        drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
-        status = window->Label2->text();
-        window->close();
-        return 0;
-    });
+    EndedStatus status;
+    expect_transfer_to_end(QStringLiteral("Download from Scanner"), choice, status);
     // One box that names the lost port; neither the retry limit's nor the
     // no-reply timer's box follows it.
     dialogs.expect_message(QStringLiteral("Error, the port usb/com3 has gone: the receiver was "
                                           "disconnected or switched off."));
     press(Qt::Key_F5);
     dialogs.verify();
-    EXPECT_TRUE(status.startsWith(QStringLiteral("Error, the port usb/com3 has gone")))
-        << status.toStdString();
+    EXPECT_TRUE(status.text.startsWith(QStringLiteral("Error, the port usb/com3 has gone")))
+        << status.text.toStdString();
     EXPECT_EQ(col_text(bank(0), 1, "#1"), QStringLiteral("0145.50000")); // banks parsed before
 }
