@@ -222,6 +222,10 @@ bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
         if (!in_use(r)) continue;
         const QString id = grid1->TextMatrix(r, kIdCol);
         QString problem = gssi_list::id_problem(id);
+        // The rule a file's records meet: a value the user typed or pasted
+        // that Open would refuse is named here, never sent as something else.
+        if (problem.isEmpty())
+            problem = gssi_list::monitor_problem(grid1->TextMatrix(r, kMonitorCol));
         if (problem.isEmpty() && favourites) {
             const QString name = grid1->TextMatrix(r, kNameCol);
             // An empty name goes out as the identity.
@@ -257,12 +261,9 @@ void frm_gssi_editor::send_gssi() {
     SComm1->send_step(QStringLiteral("TK GSQ%"), 1000);
     for (int r = 1; r <= gssi_list::kRows; ++r) {
         if (!in_use(r)) continue;
-        QString monitor = grid1->TextMatrix(r, kMonitorCol);
-        if (monitor != QLatin1String("0") && monitor != QLatin1String("1")) {
-            monitor = QStringLiteral("1");
-            grid1->setTextMatrix(r, kMonitorCol, monitor);
-        }
-        SComm1->send_step(gssi_list::gssi_line(grid1->TextMatrix(r, kIdCol), monitor), 100);
+        SComm1->send_step(
+            gssi_list::gssi_line(grid1->TextMatrix(r, kIdCol), grid1->TextMatrix(r, kMonitorCol)),
+            100);
     }
     SComm1->then([this] {
         SComm1->send(QStringLiteral("EX"));
@@ -283,9 +284,7 @@ void frm_gssi_editor::send_favourites() {
     SComm1->send_step(QStringLiteral("TK FAQ%"), 1000);
     for (int r = 1; r <= gssi_list::kFavouriteRows; ++r) {
         if (!in_use(r)) continue;
-        QString monitor = grid1->TextMatrix(r, kMonitorCol);
-        if (monitor != QLatin1String("0") && monitor != QLatin1String("1"))
-            monitor = QStringLiteral("1");
+        const QString monitor = grid1->TextMatrix(r, kMonitorCol);
         const QString id = grid1->TextMatrix(r, kIdCol);
         const QString name = grid1->TextMatrix(r, kNameCol);
         if (name.isEmpty() || name == QLatin1String(" ")) grid1->setTextMatrix(r, kNameCol, id);

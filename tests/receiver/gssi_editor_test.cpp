@@ -77,6 +77,28 @@ protected:
         click(window->rebent[button]);
         ASSERT_TRUE(wait_idle());
     }
+    // The window active and the grid's cell (row, col) current, ready for keys.
+    void start_typing_at(int row, int col) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        grid()->setFocus();
+        ASSERT_TRUE(testing_support::wait_for([&] { return grid()->hasFocus(); }, 2000));
+        grid()->setRow(row);
+        grid()->setCol(col);
+    }
+    // Each key goes where the focus is, as the user's keyboard sends it.
+    void keys(const QString& text) {
+        for (const QChar c : text) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, c.toLatin1());
+        }
+    }
+    void tab() {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
     testing_support::Model101 model101;
 };
 
@@ -131,7 +153,7 @@ TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
 
 TEST_F(GssiEditorTest, SendsGssiAndFavouriteLists) {
     open_window();
-    put(1, "1234", "5");
+    put(1, "1234", "0");
     put(3, "77", "", "");
     put(60, "600", "1", "far");
     {
@@ -140,12 +162,11 @@ TEST_F(GssiEditorTest, SendsGssiAndFavouriteLists) {
         run(1);
     }
     EXPECT_EQ(sent(),
-              (QStringList{"TK GSQ%", "TK GSX001 ID0000001234 LT1", "TK GSX001 ID0000000077 LT1",
+              (QStringList{"TK GSQ%", "TK GSX001 ID0000001234 LT0", "TK GSX001 ID0000000077 LT1",
                            "TK GSX001 ID0000000600 LT1", "EX"}));
-    EXPECT_EQ(cell(1, 2), "1") << "the GSSI send writes the monitor back";
+    EXPECT_EQ(cell(3, 2), "1") << "an empty monitor is filled with 1";
     EXPECT_EQ(rx->gssi_list()[0].id, "0000001234");
 
-    grid()->setTextMatrix(1, 2, "5");
     grid()->setTextMatrix(1, 3, "A name longer than twelve");
     rx->clear_log();
     {
@@ -153,9 +174,8 @@ TEST_F(GssiEditorTest, SendsGssiAndFavouriteLists) {
         dialogs.expect_message("upload the FAV LIST", platform::kAnswerYes);
         run(7);
     }
-    EXPECT_EQ(sent(), (QStringList{"TK FAQ%", "TK FAX001 ID0000001234 LT1 TTA name longe",
+    EXPECT_EQ(sent(), (QStringList{"TK FAQ%", "TK FAX001 ID0000001234 LT0 TTA name longe",
                                    "TK FAX001 ID0000000077 LT1 TT77", "EX"}));
-    EXPECT_EQ(cell(1, 2), "5") << "the favourites send keeps the grid's monitor";
     EXPECT_EQ(cell(3, 3), "77");
 }
 
@@ -294,25 +314,7 @@ TEST_F(GssiEditorTest, TabKeepsAllTextAndNeverLeavesTheGrid) {
 // in any table; Tab from the row's last cell goes on to the next row.
 TEST_F(GssiEditorTest, TabAfterAValueGoesOnToTheNextCell) {
     open_window();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    grid()->setFocus();
-    ASSERT_TRUE(testing_support::wait_for([&] { return grid()->hasFocus(); }, 2000));
-    grid()->setRow(1);
-    grid()->setCol(1);
-    // Each key goes where the focus is, as the user's keyboard sends it.
-    const auto keys = [](const QString& text) {
-        for (const QChar c : text) {
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            QTest::keyClick(focus, c.toLatin1());
-        }
-    };
-    const auto tab = [] {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, Qt::Key_Tab);
-    };
+    start_typing_at(1, 1);
     keys("712");
     tab();
     keys("0");
@@ -328,6 +330,67 @@ TEST_F(GssiEditorTest, TabAfterAValueGoesOnToTheNextCell) {
     EXPECT_EQ(grid()->Row(), 2);
     EXPECT_EQ(grid()->Col(), 2);
     EXPECT_FALSE(window->Text1->isVisible());
+}
+
+// A monitor value typed into the grid is held to the rule a file's records
+// meet: one that Open would refuse is named before anything goes out, in
+// either send, and the receiver's list stays as it was; the cell keeps what
+// was typed until the user types a good value over it.
+TEST_F(GssiEditorTest, TypedMonitorValueTheFileWouldRefuseIsNamedBeforeSending) {
+    struct Case {
+        const char* typed;
+        const char* cell;    // what the cell shows after the keys
+        const char* refused; // the named value, or nullptr when the entry goes out
+    };
+    const Case cases[] = {
+        {"5", "5", "5"},
+        {"0 ", " ", " "},
+        {"1", "1", nullptr},
+        {"0", "0", nullptr},
+    };
+    rx->seed_gssi(0, {"0000000777", "1", ""});
+    rx->seed_favourite(0, {"0000000888", "1", "Fire"});
+    open_window();
+    start_typing_at(1, 1);
+    keys("42");
+    tab();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        keys(QString::fromLatin1(c.typed));
+        EXPECT_EQ(cell(1, 2), c.cell);
+        for (const int button : {1, 7}) {
+            const QString list = button == 1 ? "GSSI" : "FAV";
+            rx->clear_log();
+            {
+                ScriptedDialogs dialogs;
+                if (c.refused)
+                    dialogs.expect_message(
+                        "The " + list +
+                        " list was not sent: these entries hold values the receiver cannot "
+                        "take as they stand.\nEntry 0: the monitor value \"" +
+                        QString::fromLatin1(c.refused) +
+                        "\" (column \"Modulation:\") is neither 0 nor 1.\nNothing was sent "
+                        "and the receiver's list is as it was. Mend the entries, then send "
+                        "again.");
+                else
+                    dialogs.expect_message("upload the " + list + " LIST", platform::kAnswerYes);
+                run(button);
+            }
+            EXPECT_EQ(cell(1, 2), c.cell) << "a send never rewrites the value";
+            if (c.refused) {
+                EXPECT_TRUE(sent().isEmpty()) << sent().join(" | ").toStdString();
+                continue;
+            }
+            const QString line = button == 1 ? QStringLiteral("TK GSX001 ID0000000042 LT") + c.typed
+                                             : QStringLiteral("TK FAX001 ID0000000042 LT") +
+                                                   c.typed + QStringLiteral(" TT42");
+            EXPECT_EQ(sent(), (QStringList{button == 1 ? "TK GSQ%" : "TK FAQ%", line, "EX"}));
+        }
+        if (c.refused) {
+            EXPECT_EQ(rx->gssi_list().at(0).id, "0000000777");
+            EXPECT_EQ(rx->favourite_list().at(0).id, "0000000888");
+        }
+    }
 }
 
 // The toolbar over the grid shows five pictures, not letters; a click on one
