@@ -215,9 +215,8 @@ void frm_gssi_editor::read_list(bool favourites) {
     });
 }
 
-bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
+QStringList frm_gssi_editor::entry_problems(int last, bool names) const {
     QStringList problems;
-    const int last = favourites ? gssi_list::kFavouriteRows : gssi_list::kRows;
     for (int r = 1; r <= last; ++r) {
         if (!in_use(r)) continue;
         const QString id = grid1->TextMatrix(r, kIdCol);
@@ -226,7 +225,7 @@ bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
         // that Open would refuse is named here, never sent as something else.
         if (problem.isEmpty())
             problem = gssi_list::monitor_problem(grid1->TextMatrix(r, kMonitorCol));
-        if (problem.isEmpty() && favourites) {
+        if (problem.isEmpty() && names) {
             const QString name = grid1->TextMatrix(r, kNameCol);
             // An empty name goes out as the identity.
             if (!name.isEmpty() && name != QLatin1String(" "))
@@ -236,6 +235,12 @@ bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
             problems << QStringLiteral("Entry ") + QString::number(r - 1) + QStringLiteral(": ") +
                             problem + QLatin1Char('.');
     }
+    return problems;
+}
+
+bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
+    const QStringList problems =
+        entry_problems(favourites ? gssi_list::kFavouriteRows : gssi_list::kRows, favourites);
     if (problems.isEmpty()) return true;
     setWindowTitle(QStringLiteral("Nothing was sent: some entries cannot go to the receiver."));
     platform::msgbox((favourites ? QStringLiteral("The FAV list was not sent")
@@ -291,11 +296,10 @@ void frm_gssi_editor::send_favourites() {
         SComm1->send_step(gssi_list::favourite_line(id, monitor, grid1->TextMatrix(r, kNameCol)),
                           100);
     }
-    SComm1->send_step(QStringLiteral("EX"), 500)
-        .then([this] {
-            SComm1->close();
-            platform::beep();
-        });
+    SComm1->send_step(QStringLiteral("EX"), 500).then([this] {
+        SComm1->close();
+        platform::beep();
+    });
 }
 
 void frm_gssi_editor::delete_list(bool favourites) {
@@ -356,6 +360,18 @@ void frm_gssi_editor::open_file() {
 
 void frm_gssi_editor::save_file() {
     fill_monitors();
+    // A file holding an entry that Open refuses would lose that entry when
+    // it is opened again: such entries are named and nothing is written.
+    const QStringList problems = entry_problems(gssi_list::kRows, true);
+    if (!problems.isEmpty()) {
+        platform::msgbox(QStringLiteral("The list was not saved: these entries hold values a list "
+                                        "file cannot keep as they stand.\n") +
+                             listed(problems) +
+                             QStringLiteral("\nNothing was written. Mend the entries, then save "
+                                            "again."),
+                         platform::kMsgExclamation);
+        return;
+    }
     const QString path = algmeen::show_file_dialog(algmeen::kDialogSave, kGsiFileType);
     if (path.isEmpty()) return;
     std::vector<gssi_list::FileRow> rows;

@@ -86,6 +86,10 @@ private:
     // True when every row a send would carry holds values of their form;
     // otherwise a box lists the rows that do not, and nothing is sent.
     bool rows_fit_to_send(bool favourites);
+    // The rows 1..last in use whose values a list file or the receiver could
+    // not take as they stand, one line each ("Entry 3: the GSSI ..."); names
+    // are checked when `names` holds.
+    QStringList entry_problems(int last, bool names) const;
     void read_list(bool favourites);
     void send_gssi();
     void send_favourites();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -391,6 +392,42 @@ TEST_F(GssiEditorTest, TypedMonitorValueTheFileWouldRefuseIsNamedBeforeSending) 
             EXPECT_EQ(rx->favourite_list().at(0).id, "0000000888");
         }
     }
+}
+
+// A list file holding a value that Open refuses would lose its entry when it
+// is opened again: Save names the value and writes nothing until it is
+// mended.
+TEST_F(GssiEditorTest, SaveNamesATypedMonitorValueTheFileCouldNotKeep) {
+    frm_editor main_window;
+    frm_editor* const before = g_main_form;
+    g_main_form = &main_window;
+    open_window();
+    start_typing_at(1, 1);
+    keys("42");
+    tab();
+    keys("5");
+    const QString path = home() + "/typed.gsi";
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The list was not saved: these entries hold values a list file "
+                               "cannot keep as they stand.\nEntry 0: the monitor value \"5\" "
+                               "(column \"Modulation:\") is neither 0 nor 1.\nNothing was "
+                               "written. Mend the entries, then save again.");
+        run(3);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(cell(1, 2), "5");
+    keys("0");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(path);
+        run(3);
+    }
+    QStringList lines;
+    ASSERT_TRUE(platform::read_lines(path, lines));
+    EXPECT_EQ(lines, (QStringList{"[GSSI],index,id,monitor,tag", "GSSI,0,42,0,"}));
+    close_window();
+    g_main_form = before;
 }
 
 // The toolbar over the grid shows five pictures, not letters; a click on one
