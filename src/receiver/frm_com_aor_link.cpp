@@ -561,6 +561,17 @@ bool frm_com_aor::reopen_port() {
     return false;
 }
 
+void frm_com_aor::ask_after_wake(std::function<void()> again) {
+    if (!count_retry()) return;
+    SComm1->setRThreshold(0);
+    if (!reopen_port()) return;
+    write_line(QString());
+    after(500, [this, again = std::move(again)] {
+        take_input();
+        again();
+    });
+}
+
 void frm_com_aor::Timer3_Timer() {
     if (!running_ || stop_flag) return;
     // A read request without an answer is asked again, a few times, as the

@@ -201,12 +201,7 @@ void frm_com_aor::ask_read_again() {
         Timer14_Timer();
         return;
     }
-    if (!count_retry()) return;
-    SComm1->setRThreshold(0);
-    if (!reopen_port()) return;
-    write_line(QString());
-    after(500, [this] {
-        take_input();
+    ask_after_wake([this] {
         // The channel is asked again from its recall, which selects the
         // channel its queries read; what came for it so far goes.
         QString& text = bank_text(read_bank);
@@ -281,12 +276,7 @@ void frm_com_aor::Timer14_Timer() {
     // One silence is one try, whichever of the two limits saw it first.
     Timer3->setEnabled(false);
     if (stop_flag) return;
-    if (!count_retry()) return;
-    SComm1->setRThreshold(0);
-    if (!reopen_port()) return;
-    write_line(QString());
-    after(500, [this] {
-        take_input();
+    ask_after_wake([this] {
         SComm1->setRThreshold(1);
         take_input();
         // What came for this search bank is asked again from its start.
