@@ -233,6 +233,13 @@ private:
     void finish_channel();
     void stop_retry_timers();
     void arm_read_timeout();
+    // A read request went unanswered in its time: asked again (the channel
+    // from its recall, the search bank from "SR") while it has tries left.
+    void ask_read_again();
+    // Counts a try of a read step that got no answer; while it has tries
+    // left, wakes the link (the port reopened, a bare line end, whatever
+    // comes in 0.5 s dropped) and runs `again`.
+    void ask_after_wake(std::function<void()> again);
     // Closes and reopens the port; false (after ending the transfer with a
     // message) when it will not reopen.
     bool reopen_port();

@@ -14,6 +14,7 @@
 #include "receiver/dv1_memory_grids.h"
 #include "receiver/dv1_reply_parser.h"
 #include "receiver/quick_load_check.h"
+#include "receiver/table_link.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -209,6 +210,16 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
     SComm1->setDTREnable(Check4->isChecked());
     SComm1->setRTSEnable(Check5->isChecked());
     SComm1->setPortOpen(true);
+    // A port that will not open ends the start here, with its reason: no
+    // command goes out, and no cable or baud rate is blamed.
+    if (!SComm1->PortOpen()) {
+        const QString message = table_ports::open_failure_message(
+            Combo1->currentText(), table_ports::open_failure_reason(*SComm1));
+        status(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        platform::msgbox(message, platform::kMsgExclamation);
+        failed();
+        return;
+    }
     status(QStringLiteral("Opening Comms at port: ") + QString::number(chosen_port()));
     take_input();
     port_opened = 1;
@@ -516,13 +527,12 @@ void frm_com_aor::cut_transfer(const QString& cause) {
     else if (phase_ == Phase::Write || phase_ == Phase::SearchWrite)
         account = cut_write_account();
     failure_keeps_status_ = phase_ == Phase::Write || phase_ == Phase::SearchWrite;
-    // A receiver that never answered keeps the message that sends the user
-    // to the cable and the settings.
-    if (account.isEmpty()) {
-        fail_transfer(cause);
-        return;
-    }
-    fail_transfer((cause == kNoData ? kStoppedAnswering : cause) + QLatin1Char(' ') + account);
+    // The receiver answered the start (no transfer begins without), so its
+    // silence now is a receiver that stopped answering, whatever it had sent
+    // since: the message that sends the user to the cable and the settings
+    // is the start's, for a receiver that never answered.
+    const QString told = cause == kNoData ? kStoppedAnswering : cause;
+    fail_transfer(account.isEmpty() ? told : told + QLatin1Char(' ') + account);
 }
 
 QString frm_com_aor::numbers_text(const QString& noun, const std::vector<int>& numbers) {
@@ -551,8 +561,25 @@ bool frm_com_aor::reopen_port() {
     return false;
 }
 
+void frm_com_aor::ask_after_wake(std::function<void()> again) {
+    if (!count_retry()) return;
+    SComm1->setRThreshold(0);
+    if (!reopen_port()) return;
+    write_line(QString());
+    after(500, [this, again = std::move(again)] {
+        take_input();
+        again();
+    });
+}
+
 void frm_com_aor::Timer3_Timer() {
     if (!running_ || stop_flag) return;
+    // A read request without an answer is asked again, a few times, as the
+    // write's steps are.
+    if (phase_ == Phase::Read || phase_ == Phase::SearchRead) {
+        ask_read_again();
+        return;
+    }
     cut_transfer(kNoData);
 }
 

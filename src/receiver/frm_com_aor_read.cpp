@@ -196,6 +196,27 @@ void frm_com_aor::finish_channel() {
     Timer7->setEnabled(true);
 }
 
+void frm_com_aor::ask_read_again() {
+    if (phase_ == Phase::SearchRead) {
+        Timer14_Timer();
+        return;
+    }
+    ask_after_wake([this] {
+        // The channel is asked again from its recall, which selects the
+        // channel its queries read; what came for it so far goes.
+        QString& text = bank_text(read_bank);
+        if (channel_text_start_ >= 0 && channel_text_start_ <= static_cast<int>(text.size()))
+            text.truncate(channel_text_start_);
+        receive_text.clear();
+        awaited_id = 1;
+        Text4->setText(two(read_channel));
+        SComm1->setRThreshold(1);
+        write_line(QStringLiteral("MR") + bank_key(read_bank) + two(read_channel));
+        arm_read_timeout();
+        List1->addItem(QStringLiteral("MR") + two(read_bank) + two(read_channel));
+    });
+}
+
 void frm_com_aor::Command11_Click() {
     if (stop_flag) return;
     ++search_counter;
@@ -252,13 +273,10 @@ void frm_com_aor::Timer12_Timer(int k) {
 
 void frm_com_aor::Timer14_Timer() {
     Timer14->setEnabled(false);
+    // One silence is one try, whichever of the two limits saw it first.
+    Timer3->setEnabled(false);
     if (stop_flag) return;
-    if (!count_retry()) return;
-    SComm1->setRThreshold(0);
-    if (!reopen_port()) return;
-    write_line(QString());
-    after(500, [this] {
-        take_input();
+    ask_after_wake([this] {
         SComm1->setRThreshold(1);
         take_input();
         // What came for this search bank is asked again from its start.

@@ -76,7 +76,11 @@ QString quick_load_question(int channels, bool delete_first) {
             ? QStringLiteral("Their banks are deleted before the upload, so the receiver loses "
                              "the settings it held for these channels and does not get the "
                              "document's.")
-            : QStringLiteral("The receiver will not get them.");
+            // Each channel still goes out as its channel line, which a
+            // receiver may store as a whole channel, settings and all.
+            : QStringLiteral("The receiver will not get them, and it may lose the settings it "
+                             "holds for these channels: a receiver may store each channel line "
+                             "it gets as a whole channel.");
     return what +
            QStringLiteral(" that Quick Load does not send (CTCSS, DCS, NAC, colour code, "
                           "squelch, gain, offset and the like). ") +

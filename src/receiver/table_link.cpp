@@ -10,6 +10,10 @@
 #include <QComboBox>
 #include <QTimer>
 
+namespace {
+const QString kNoDevice = QStringLiteral("no device is set up for it");
+} // namespace
+
 namespace table_ports {
 
 void keep_room_for_ports(QComboBox* combo) {
@@ -33,6 +37,19 @@ void save_port_choice(const QComboBox* combo) {
 
 int chosen_port(const QComboBox* combo) {
     return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+}
+
+QString open_failure_reason(const platform::SComm& comm) {
+    if (comm.device().isEmpty()) return kNoDevice;
+    return comm.port_busy() ? QStringLiteral("another program is using it") : comm.last_error();
+}
+
+QString open_failure_message(const QString& port, const QString& reason) {
+    return QStringLiteral("The receiver's port ") + port + QStringLiteral(" could not be opened") +
+           (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QStringLiteral(")")) +
+           QStringLiteral(".\nNothing was sent. Check that the receiver is connected and "
+                          "switched on, and that ") +
+           port + QStringLiteral(" is its port.");
 }
 
 } // namespace table_ports
@@ -60,7 +77,7 @@ bool TableLink::open(int number) {
     open_error_.clear();
     if (comm_->PortOpen()) comm_->setPortOpen(false);
     if (number <= 0 || platform::port_device(number).isEmpty()) {
-        open_error_ = QStringLiteral("no device is set up for it");
+        open_error_ = kNoDevice;
         return false;
     }
     comm_->setRThreshold(0);
@@ -68,8 +85,7 @@ bool TableLink::open(int number) {
     comm_->setSettings(QStringLiteral("115200,n,8,1"));
     comm_->setPortOpen(true);
     if (comm_->PortOpen()) return true;
-    open_error_ =
-        comm_->port_busy() ? QStringLiteral("another program is using it") : comm_->last_error();
+    open_error_ = table_ports::open_failure_reason(*comm_);
     return false;
 }
 

@@ -35,6 +35,13 @@ void fill_port_list(QComboBox* combo);
 void save_port_choice(const QComboBox* combo);
 // The port number of the chosen entry; 0 when none is chosen.
 int chosen_port(const QComboBox* combo);
+// Why `comm` did not open its port, in words: "no device is set up for it",
+// "another program is using it", or the system's reason ("No such file or
+// directory").
+QString open_failure_reason(const platform::SComm& comm);
+// The box for the receiver's port `port` ("usb/com3") that did not open for
+// `reason` ("" when none is known): nothing was sent.
+QString open_failure_message(const QString& port, const QString& reason);
 } // namespace table_ports
 
 class TableLink : public QObject {

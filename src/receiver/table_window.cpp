@@ -56,13 +56,7 @@ bool TableWindow::open_port() {
         message = QStringLiteral("No port is chosen for the receiver.\nNothing was sent. Choose "
                                  "the receiver's port in the list \"USB:\".");
     } else {
-        const QString why = SComm1->open_error();
-        message = QStringLiteral("The receiver's port ") + port +
-                  QStringLiteral(" could not be opened") +
-                  (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QStringLiteral(")")) +
-                  QStringLiteral(".\nNothing was sent. Check that the receiver is connected and "
-                                 "switched on, and that ") +
-                  port + QStringLiteral(" is its port.");
+        message = table_ports::open_failure_message(port, SComm1->open_error());
     }
     setWindowTitle(QStringLiteral("The receiver's port could not be opened; nothing was sent."));
     platform::msgbox(message, platform::kMsgExclamation);

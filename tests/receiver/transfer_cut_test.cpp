@@ -7,6 +7,7 @@
 #include "support/time_limits.h"
 
 #include <algorithm>
+#include <map>
 
 using testing_support::SimulatedReceiver;
 using FaultKind = SimulatedReceiver::FaultKind;
@@ -108,6 +109,51 @@ TEST_F(CutReadTest, ASilenceKeepsWhatWasReadAndSaysSo) {
                       r <= c.search_rows ? QStringLiteral("0118.00000") : QString())
                 << "search row " << r;
         EXPECT_EQ(g_doc_modified, 1);
+        rx.clear_faults();
+    }
+}
+
+// One reply the receiver drops (a recall, a memory line, a query, the
+// refusal of channel 50) is asked again: the read ends as a read without the
+// loss ends, every cell and name the same, with no box.
+TEST_F(CutReadTest, OneLostChannelReplyIsAskedAgainAndTheReadIsExact) {
+    // The lost reply times out on purpose; the limits keep a second's room
+    // for the replies before it.
+    const testing_support::ShortTimeLimits short_limits(1000);
+    Choice choice;
+    choice.ticked = {0, 1};
+    const auto image = [this] {
+        std::vector<QStringList> cells;
+        for (int b = 0; b <= 1; ++b) {
+            const auto rows = rows_of(bank(b), 1, 50);
+            cells.insert(cells.end(), rows.begin(), rows.end());
+            cells.push_back({g_bank_names[static_cast<size_t>(b)]});
+        }
+        return cells;
+    };
+    const auto asked = [this](const QString& prefix) {
+        const QStringList commands = rx.commands();
+        return std::count_if(commands.begin(), commands.end(),
+                             [&prefix](const QString& c) { return c.startsWith(prefix); });
+    };
+    g_doc_modified = 0;
+    rx.clear_log();
+    read(choice);
+    const std::vector<QStringList> whole = image();
+    ASSERT_EQ(cut_cell(bank(1), 6, "#1"), QStringLiteral("0148.50000"));
+    ASSERT_EQ(g_bank_names[1], QStringLiteral("Away"));
+    std::map<QString, long> clean;
+    for (const char* lost : {"MR0101", "MA0105", "CN", "MR0150"})
+        clean[QString::fromLatin1(lost)] = asked(QString::fromLatin1(lost));
+    for (const auto& [lost, times] : clean) {
+        SCOPED_TRACE(lost.toStdString());
+        rx.clear_log();
+        rx.add_fault({FaultKind::Silence, lost, 1, 0});
+        g_doc_modified = 0;
+        // Any box would fail the test as unexpected.
+        read(choice);
+        EXPECT_EQ(image(), whole);
+        EXPECT_EQ(asked(lost), times + 1);
         rx.clear_faults();
     }
 }

@@ -104,12 +104,18 @@ TEST_F(TransferTest, AFailedReadLeavesTheEditorUnmodified) {
              r.set_model_name(QString());
          },
          "Warning, no communication, verify cables and baudrate settings."},
+        // The receiver answered the start: the cable and its settings are
+        // fine, and the message does not send the user to them.
+        {"silent from the first bank name",
+         [](SimulatedReceiver& r) {
+             r.add_fault({FaultKind::Mute, QStringLiteral("MW00"), 1, 0});
+         },
+         "Error, the receiver stopped answering (switched off, or its cable came loose)."},
         {"no reply to the first channel",
          [](SimulatedReceiver& r) {
              r.add_fault({FaultKind::Silence, QStringLiteral("MR"), -1, 0});
          },
-         "Error, no data received. Check RTS/DTR settings and make sure receiver is switched "
-         "on and set to correct Baudrate."},
+         "Error, the receiver stopped answering (switched off, or its cable came loose)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +133,7 @@ TEST_F(TransferTest, AFailedReadLeavesTheEditorUnmodified) {
         press(Qt::Key_F5);
         dialogs.verify();
         EXPECT_EQ(status, QString::fromLatin1(c.message));
+        EXPECT_FALSE(status.contains(QStringLiteral("no data received")));
         EXPECT_EQ(g_doc_modified, 0);
         rx.clear_faults();
         rx.set_answers_vr(true);

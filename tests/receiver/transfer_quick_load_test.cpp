@@ -190,17 +190,24 @@ TEST_F(TransferQuickLoadTest, NoQuickLoadsAnyway) {
     EXPECT_EQ(rx.channel(2, 0).settings.at("DS"), QStringLiteral("023"));
 }
 
-// Cancel sends nothing at all, not even the start of a transfer. Without a
-// bank delete the question says the receiver will not get the settings, not
-// that it loses what it holds.
+// Cancel sends nothing at all, not even the start of a transfer. The
+// question says the receiver loses the settings it holds when its banks are
+// deleted first; without a bank delete, that it will not get them and may
+// lose what it holds, since a receiver may store a channel line as a whole
+// channel.
 TEST_F(TransferQuickLoadTest, CancelSendsNothing) {
     read_and_edit(quick_load_image());
     for (bool delete_bank : {true, false}) {
         write_defaults(platform::kAnswerCancel, delete_bank);
         EXPECT_TRUE(rx.commands().isEmpty()) << rx.commands().join('|').toStdString();
         const QString prompt = question().prompt;
-        EXPECT_EQ(prompt.contains(QStringLiteral("loses")), delete_bank) << prompt.toStdString();
-        EXPECT_TRUE(prompt.contains(QStringLiteral("will not get them")) || delete_bank)
+        const QString loss =
+            delete_bank ? QStringLiteral("Their banks are deleted before the upload, so the "
+                                         "receiver loses the settings it held for these channels")
+                        : QStringLiteral("The receiver will not get them, and it may lose the "
+                                         "settings it holds for these channels");
+        EXPECT_TRUE(prompt.contains(loss)) << prompt.toStdString();
+        EXPECT_EQ(prompt.contains(QStringLiteral("will not get them")), !delete_bank)
             << prompt.toStdString();
     }
     EXPECT_EQ(rx.channel(0, 0).settings.at("CN"), QStringLiteral("12"));

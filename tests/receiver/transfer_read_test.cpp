@@ -197,16 +197,22 @@ TEST_F(TransferTest, RepliesSplitLateOrNoisyStillFillTheGrid) {
     EXPECT_EQ(col_text(bank(0), 3, "#1"), QString());
 }
 
-TEST_F(TransferTest, SilenceEndsWithTheNoDataMessageAndTheEndSequence) {
+TEST_F(TransferTest, SilenceEndsWithTheStoppedAnsweringMessageAndTheEndSequence) {
     const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx.add_fault({FaultKind::Silence, QStringLiteral("MA"), -1, 0});
     rx.seed_channel(0, 0, QStringLiteral("RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTOne"));
     dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
         return drive(w, Choice{}, [](frm_com_aor* win) { return !win->running(); });
     });
-    dialogs.expect_message(QStringLiteral("Error, no data received."));
+    // The receiver answered the start and the recall: it stopped answering.
+    dialogs.expect_message(QStringLiteral(
+        "Error, the receiver stopped answering (switched off, or its cable came loose)."));
     press(Qt::Key_F5);
     dialogs.verify();
+    // The unanswered "MA" was asked a few times (from its recall), not once.
+    const int tries = static_cast<int>(rx.commands().count(QStringLiteral("MA0000")));
+    EXPECT_GE(tries, 2);
+    EXPECT_LE(tries, 5);
     EXPECT_EQ(rx.commands().mid(rx.commands().size() - 3), (QStringList{"VFA", "AG5", "EX"}));
     EXPECT_EQ(bank(0)->TextMatrix(1, 1), QString());
 }

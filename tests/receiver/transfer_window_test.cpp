@@ -91,6 +91,49 @@ TEST_F(TransferTest, NoAnswerToTheStartWarnsAndAModelNameAloneStarts) {
     EXPECT_EQ(g_sub_model, 1);
 }
 
+// F5 and F6 on a port whose device file is gone: the start ends at once with
+// the system's reason, in the words the table windows use, before anything
+// is sent; neither the cables nor the baud rate are blamed.
+TEST_F(TransferTest, APortThatWillNotOpenEndsTheStartWithItsReason) {
+    constexpr int kGone = 72;
+    platform::set_port_device(kGone, testing_support::test_home() + QStringLiteral("/ttyGone"));
+    // The window opens on the stored choice, usb/com72.
+    basRegistry::save_setting(QStringLiteral("vccom"), QString::number(kGone - 1),
+                              QStringLiteral("vc"));
+    const QString box = QStringLiteral(
+        "The receiver's port usb/com72 could not be opened (No such file or directory).\nNothing "
+        "was sent. Check that the receiver is connected and switched on, and that usb/com72 is "
+        "its port.");
+    const struct {
+        const char* caption;
+        Qt::Key key;
+    } cases[] = {{"Download from Scanner", Qt::Key_F5}, {"Upload To Scanner", Qt::Key_F6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        g_doc_modified = 0;
+        EndedStatus status;
+        bool port_open = true;
+        bool can_start_again = false;
+        dialogs.expect_modal(QString::fromLatin1(c.caption), [&](QWidget* w) {
+            drive(w, Choice{}, [](frm_com_aor* win) { return !win->running(); });
+            status = {window->Label2->text(), window->Label2->toolTip()};
+            port_open = window->SComm1->PortOpen();
+            can_start_again = window->Command3->isEnabled();
+            window->close();
+            return 0;
+        });
+        dialogs.expect_message(box);
+        press(c.key);
+        dialogs.verify();
+        EXPECT_EQ(status.text, QString(box).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        EXPECT_FALSE(port_open);
+        EXPECT_TRUE(can_start_again);
+        if (c.key == Qt::Key_F5) EXPECT_EQ(g_doc_modified, 0);
+    }
+    EXPECT_TRUE(rx.commands().isEmpty());
+    platform::set_port_device(kGone, QString());
+}
+
 TEST_F(TransferTest, TransfersRefuseWhileTheControlPanelIsOpen) {
     g_vc_panel_open = 1;
     dialogs.expect_message(QStringLiteral("Error, virtual control/scope is still running."));
