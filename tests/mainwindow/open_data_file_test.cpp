@@ -153,26 +153,21 @@ TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
         const char* name;
         QByteArray bytes;
         int channels;
-        QString search_bank_00; // search-grid row 1
     } cases[] = {
         {"no web addresses",
-         golden_without([](const QByteArray& l) { return l.startsWith("[WEBSITE]"); }), 7,
-         "108.00000"},
+         golden_without([](const QByteArray& l) { return l.startsWith("[WEBSITE]"); }), 7},
         {"web addresses 0 to 8 only",
-         golden_without([](const QByteArray& l) { return l.startsWith("[WEBSITE],9,"); }), 7,
-         "108.00000"},
-        {"bank lines only for banks with channels", golden_without(empty_bank_line), 7,
-         "108.00000"},
+         golden_without([](const QByteArray& l) { return l.startsWith("[WEBSITE],9,"); }), 7},
+        {"bank lines only for banks with channels", golden_without(empty_bank_line), 7},
         {"10 banks and no bank count", golden_without([](const QByteArray& l) {
              const bool later_bank =
                  l.startsWith("[C-BANK],") && l.split(',').value(1).toInt() >= 10;
              return l.startsWith("[NUMBANKS]") || later_bank || l.contains("\"LAST\"");
-         }),
-         6, "108.00000"},
-        {"records in another order among other text", golden_reordered(), 7, "108.00000"},
-        {"lone CR line ends", joined(golden_lines(), "\r"), 7, "108.00000"},
-        {"LF line ends", joined(golden_lines(), "\n"), 7, "108.00000"},
-        {"the last line without its line end", file_bytes(kGolden).chopped(2), 7, "108.00000"},
+         }), 6},
+        {"records in another order among other text", golden_reordered(), 7},
+        {"lone CR line ends", joined(golden_lines(), "\r"), 7},
+        {"LF line ends", joined(golden_lines(), "\n"), 7},
+        {"the last line without its line end", file_bytes(kGolden).chopped(2), 7},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -186,7 +181,7 @@ TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
         expect_first_recent(file);
         EXPECT_EQ(channels(), c.channels);
         EXPECT_EQ(cell(0, 7), QStringLiteral("124.35000"));
-        EXPECT_EQ(search_cell(1), c.search_bank_00);
+        EXPECT_EQ(search_cell(1), QStringLiteral("108.00000")) << "search bank 00";
         EXPECT_EQ(file_bytes(file), c.bytes);
     }
 }
