@@ -163,7 +163,8 @@ TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
              const bool later_bank =
                  l.startsWith("[C-BANK],") && l.split(',').value(1).toInt() >= 10;
              return l.startsWith("[NUMBANKS]") || later_bank || l.contains("\"LAST\"");
-         }), 6},
+         }),
+         6},
         {"records in another order among other text", golden_reordered(), 7},
         {"lone CR line ends", joined(golden_lines(), "\r"), 7},
         {"LF line ends", joined(golden_lines(), "\n"), 7},
