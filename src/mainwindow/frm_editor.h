@@ -221,6 +221,8 @@ public:
     bool open_file(const QString& path);
     // -1 after a failed open_file, 0 after a complete one.
     int m_open_failed = 0;
+    // True after an open_file that found the file cut short.
+    bool m_opened_in_part = false;
     // Where line `index` of a data file being written comes from, for the
     // message of a save refused by the reader's limits: bank, row and column
     // of a grid record, else the record's tag.

@@ -27,6 +27,10 @@
 
 namespace {
 
+// What status-bar panel 1 shows in front of the length of the text being
+// typed into a cell.
+const QString kEditorCountMark = QStringLiteral("#:");
+
 // Runs a handler on one kind of event of a widget, leaving the event to the
 // widget; only while `live` holds (the window's children see focus changes
 // while they are destroyed).
@@ -187,7 +191,7 @@ void frm_editor::create_cell_editors() {
         if (g_current_grid) textmodule::cell_editor_key_down(txt_conv, code, g_current_grid, this);
     };
     connect(txt_conv, &QLineEdit::textChanged, this, [this](const QString& text) {
-        StatusBar1->Panels(1).setText(QStringLiteral("#:") + QString::number(text.length()));
+        StatusBar1->Panels(1).setText(kEditorCountMark + QString::number(text.length()));
         edit_text->setText(text);
     });
     new EventHook(txt_conv, QEvent::FocusOut, live, [this](QEvent* e) {
@@ -304,7 +308,10 @@ void frm_editor::hide_editboxes() {
     ctc->setCurrentIndex(-1);
     if (g_current_conv_grid >= 0)
         if (FlexGrid* grid = convgrid[g_current_conv_grid]) grid->setRedraw(true);
-    StatusBar1->Panels(1).setText(QString());
+    // The count goes with the editor; any other text ("Load Ok.") stays until
+    // the next one.
+    if (StatusBar1->Panels(1).Text().startsWith(kEditorCountMark))
+        StatusBar1->Panels(1).setText(QString());
 }
 
 void frm_editor::wire_grid_events(FlexGrid* grid, bool bank_or_search_grid) {

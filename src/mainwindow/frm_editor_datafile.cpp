@@ -242,8 +242,12 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     return true;
 }
 
-bool frm_editor::open_file(const QString& path) {
+bool frm_editor::open_file(const QString& chosen) {
+    // The caller's text may be g_file_name itself, which a file that does
+    // not open in full takes back below; the messages still name the file.
+    const QString path = chosen;
     m_open_failed = 0;
+    m_opened_in_part = false;
     hmf::Content content;
     hmf::ReadError error;
     QString unplaced;
@@ -329,6 +333,7 @@ bool frm_editor::open_file(const QString& path) {
         // the shortened document over the file.
         show_status(StatusBar1, QStringLiteral("Opened in part: the file ends early."));
         g_file_name.clear();
+        m_opened_in_part = true;
         platform::msgbox(QStringLiteral("The file ends early: ") + content.missing +
                              QStringLiteral("\rWhat it holds was opened from ") + path +
                              QStringLiteral(". Save will ask for a file name, so that the file "
@@ -347,6 +352,6 @@ bool frm_editor::open_file(const QString& path) {
                                             "loaded."),
                          platform::kMsgOkOnly | platform::kMsgExclamation);
     else
-        platform::msgbox(error.message(), platform::kMsgOkOnly);
+        platform::msgbox(error.message(path), platform::kMsgOkOnly);
     return false;
 }

@@ -356,7 +356,11 @@ bool frm_editor::mnu_save_as_Click() {
 
 // --- loading ------------------------------------------------------------------------
 
-void frm_editor::laad_file(const QString& path) {
+void frm_editor::laad_file(const QString& chosen) {
+    // The caller's text may be g_file_name itself, which a load that fails
+    // or finds the file cut short takes back; the file is still the one the
+    // recent-file list and the messages name.
+    const QString path = chosen;
     g_dialog_file_title = algmeen::file_name_of_path(path);
     const QString titled = g_product_name + QStringLiteral(" - ") + g_dialog_file_title;
 
@@ -425,7 +429,9 @@ void frm_editor::laad_file(const QString& path) {
         }
         // A failed load leaves caption, recent files and tabs as they were.
         if (m_open_failed == -1) return;
-        setWindowTitle(titled);
+        // A file cut short is not the document's file: the caption shows the
+        // document unnamed, as Save will ask for a name.
+        setWindowTitle(m_opened_in_part ? g_product_name : titled);
         update_status();
     }
 

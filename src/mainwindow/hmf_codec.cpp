@@ -29,6 +29,10 @@ QString cell(const std::vector<QStringList>& grid, int row, int col) {
     return grid[row].value(col);
 }
 
+// The last index of the ranges the writer always writes ten of.
+constexpr int kLastWebAddress = 9;
+constexpr int kLastSearchRange = 9;
+
 // The second bank tab control stays hidden on every model this build sets up.
 constexpr bool kBankTabHidden = true;
 // The model flag that one sibling's set-up sets and nothing reads.
@@ -215,13 +219,13 @@ QStringList settings_lines(const std::vector<QStringList>& search_grid,
                    quoted(g_fips_codes[2][i]) + u',' +
                    platform::num_text(platform::val(g_fips_codes[3][i]));
     }
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i <= kLastWebAddress; ++i) {
         const QString web = field_text(g_web_addresses[i]);
         out << QStringLiteral("[WEBSITE],") + num(i) + u',' + web + u',' + web;
     }
 
     if (g_has_search_banks && !search_grid.empty()) {
-        for (int i = 0; i <= 9; ++i)
+        for (int i = 0; i <= kLastSearchRange; ++i)
             out << QStringLiteral("[SLIMIT],") + num(i) + u',' +
                        field_text(cell(search_grid, i, 1)) + u',' +
                        field_text(cell(search_grid, i, 2)) + u',' + quoted(cell(search_grid, i, 3));
@@ -238,6 +242,50 @@ QStringList settings_lines(const std::vector<QStringList>& search_grid,
                            field_text(g_category_table[i].name) + u',' +
                            field_text(g_category_table[i].icon);
     return out;
+}
+
+RecordShape written_shape(QByteArrayView line, const ReadContext& context) {
+    using Last = RecordShape::Last;
+    struct Shape {
+        const char* tag;
+        int fields;
+        Last last;
+    };
+    // Tag and fields of each record as the writers above make them.
+    static const Shape kShapes[] = {
+        {"[MDL]", 2, Last::plain},       {"[VELK]", 2, Last::plain},
+        {"[NUMBANKS]", 2, Last::plain},  {"[NUMCHAN]", 2, Last::plain},
+        {"[NUMOFFS]", 2, Last::plain},   {"[NUM_BANK_OFFS]", 2, Last::plain},
+        {"[HASFLAGS]", 14, Last::plain}, {"[C-BANK]", 4, Last::plain},
+        {"[T-BANK]", 4, Last::plain},    {"[T-SYS]", 17, Last::quoted},
+        {"[T-PLAN]", 7, Last::quoted},   {"[P25-PLAN]", 7, Last::quoted},
+        {"[SETTINGS]", 2, Last::plain},  {"[SR-MAR]", 2, Last::plain},
+        {"[SR-CB]", 2, Last::plain},     {"[SR-FRS]", 2, Last::plain},
+        {"[SR-3]", 4, Last::plain},      {"[SR-4]", 4, Last::plain},
+        {"[SR-5]", 4, Last::plain},      {"[SR-6]", 4, Last::plain},
+        {"[SR-7]", 4, Last::plain},      {"[STALK-1]", 4, Last::plain},
+        {"[STALK-2]", 4, Last::plain},   {"[LIMIT]", 5, Last::quoted},
+        {"[SLIMIT]", 5, Last::quoted},   {"[LO-FREQS]", 9, Last::plain},
+        {"[LO-FREQ]", 4, Last::quoted},  {"[OMS]", 7, Last::lone_quote},
+        {"[FIPS]", 5, Last::plain},      {"[WEBSITE]", 4, Last::plain},
+        {"[CAT_NAME]", 4, Last::plain},
+    };
+    // A grid record: the tag, the row and one cell per column after column 0.
+    if (line.startsWith("[C-CHAN]")) return {context.channel_slots + 1, Last::quoted};
+    if (line.startsWith("[T-CHAN]")) return {context.talkgroup_slots + 1, Last::quoted};
+    if (line.startsWith("[SRLIMIT]")) return {context.search_cols + 1, Last::quoted};
+    for (const Shape& shape : kShapes)
+        if (line.startsWith(shape.tag)) return {shape.fields, shape.last};
+    return {};
+}
+
+RecordKey last_written_record(const ReadContext& context) {
+    // As settings_lines ends a file: the search-bank rows 1 .. rows - 1 after
+    // the search ranges, which follow the web addresses.
+    if (context.has_search_banks && context.search_rows > 1)
+        return {"[SRLIMIT]", context.search_rows - 1};
+    if (context.has_search_banks && context.search_rows == 1) return {"[SLIMIT]", kLastSearchRange};
+    return {"[WEBSITE]", kLastWebAddress};
 }
 
 LineCheck check_lines(const QStringList& lines) {

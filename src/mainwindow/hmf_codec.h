@@ -14,6 +14,7 @@
 // name "A,0" would come back as "A" with its bank switched off).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -99,10 +100,31 @@ struct ReadContext {
     bool has_mode_edacs_scat = false;
     int bank_number_base = 0; // what the user's bank numbers start at
 
+    int channel_number_base = 0; // what the grid's channel numbers start at
+
     // From the model state, with the staging and search grids at the sizes
     // the start-up gives them.
     static ReadContext current();
 };
+
+// A record as the writer writes it: how many fields it has at the least
+// (model 1031's "[C-BANK]" may carry one more), and how its last field is
+// written. `fields` is 0 for a line that is no record the writer writes.
+struct RecordShape {
+    enum class Last { plain, quoted, lone_quote }; // "[OMS]" ends in one lone '"'
+    int fields = 0;
+    Last last = Last::plain;
+};
+RecordShape written_shape(QByteArrayView line, const ReadContext& context);
+
+// The record the writer writes last in every file: its tag and the number in
+// its field 1 (the last search-bank row on models with search banks, else the
+// last web address).
+struct RecordKey {
+    const char* tag = "";
+    int index = 0;
+};
+RecordKey last_written_record(const ReadContext& context);
 
 // One bank grid's worth of records: the staging grid is blanked, the rows are
 // put into it in order (a later record of the same row overwrites the cells
@@ -142,8 +164,8 @@ struct ReadError {
     // Why a file was refused by the limits above; "" for an error number.
     QString reason;
 
-    // The message for the user.
-    QString message() const;
+    // The message for the user, naming the file when `path` is given.
+    QString message(const QString& path = QString()) const;
 };
 
 // Parses a whole file. False with `error` set when the file does not load.

@@ -63,24 +63,31 @@ bool is_record(QByteArrayView line) {
     return line.startsWith("[SRLIMIT]") || line.startsWith("[CAT_NAME]");
 }
 
-// The lines of a file's bytes, one at a time, without their line ends.
+// The lines of a file's bytes, one at a time, without their line ends. CR LF,
+// LF and a lone CR each end a line, as the editors that write data files by
+// hand leave them.
 class LineCursor {
 public:
     explicit LineCursor(const QByteArray& bytes) : bytes_(bytes) {}
     bool next_raw(QByteArrayView& raw) {
-        if (pos_ >= bytes_.size()) return false;
-        qsizetype end = bytes_.indexOf('\n', pos_);
-        if (end < 0) end = bytes_.size();
-        raw = QByteArrayView(bytes_.constData() + pos_, end - pos_);
-        if (raw.endsWith('\r')) raw.chop(1);
-        pos_ = end + 1;
+        const qsizetype size = bytes_.size();
+        if (pos_ >= size) return false;
+        const char* data = bytes_.constData();
+        const char* end =
+            std::find_if(data + pos_, data + size, [](char c) { return c == '\n' || c == '\r'; });
+        raw = QByteArrayView(data + pos_, end - (data + pos_));
+        pos_ = end - data;
+        if (pos_ < size) {
+            const bool cr = data[pos_] == '\r';
+            ++pos_;
+            if (cr && pos_ < size && data[pos_] == '\n') ++pos_;
+        }
         return true;
     }
     bool next(QString& line) {
         QByteArrayView raw;
         if (!next_raw(raw)) return false;
         line = platform::from_ansi(QByteArray::fromRawData(raw.data(), raw.size()));
-        if (line.contains(u'\r')) line.remove(u'\r');
         return true;
     }
 
@@ -88,6 +95,11 @@ private:
     const QByteArray& bytes_;
     qsizetype pos_ = 0;
 };
+
+// Where the last line of the bytes begins: after the last line end.
+qsizetype last_line_start(const QByteArray& bytes) {
+    return std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
+}
 
 // The rows of one grid as the records leave them: a row read again is
 // merged into the row already there (its cells overwrite the ones it has),
@@ -529,8 +541,8 @@ void Parser::settings_record(const QString& line) {
 // Whether the file's bytes can be a data file at all, and the reason when
 // not. `any_record` tells whether a line carries a record; a file whose lines
 // after the first are all blank is an empty document.
-bool check_lines(const QByteArray& bytes, const ReadContext& ctx, ReadError& error,
-                 bool& any_record, bool& only_first_line) {
+bool check_lines(const QByteArray& bytes, ReadError& error, bool& any_record,
+                 bool& only_first_line) {
     any_record = false;
     only_first_line = true;
     if (bytes.contains('\0')) {
@@ -539,7 +551,6 @@ bool check_lines(const QByteArray& bytes, const ReadContext& ctx, ReadError& err
     }
     LineCursor lines(bytes);
     QByteArrayView raw;
-    QByteArrayView last;
     int number = 0;
     while (lines.next_raw(raw)) {
         ++number;
@@ -552,97 +563,126 @@ bool check_lines(const QByteArray& bytes, const ReadContext& ctx, ReadError& err
         }
         if (!any_record && is_record(raw)) any_record = true;
         if (number > 1 && !raw.trimmed().isEmpty()) only_first_line = false;
-        last = raw;
-    }
-
-    // A file cut short mostly ends inside a grid record: fewer cells than its
-    // writer writes, or a last cell whose closing quote is missing.
-    if (number > 0 && !bytes.endsWith('\n')) {
-        int expected = 0;
-        if (last.startsWith("[C-CHAN]"))
-            expected = ctx.channel_slots + 1;
-        else if (last.startsWith("[T-CHAN]"))
-            expected = ctx.talkgroup_slots + 1;
-        else if (last.startsWith("[SRLIMIT]"))
-            expected = ctx.search_cols + 1;
-        if (expected > 0) {
-            const QString line = platform::from_ansi(last.toByteArray()).remove(u'\r');
-            const QStringList raw_fields = line.split(u',');
-            const QString& tail = raw_fields.back();
-            const bool closed = tail.size() >= 2 && tail.startsWith(u'"') && tail.endsWith(u'"');
-            if (raw_fields.size() < expected || !closed) {
-                error.reason = QStringLiteral("it ends in the middle of a record, so it seems "
-                                              "to be cut short. Data: ") +
-                               line.left(200);
-                return false;
-            }
-        }
     }
     return true;
 }
 
-// What a file holds of the records this program's writer always writes: the
-// header (from "[MDL]" on), a "[C-BANK]" for every bank, the settings up to
-// the last "[WEBSITE]" and, on models with search banks, a "[SRLIMIT]" for
-// every search-bank row. Only the records' presence counts, not their order.
+bool is_grid_record(QByteArrayView line) {
+    return line.startsWith("[C-CHAN]") || line.startsWith("[T-CHAN]") ||
+           line.startsWith("[SRLIMIT]");
+}
+
+// Whether a line is visibly less than the record its writer writes: fewer
+// fields, a last field whose double quote is left open, or an empty last
+// field where the writer always writes quotes. A line that is no record of the
+// writer cannot tell.
+bool visibly_cut(QByteArrayView line, const ReadContext& ctx) {
+    const RecordShape shape = written_shape(line, ctx);
+    if (shape.fields == 0) return false;
+    const auto fields = std::count(line.begin(), line.end(), ',') + 1;
+    if (fields < shape.fields) return true;
+    const auto last_comma = std::find(line.rbegin(), line.rend(), ',').base();
+    const QByteArrayView last(last_comma, line.end() - last_comma);
+    using Last = RecordShape::Last;
+    if (last.isEmpty()) return shape.last != Last::plain;
+    if (!last.startsWith('"')) return false;
+    if (shape.last == Last::lone_quote && fields == shape.fields) return false;
+    return last.size() < 2 || !last.endsWith('"');
+}
+
+// The number in field 1 of a record (its bank, row or index); -1 when none.
+int index_of(QByteArrayView raw) {
+    const QByteArrayView head = raw.first(std::min<qsizetype>(raw.size(), 48));
+    const qsizetype comma = head.indexOf(',');
+    if (comma < 0) return -1;
+    QString rest = QString::fromLatin1(head.sliced(comma + 1));
+    return whole(rest.section(u',', 0, 0).remove(u'"'));
+}
+
+// Whether a line of the bytes begins with `tag` and, unless `index` is -1,
+// has that number in its field 1.
+bool holds_line(const QByteArray& bytes, const char* tag, int index) {
+    LineCursor lines(bytes);
+    QByteArrayView raw;
+    while (lines.next_raw(raw))
+        if (raw.startsWith(tag) && (index == -1 || index_of(raw) == index)) return true;
+    return false;
+}
+
+bool holds_line(const QByteArray& bytes, const RecordKey& key) {
+    return holds_line(bytes, key.tag, key.index);
+}
+
+// Where a file stops in the order of writing, and what it holds of the
+// records the writer writes after that point.
 struct HmfEndScan {
-    bool written_here = false; // "[MDL]", the writer's second record
-    int numbanks = -1;         // "[NUMBANKS]": the banks the writer wrote
-    std::vector<bool> banks;   // per bank index
-    bool settings = false;     // any record of the settings
-    bool settings_whole = false; // the last "[WEBSITE]" (index 9)
+    // The part of the file its last record belongs to, in the order of
+    // writing.
+    enum class Stage { none, header, bank, settings, search, after } stage = Stage::none;
+    int bank = -1;      // Stage::bank: the bank section the file stops in
+    int row = -1;       // and the last channel record read in it (-1: none)
+    int search_row = 0; // Stage::search: the last search-bank row read
+
+    int numbanks = -1; // "[NUMBANKS]": the banks the writer wrote
+    std::vector<bool> banks;
+    bool settings = false;       // any record of the settings
+    bool settings_whole = false; // the settings' last record, the last web address
     std::vector<bool> search_rows;
-    // The bank section the file ends in, and the last channel row read in
-    // it (-1 when its "[C-BANK]" is the last record); -1 when the file ends
-    // in the settings.
-    int tail_bank = -1;
-    int tail_row = -1;
 };
 
 HmfEndScan scan_hmf_end(const QByteArray& bytes, const ReadContext& ctx) {
+    using Stage = HmfEndScan::Stage;
     HmfEndScan scan;
     scan.banks.assign(kMaxBanks, false);
     scan.search_rows.assign(static_cast<std::size_t>(std::max(ctx.search_rows, 0)), false);
-    // The settings' records; the bank sections' own ("[C-CHAN]", "[T-...]")
-    // leave the file's end in its bank section.
-    static const std::array<const char*, 11> settings_tags = {
-        "[SETTINGS]", "[SR-",  "[STALK-", "[LIMIT]",   "[SLIMIT]",  "[LO-FREQ",
-        "[OMS]",      "[FIPS]", "[WEBSITE]", "[SRLIMIT]", "[CAT_NAME]"};
-    // The number in field 1 of a record (its bank, row or index).
-    const auto index_of = [](QByteArrayView raw) {
-        const QByteArrayView head = raw.first(std::min<qsizetype>(raw.size(), 48));
-        const qsizetype comma = head.indexOf(',');
-        if (comma < 0) return -1;
-        QString rest = QString::fromLatin1(head.sliced(comma + 1));
-        return whole(rest.section(u',', 0, 0).remove(u'"'));
+    static const std::array<const char*, 7> header_tags = {
+        "[MDL]", "[VELK]", "[NUMBANKS]", "[NUMCHAN]", "[NUMOFFS]", "[NUM_BANK_OFFS]", "[HASFLAGS]"};
+    static const std::array<const char*, 9> settings_tags = {"[SETTINGS]", "[SR-",     "[STALK-",
+                                                             "[LIMIT]",    "[SLIMIT]", "[LO-FREQ",
+                                                             "[OMS]",      "[FIPS]",   "[WEBSITE]"};
+    const auto tagged = [](QByteArrayView raw, const auto& tags) {
+        return std::any_of(tags.begin(), tags.end(),
+                           [raw](const char* tag) { return raw.startsWith(tag); });
     };
+    const RecordKey last_address{"[WEBSITE]", last_written_record(ReadContext{}).index};
+    int section = -1; // the bank section the reader is in
     LineCursor lines(bytes);
     QByteArrayView raw;
     while (lines.next_raw(raw)) {
         if (!raw.startsWith('[')) continue;
-        if (raw.startsWith("[MDL]")) {
-            scan.written_here = true;
-        } else if (raw.startsWith("[NUMBANKS]")) {
-            scan.numbanks = index_of(raw);
+        if (tagged(raw, header_tags)) {
+            if (raw.startsWith("[NUMBANKS]")) scan.numbanks = index_of(raw);
+            scan.stage = Stage::header;
         } else if (raw.startsWith("[C-BANK]")) {
             const int n = index_of(raw);
             if (n >= 0 && n < kMaxBanks) scan.banks[static_cast<std::size_t>(n)] = true;
-            scan.tail_bank = n;
-            scan.tail_row = -1;
-        } else if (raw.startsWith("[C-CHAN]")) {
-            if (scan.tail_bank >= 0) scan.tail_row = index_of(raw);
-        } else {
-            bool setting = false;
-            for (const char* tag : settings_tags)
-                setting = setting || raw.startsWith(tag);
-            if (!setting) continue;
+            section = n;
+            scan.stage = Stage::bank;
+            scan.bank = n;
+            scan.row = -1;
+        } else if (raw.startsWith("[C-CHAN]") || raw.startsWith("[T-")) {
+            if (section < 0) continue;
+            if (scan.stage != Stage::bank || scan.bank != section) scan.row = -1;
+            scan.stage = Stage::bank;
+            scan.bank = section;
+            if (raw.startsWith("[C-CHAN]")) scan.row = index_of(raw);
+        } else if (raw.startsWith("[SRLIMIT]")) {
+            const int r = index_of(raw);
+            if (r >= 0 && r < static_cast<int>(scan.search_rows.size()))
+                scan.search_rows[static_cast<std::size_t>(r)] = true;
+            scan.stage = Stage::search;
+            scan.search_row = r;
+        } else if (raw.startsWith("[SLIMIT]") && scan.settings_whole && ctx.has_search_banks) {
+            // The search ranges after the web addresses open the search banks.
+            scan.stage = Stage::search;
+            scan.search_row = 0;
+        } else if (tagged(raw, settings_tags)) {
             scan.settings = true;
-            scan.tail_bank = -1;
-            const int i = index_of(raw);
-            if (raw.startsWith("[WEBSITE]") && i == 9) scan.settings_whole = true;
-            if (raw.startsWith("[SRLIMIT]") && i >= 0 &&
-                i < static_cast<int>(scan.search_rows.size()))
-                scan.search_rows[static_cast<std::size_t>(i)] = true;
+            scan.stage = Stage::settings;
+            if (raw.startsWith(last_address.tag) && index_of(raw) == last_address.index)
+                scan.settings_whole = true;
+        } else if (raw.startsWith("[CAT_NAME]")) {
+            scan.stage = Stage::after;
         }
     }
     return scan;
@@ -655,66 +695,87 @@ QString hmf_number_range(const QString& what, int from, int to) {
     return what + QStringLiteral("s ") + two(from) + QStringLiteral(" to ") + two(to);
 }
 
-// The runs of entries that are false in seen[first .. last], as ranges of
-// user numbers (index + base).
-QStringList hmf_missing_runs(const std::vector<bool>& seen, int first, int last, int base,
-                             const QString& what) {
-    QStringList runs;
+// One thing a file lacks, as the message names it.
+struct Missing {
+    QString text;
+    bool plural = false;
+};
+
+// The runs of entries that are false in seen[from .. last], as ranges of
+// user numbers (index - first + base).
+void hmf_missing_runs(const std::vector<bool>& seen, int first, int from, int last, int base,
+                      const QString& what, std::vector<Missing>& out) {
     int start = -1;
-    for (int i = first; i <= last + 1; ++i) {
+    for (int i = std::max(from, first); i <= last + 1; ++i) {
         const bool missing = i <= last && !seen[static_cast<std::size_t>(i)];
         if (missing && start < 0) start = i;
         if (!missing && start >= 0) {
-            runs << hmf_number_range(what, start - first + base, i - 1 - first + base);
+            out.push_back({hmf_number_range(what, start - first + base, i - 1 - first + base),
+                           i - 1 > start});
             start = -1;
         }
     }
-    return runs;
 }
 
-// The user's message for what a file cut short lacks; "" when it lacks
-// nothing its writer always writes, or was not written by this program.
+// The user's message for what the writer writes after the point where a
+// file stops and the file does not hold.
 QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx) {
-    if (!scan.written_here) return {};
+    using Stage = HmfEndScan::Stage;
     const int banks =
         std::min({ctx.bank_count, kMaxBanks, scan.numbanks > 0 ? scan.numbanks : kMaxBanks});
-    QStringList parts =
-        hmf_missing_runs(scan.banks, 0, banks - 1, ctx.bank_number_base, QStringLiteral("bank"));
-    bool plural = parts.size() > 1 || (parts.size() == 1 && parts[0].startsWith(u"banks"));
-    if (!scan.settings) {
-        parts << QStringLiteral("the settings");
-        plural = true;
-    } else {
-        if (!scan.settings_whole) parts << QStringLiteral("part of the settings");
-        const int rows = static_cast<int>(scan.search_rows.size());
-        if (ctx.has_search_banks && rows > 1) {
-            // Search-grid row r is search bank r - 1.
-            const QStringList runs = hmf_missing_runs(scan.search_rows, 1, rows - 1, 0,
-                                                      QStringLiteral("search bank"));
-            if (runs.size() == 1 && runs[0] == hmf_number_range(QStringLiteral("search bank"),
-                                                                 0, rows - 2))
-                parts << QStringLiteral("the search banks");
-            else
-                parts << runs;
-            plural = plural || !runs.isEmpty();
-        }
-        plural = plural || parts.size() > 1;
+    std::vector<Missing> parts;
+    const int first_bank = scan.stage < Stage::bank    ? 0
+                           : scan.stage == Stage::bank ? scan.bank + 1
+                                                       : banks;
+    hmf_missing_runs(scan.banks, 0, first_bank, banks - 1, ctx.bank_number_base,
+                     QStringLiteral("bank"), parts);
+
+    const bool no_settings = scan.stage < Stage::settings && !scan.settings;
+    if (no_settings)
+        parts.push_back({QStringLiteral("the settings"), true});
+    else if (scan.stage <= Stage::settings && !scan.settings_whole)
+        parts.push_back({QStringLiteral("part of the settings"), false});
+
+    const int rows = static_cast<int>(scan.search_rows.size());
+    if (ctx.has_search_banks && rows > 1) {
+        // Search-grid row r is search bank r - 1.
+        const int first_row = scan.stage < Stage::search    ? 1
+                              : scan.stage == Stage::search ? scan.search_row + 1
+                                                            : rows;
+        std::vector<Missing> runs;
+        hmf_missing_runs(scan.search_rows, 1, first_row, rows - 1, 0, QStringLiteral("search bank"),
+                         runs);
+        const bool all =
+            runs.size() == 1 && first_row <= 1 &&
+            runs[0].text == hmf_number_range(QStringLiteral("search bank"), 0, rows - 2);
+        if (all && !no_settings)
+            parts.push_back({QStringLiteral("the search banks"), true});
+        else if (!all)
+            parts.insert(parts.end(), runs.begin(), runs.end());
     }
-    if (parts.isEmpty()) return {};
-    QString text = parts.size() == 1
-                       ? parts[0]
-                       : parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) +
-                             QStringLiteral(" and ") + parts.back();
-    text += plural ? QStringLiteral(" are missing.") : QStringLiteral(" is missing.");
-    // The bank the file stops in may have lost its later channels too.
-    if (scan.tail_bank >= 0 && scan.tail_bank < banks) {
-        const QString bank = hmf_number_range(QStringLiteral("Bank"), scan.tail_bank + ctx.bank_number_base,
-                                              scan.tail_bank + ctx.bank_number_base);
-        text += scan.tail_row >= 0
-                    ? QStringLiteral(" %1 may also lack channels after row %2.")
-                          .arg(bank)
-                          .arg(scan.tail_row)
-                    : QStringLiteral(" %1 may also lack its channels.").arg(bank);
+
+    QString text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) text += i + 1 == parts.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        text += parts[i].text;
+    }
+    if (parts.empty())
+        text = QStringLiteral("the end of its last line is missing.");
+    else
+        text += parts.size() > 1 || parts[0].plural ? QStringLiteral(" are missing.")
+                                                    : QStringLiteral(" is missing.");
+
+    // The bank the file stops in may have lost its later channels too; one
+    // whose last row was read has not. Rows go by the grid's own numbers.
+    if (scan.stage == Stage::bank && scan.bank >= 0 && scan.bank < banks &&
+        scan.row < ctx.channels_per_bank) {
+        const QString bank =
+            hmf_number_range(QStringLiteral("Bank"), scan.bank + ctx.bank_number_base,
+                             scan.bank + ctx.bank_number_base);
+        text += scan.row >= 1 ? QStringLiteral(" %1 may also lack channels after row %2.")
+                                    .arg(bank)
+                                    .arg(scan.row - 1 + ctx.channel_number_base)
+                              : QStringLiteral(" %1 may also lack its channels.").arg(bank);
     }
     return text;
 }
@@ -739,14 +800,21 @@ ReadContext ReadContext::current() {
     c.has_search_banks = g_has_search_banks;
     c.has_mode_edacs_scat = g_has_mode_edacs_scat;
     c.bank_number_base = g_bank_number_base;
+    c.channel_number_base = g_channel_number_base;
     return c;
 }
 
-QString ReadError::message() const {
-    if (!reason.isEmpty()) return QStringLiteral("The file was not opened: ") + reason;
-    return QStringLiteral("File format error or file not found. Are you using the latest "
-                          "version of the software? Data: ") +
-           line.left(200) + QStringLiteral(" Error: ") + QString::number(number);
+QString ReadError::message(const QString& path) const {
+    if (!reason.isEmpty())
+        return (path.isEmpty()
+                    ? QStringLiteral("The file was not opened: ")
+                    : QStringLiteral("The file ") + path + QStringLiteral(" was not opened: ")) +
+               reason;
+    const QString text = QStringLiteral("File format error or file not found. Are you using the "
+                                        "latest version of the software? Data: ") +
+                         line.left(200) + QStringLiteral(" Error: ") + QString::number(number);
+    if (path.isEmpty()) return text;
+    return QStringLiteral("The file ") + path + QStringLiteral(" was not opened.\r") + text;
 }
 
 bool parse(const QByteArray& bytes, const ReadContext& context, Content& content,
@@ -759,7 +827,7 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
     }
     bool any_record = false;
     bool only_first_line = false;
-    if (!check_lines(bytes, context, error, any_record, only_first_line)) return false;
+    if (!check_lines(bytes, error, any_record, only_first_line)) return false;
     // The first line is never read: a file of that line alone is a document
     // with nothing in it. Lines of text that are no records are some other
     // file.
@@ -768,26 +836,34 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         return false;
     }
 
-    // A file this program wrote that ends before the records its writer
-    // always writes last was cut short (a full disk, a copy broken off). It
-    // opens with what it holds, and the user is told what is missing: a
-    // document that looks whole would be saved back over the file short.
+    // A last line without its line end may be where the file was cut. A
+    // grid record cut part-way would bring a channel back with fields
+    // missing, so such a file is not opened.
+    const qsizetype tail_start = last_line_start(bytes);
+    const QByteArrayView tail(bytes.constData() + tail_start, bytes.size() - tail_start);
+    const bool tail_cut = visibly_cut(tail, context);
+    if (tail_cut && is_grid_record(tail)) {
+        error.reason = QStringLiteral("it ends in the middle of a record, so it seems to be cut "
+                                      "short. Data: ") +
+                       platform::from_ansi(tail.toByteArray()).left(200);
+        return false;
+    }
+
+    // A file this program wrote is cut short when its end is: the record the
+    // writer writes last is not in it, or its last line stops part-way. (A
+    // record missing before that is a file of another version or one edited
+    // by hand.) It opens with what it holds, and the user is told what is
+    // missing: a document that looks whole would be saved back over the file
+    // short.
     QByteArray body = bytes;
-    const HmfEndScan scan = scan_hmf_end(bytes, context);
-    QString missing = hmf_missing_text(scan, context);
-    const qsizetype last_line = bytes.lastIndexOf('\n') + 1;
-    const QByteArrayView tail(bytes.constData() + last_line, bytes.size() - last_line);
-    // A grid record at the end has been checked whole above.
-    const bool grid_tail =
-        tail.startsWith("[C-CHAN]") || tail.startsWith("[T-CHAN]") || tail.startsWith("[SRLIMIT]");
-    if (!missing.isEmpty() && !tail.isEmpty() && !tail.endsWith('\r') && !grid_tail) {
-        // Its last line may stop part-way, and so may its last value (a bank
-        // name, a search limit): that line is not read, and counts as
-        // missing.
-        body = bytes.left(last_line);
-        HmfEndScan rest = scan_hmf_end(body, context);
-        rest.written_here = true;
-        missing = hmf_missing_text(rest, context);
+    QString missing;
+    const bool written_here = holds_line(bytes, "[MDL]", -1);
+    if (written_here && (tail_cut || !holds_line(bytes, last_written_record(context)))) {
+        // The line it stops in may have lost its last value unseen (a bank
+        // flag, a number): it is not read, and counts as missing. A grid
+        // record there has been found whole above.
+        if (!tail.isEmpty() && !is_grid_record(tail)) body = bytes.left(tail_start);
+        missing = hmf_missing_text(scan_hmf_end(body, context), context);
     }
 
     try {

@@ -48,7 +48,7 @@ protected:
 TEST_F(CutFile, OpensWhatItHoldsAndNamesWhatIsMissing) {
     const QString banks_gone = QStringLiteral(
         "The file ends early: banks 02 to 39 and the settings are missing. Bank 01 may also "
-        "lack channels after row 1.");
+        "lack channels after row 0.");
     const struct {
         const char* name;
         QByteArray bytes;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 QByteArray file_of(const QStringList& lines) {
@@ -399,6 +401,102 @@ TEST_F(HmfCodec, TrunkRecordsComeBackIntoTheTrunkTables) {
     g_bank_bandplan[4][3][1].clear();
     g_trunk_bandplan[2][2][1].clear();
     g_bank_trunk_type.fill(QString());
+}
+
+// The reader judges a last line by the shape the writer gives each record,
+// and a file's end by the record the writer writes last: both as the writer
+// makes them.
+TEST_F(HmfCodec, RecordShapesAndTheLastRecordAreTheWritersOwn) {
+    g_bank_count = 40;
+    g_channels_per_bank = 50;
+    g_trunk_bandplan[1][2][1] = QStringLiteral("851.0125");
+    g_bank_bandplan[4][3][1] = QStringLiteral("769.00625");
+    g_lo_freq_flags[1] = 3;
+    g_lockout_lists[4][1] = QStringLiteral("145.00000");
+    g_fips_codes[1][2] = QStringLiteral("012345");
+    g_search_ranges[0][1] = QStringLiteral("108.000");
+    g_search_ranges[1][1] = QStringLiteral("137.000");
+    g_category_table[3].name = QStringLiteral("Air");
+    std::vector<QStringList> search(41, QStringList(8));
+
+    hmf::ReadContext ctx = dv1();
+    ctx.talkgroup_slots = 19;
+    g_channel_number_base = g_bank_number_base = 1; // the two records of the bases
+    QStringList lines = hmf::header_lines();
+    g_channel_number_base = g_bank_number_base = 0;
+    lines << hmf::bank_line(0, QStringLiteral("A"), QStringLiteral("1"))
+          << hmf::grid_line(QStringLiteral("[C-CHAN]"), {1, QStringList(54)})
+          << hmf::trunk_lines(1, QStringLiteral("T"), QStringLiteral("1"), {{3, QStringList(18)}});
+    g_model_code = 1031; // its categories close the file
+    g_has_search_banks = true;
+    lines << hmf::settings_lines(search, hmf::default_oms_texts());
+    g_model_code = 101;
+    std::set<QString> tags;
+    for (const QString& line : lines.mid(1)) {
+        SCOPED_TRACE(line.toStdString());
+        const QByteArray bytes = line.toLatin1();
+        const hmf::RecordShape shape = hmf::written_shape(bytes, ctx);
+        EXPECT_EQ(shape.fields, line.count(u',') + 1);
+        const QString last = line.section(u',', -1);
+        using Last = hmf::RecordShape::Last;
+        EXPECT_EQ(shape.last == Last::lone_quote, last == QLatin1String("\""));
+        if (shape.last == Last::quoted) EXPECT_TRUE(last.startsWith(u'"') && last.endsWith(u'"'));
+        tags.insert(line.section(u',', 0, 0));
+    }
+    EXPECT_EQ(tags.size(), 34u) << "every record the writer writes";
+
+    // Category 3 follows the last search-bank row, but is not always written.
+    const hmf::RecordKey with_search = hmf::last_written_record(ctx);
+    EXPECT_EQ(lines[lines.size() - 2].section(u',', 0, 1),
+              QStringLiteral("%1,%2").arg(QLatin1String(with_search.tag)).arg(with_search.index));
+    g_has_search_banks = false;
+    const QStringList plain = hmf::settings_lines({}, hmf::default_oms_texts());
+    hmf::ReadContext no_search = ctx;
+    no_search.has_search_banks = false;
+    const hmf::RecordKey without = hmf::last_written_record(no_search);
+    EXPECT_EQ(plain.last().section(u',', 0, 1),
+              QStringLiteral("%1,%2").arg(QLatin1String(without.tag)).arg(without.index));
+
+    g_trunk_bandplan[1][2][1].clear();
+    g_bank_bandplan[4][3][1].clear();
+    g_lockout_lists[4][1].clear();
+}
+
+// A model without search banks: its files end with the last web address.
+TEST_F(HmfCodec, WithoutSearchBanksTheLastWebAddressEndsAFile) {
+    g_bank_count = 40;
+    g_has_search_banks = false;
+    hmf::ReadContext ctx = dv1();
+    ctx.has_search_banks = false;
+    QStringList lines = hmf::header_lines();
+    for (int b = 0; b < 40; ++b)
+        lines << hmf::bank_line(b, QStringLiteral("B%1").arg(b), QStringLiteral("1"));
+    const qsizetype settings = lines.size();
+    lines << hmf::settings_lines({}, hmf::default_oms_texts());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* missing;
+    } cases[] = {
+        {"whole", file_of(lines), ""},
+        {"whole but for the last line end", file_of(lines).chopped(2), ""},
+        {"a bank line missing in the middle", file_of(lines.mid(0, 10) + lines.mid(11)), ""},
+        {"without the last web address", file_of(lines.mid(0, lines.size() - 1)),
+         "part of the settings is missing."},
+        {"in the last web address", file_of(lines).chopped(2).chopped(3),
+         "part of the settings is missing."},
+        {"before the settings", file_of(lines.mid(0, settings)),
+         "the settings are missing. Bank 39 may also lack its channels."},
+        {"before bank 39", file_of(lines.mid(0, settings - 1)),
+         "bank 39 and the settings are missing. Bank 38 may also lack its channels."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hmf::Content content;
+        hmf::ReadError error;
+        ASSERT_TRUE(read(c.bytes, content, error, ctx)) << error.message().toStdString();
+        EXPECT_EQ(content.missing, QLatin1String(c.missing));
+    }
 }
 
 } // namespace

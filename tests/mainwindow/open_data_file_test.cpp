@@ -1,0 +1,291 @@
+// Data files opened as a user opens them, in the started window: File > Open
+// clicked through the menus, or Ctrl+O, with the file dialog answered. A
+// whole file - of an older version, edited by hand, with other line ends -
+// opens with "Load Ok." in the status bar and its name in the caption; a
+// file cut short opens with a box that names the file and what is missing
+// after the point where it stops, and leaves the document unnamed; a file of
+// another kind is refused with a box that names it. The recent-file list
+// takes every file that opened, and opening writes nothing into the file.
+
+#include "menu_clicks.h"
+#include "started_window_fixture.h"
+#include "support/file_bytes.h"
+#include "support/scripted_dialogs.h"
+
+#include "core/model_state.h"
+#include "core/recent_files.h"
+#include "mainwindow/main_state.h"
+#include "platform/flex_grid.h"
+#include "platform/status_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using testing_support::file_bytes;
+using testing_support::ScriptedDialogs;
+
+const QString kGolden = QStringLiteral(VELK_TEST_DATA_DIR "/hmf/golden_101.hmf");
+
+// The stored whole file's lines, without their line ends.
+QList<QByteArray> golden_lines() {
+    QList<QByteArray> lines = file_bytes(kGolden).split('\n');
+    if (lines.back().isEmpty()) lines.pop_back();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r')) line.chop(1);
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray>& lines, const QByteArray& end = "\r\n") {
+    QByteArray out;
+    for (const QByteArray& line : lines)
+        out += line + end;
+    return out;
+}
+
+// The stored file without the lines `drop` picks.
+QByteArray golden_without(const std::function<bool(const QByteArray&)>& drop) {
+    QList<QByteArray> kept;
+    for (const QByteArray& line : golden_lines())
+        if (!drop(line)) kept << line;
+    return joined(kept);
+}
+
+// The stored file up to (not including) `marker`, or `extra` bytes past it.
+QByteArray cut_at(const char* marker, int extra = 0) {
+    const QByteArray whole = file_bytes(kGolden);
+    const qsizetype at = whole.indexOf(marker);
+    EXPECT_GE(at, 0) << marker;
+    return whole.left(at + extra);
+}
+
+// The bank lines of the banks that hold no channel in the stored file.
+bool empty_bank_line(const QByteArray& line) {
+    if (!line.startsWith("[C-BANK],")) return false;
+    const int bank = line.split(',').value(1).toInt();
+    return bank != 0 && bank != 1 && bank != 2 && bank != 39;
+}
+
+// The settings and search banks first, then the banks, with lines of other
+// text among them: every record of the stored file, in another order.
+QByteArray golden_reordered() {
+    const QList<QByteArray> lines = golden_lines();
+    qsizetype settings = 0;
+    while (!lines[settings].startsWith("[SETTINGS]"))
+        ++settings;
+    QList<QByteArray> out = lines.mid(0, 1);
+    out << "Hand-made: settings first" << lines.mid(settings) << ""
+        << "-- the banks --";
+    const QList<QByteArray> banks = lines.mid(1, settings - 1);
+    out << banks.mid(0, 10) << "a note between the banks" << banks.mid(10);
+    return joined(out);
+}
+
+} // namespace
+
+class OpenDataFile : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        start_shown();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString file = dir.filePath(name);
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return file;
+    }
+    // Opens `file` through File > Open (Ctrl+O when `by_key`), expecting a box
+    // that holds `told` (none when it is empty); returns the box's text.
+    QString open(const QString& file, const QString& told, bool by_key = false) {
+        ScriptedDialogs dialogs;
+        dialogs.expect_open_file(file);
+        if (!told.isEmpty()) dialogs.expect_message(told);
+        if (by_key) {
+            QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        } else {
+            QAction* entry = form->menu_entry(QStringLiteral("File > Open"));
+            EXPECT_TRUE(testing_support::click_through_menus(*form, entry));
+        }
+        QApplication::processEvents();
+        dialogs.verify();
+        for (const platform::DialogQuestion& q : dialogs.asked())
+            if (q.kind == ScriptedDialogs::Kind::Message) return q.prompt;
+        return QString();
+    }
+    QString status() const { return form->StatusBar1->Panels(1).Text(); }
+    QString cell(int bank, int row) const { return form->convgrid[bank]->TextMatrix(row, 1); }
+    // The channels in the bank grids.
+    int channels() const {
+        int used = 0;
+        for (int b = 0; b < g_bank_count; ++b)
+            for (int r = 1; r < form->convgrid[b]->Rows(); ++r)
+                used += cell(b, r).isEmpty() ? 0 : 1;
+        return used;
+    }
+    QString search_cell(int row) const { return form->limgrid[0]->TextMatrix(row, 1); }
+    // The recent-file entry 0 of the File menu and the list behind it.
+    void expect_first_recent(const QString& file) const {
+        EXPECT_EQ(g_recent_files[0][0], file);
+        EXPECT_TRUE(form->mnu_last[0]->isVisible());
+        EXPECT_EQ(form->mnu_last[0]->data().toString(), file);
+    }
+
+    QTemporaryDir dir;
+};
+
+// Files of older versions, edited by hand or with other line ends lack
+// records here and there, but not the one the writer writes last: nothing
+// of them is missing at the end.
+TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int channels;
+    } cases[] = {
+        {"no web addresses",
+         golden_without([](const QByteArray& l) { return l.startsWith("[WEBSITE]"); }), 7},
+        {"web addresses 0 to 8 only",
+         golden_without([](const QByteArray& l) { return l.startsWith("[WEBSITE],9,"); }), 7},
+        {"bank lines only for banks with channels", golden_without(empty_bank_line), 7},
+        {"10 banks and no bank count", golden_without([](const QByteArray& l) {
+             const bool later_bank =
+                 l.startsWith("[C-BANK],") && l.split(',').value(1).toInt() >= 10;
+             return l.startsWith("[NUMBANKS]") || later_bank || l.contains("\"LAST\"");
+         }),
+         6},
+        {"records in another order among other text", golden_reordered(), 7},
+        {"lone CR line ends", joined(golden_lines(), "\r"), 7},
+        {"LF line ends", joined(golden_lines(), "\n"), 7},
+        {"the last line without its line end", file_bytes(kGolden).chopped(2), 7},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("whole %1.hmf").arg(++n);
+        const QString file = write(name, c.bytes);
+        EXPECT_EQ(open(file, QString(), n % 2 == 0), QString()) << "no box";
+        EXPECT_EQ(status(), QStringLiteral("Load Ok."));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1 - ") + name);
+        EXPECT_EQ(g_file_name, file);
+        expect_first_recent(file);
+        EXPECT_EQ(channels(), c.channels);
+        EXPECT_EQ(cell(0, 7), QStringLiteral("124.35000"));
+        EXPECT_EQ(search_cell(1), QStringLiteral("108.00000")) << "search bank 00";
+        EXPECT_EQ(file_bytes(file), c.bytes);
+    }
+}
+
+// A file cut short opens with what it holds; the box names the file and
+// what is missing after the point where it stops, rows in the grid's own
+// numbers (from 0).
+TEST_F(OpenDataFile, CutFilesNameTheFileAndWhatIsMissing) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* missing;
+        int channels;
+    } cases[] = {
+        {"at a line end inside a bank", cut_at("[C-CHAN],7,"),
+         "banks 01 to 39 and the settings are missing. Bank 00 may also lack channels after "
+         "row 1.",
+         2},
+        {"at a line end after a bank's last row", cut_at("[C-BANK],3,"),
+         "banks 03 to 39 and the settings are missing.", 6},
+        {"at a line end after a bank line", cut_at("[C-BANK],4,"),
+         "banks 04 to 39 and the settings are missing. Bank 03 may also lack its channels.", 6},
+        {"before the settings", cut_at("[SETTINGS]"),
+         "the settings are missing. Bank 39 may also lack channels after row 2.", 7},
+        {"inside the search rows", cut_at("[SRLIMIT],2,"), "search banks 01 to 39 are missing.", 7},
+        {"before the last search row", cut_at("[SRLIMIT],40,"), "search bank 39 is missing.", 7},
+        {"in a half-written bank line", cut_at("[C-BANK],2,", 14),
+         "banks 02 to 39 and the settings are missing. Bank 01 may also lack channels after "
+         "row 0.",
+         4},
+        {"in a half-written settings line", cut_at("[SR-4],", 10),
+         "part of the settings and the search banks are missing.", 7},
+        {"in a half-written web address", cut_at("[WEBSITE],0,", 16),
+         "part of the settings and the search banks are missing.", 7},
+    };
+    bool by_key = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = write(QStringLiteral("cut.hmf"), c.bytes);
+        const QString expected = QStringLiteral("The file ends early: ") +
+                                 QLatin1String(c.missing) +
+                                 QStringLiteral("\rWhat it holds was opened from ") + file +
+                                 QStringLiteral(". Save will ask for a file name, so that the "
+                                                "file is not overwritten with less than it "
+                                                "held.");
+        EXPECT_EQ(open(file, QStringLiteral("The file ends early"), by_key), expected);
+        by_key = !by_key;
+        EXPECT_EQ(status(), QStringLiteral("Opened in part: the file ends early."));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1")) << "unnamed";
+        EXPECT_TRUE(g_file_name.isEmpty());
+        expect_first_recent(file);
+        EXPECT_EQ(channels(), c.channels);
+        EXPECT_EQ(file_bytes(file), c.bytes);
+    }
+}
+
+// After a cut file, Save asks for a name and the cut file keeps its bytes.
+TEST_F(OpenDataFile, SaveAfterACutFileAsksForANameAndLeavesItAsItWas) {
+    const QByteArray bytes = cut_at("[SRLIMIT],40,");
+    const QString file = write(QStringLiteral("cut.hmf"), bytes);
+    open(file, QStringLiteral("search bank 39 is missing."));
+
+    const QString elsewhere = dir.filePath(QStringLiteral("mended.hmf"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(elsewhere);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(file_bytes(file), bytes);
+    EXPECT_TRUE(
+        file_bytes(elsewhere).endsWith("[SRLIMIT],40,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+    EXPECT_EQ(g_file_name, elsewhere);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1 - mended.hmf"));
+}
+
+// A file that does not open says which file it was; the caption and the
+// recent-file list stay as they were.
+TEST_F(OpenDataFile, RefusedFilesAreNamedInTheirBox) {
+    const QString whole = write(QStringLiteral("whole.hmf"), file_bytes(kGolden));
+    open(whole, QString());
+    const struct {
+        const char* name;
+        QByteArray bytes; // none: the file is not there
+        const char* told;
+    } cases[] = {
+        {"a file of another kind", "hello\r\nworld\r\n",
+         " was not opened: it holds none of the records of a data file."},
+        {"a channel record cut short", cut_at("\"GUARD\"", 3),
+         " was not opened: it ends in the middle of a record, so it seems to be cut short."},
+        {"a file that is not there", QByteArray(),
+         " was not opened.\rFile format error or file not found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("other %1.hmf").arg(c.name));
+        if (!c.bytes.isEmpty()) write(QStringLiteral("other %1.hmf").arg(c.name), c.bytes);
+        const QString told = open(file, QLatin1String(c.told));
+        EXPECT_TRUE(told.startsWith(QStringLiteral("The file ") + file + QLatin1String(c.told)))
+            << told.toStdString();
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1"));
+        EXPECT_TRUE(g_file_name.isEmpty());
+        expect_first_recent(whole);
+        EXPECT_EQ(file_bytes(file), c.bytes);
+    }
+}
