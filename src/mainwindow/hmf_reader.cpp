@@ -238,6 +238,8 @@ private:
     }
 
     void count_sections(const QByteArray& bytes);
+    // The grid a bank section's channels go to.
+    int grid_of_section(int section) const;
     void main_pass(const QByteArray& bytes);
     void read_line(const QString& line);
     void bank_record(const QString& line);
@@ -253,6 +255,10 @@ private:
     Content& out_;
     std::unordered_map<std::uint64_t, std::size_t> pending_;
     std::vector<int> section_counts_;
+    // The bank number each section's record names, and whether the channels
+    // go by those numbers (see count_sections).
+    std::vector<int> section_banks_;
+    bool by_bank_number_ = false;
     int bank_ = -1;
     RowStage staged_;
     int talkgroup_bank_ = -1;
@@ -271,6 +277,18 @@ void Parser::run(const QByteArray& bytes) {
         }
     });
     count_sections(bytes);
+    // A section's channels go to the bank its record names, so that a file
+    // that leaves out banks (an older or hand-edited one) puts every channel
+    // in its own bank. Only numbers that each name a different bank of the
+    // model are taken; otherwise the channels go by the order of the
+    // sections, as in every file this program writes, where the two agree.
+    std::vector<bool> named(static_cast<std::size_t>(std::max(ctx_.bank_count, 0)), false);
+    by_bank_number_ = std::all_of(section_banks_.begin(), section_banks_.end(), [&named](int n) {
+        if (n < 0 || n >= static_cast<int>(named.size()) || named[static_cast<std::size_t>(n)])
+            return false;
+        named[static_cast<std::size_t>(n)] = true;
+        return true;
+    });
     main_pass(bytes);
 }
 
@@ -281,6 +299,7 @@ void Parser::count_sections(const QByteArray& bytes) {
         if (line.startsWith(QLatin1String("[C-BANK]"))) {
             if (static_cast<int>(section_counts_.size()) >= kMaxSections) fail(kSubscript, line);
             section_counts_.push_back(0);
+            section_banks_.push_back(whole(field(fields_of(line), 1)));
         } else if (line.startsWith(QLatin1String("[C-CHAN]"))) {
             if (section_counts_.empty()) fail(kSubscript, line);
             ++section_counts_.back();
@@ -297,13 +316,17 @@ void Parser::count_sections(const QByteArray& bytes) {
     }
 }
 
+int Parser::grid_of_section(int section) const {
+    return by_bank_number_ ? section_banks_[static_cast<std::size_t>(section)] : section;
+}
+
 void Parser::main_pass(const QByteArray& bytes) {
     LineCursor lines(bytes);
     QString line;
     while (lines.next(line))
         read_line(line);
     // The last section is moved whatever it holds.
-    if (bank_ >= 0) out_.channel_loads.push_back({bank_, staged_.take()});
+    if (bank_ >= 0) out_.channel_loads.push_back({grid_of_section(bank_), staged_.take()});
     if (ctx_.has_trunking && talkgroup_bank_ >= 0 && talkgroup_bank_ <= ctx_.bank_count)
         out_.talkgroup_loads.push_back({talkgroup_bank_, talkgroups_.take()});
     out_.search_rows = search_.take();
@@ -353,7 +376,7 @@ void Parser::read_line(const QString& line) {
 void Parser::bank_record(const QString& line) {
     if (bank_ >= ctx_.bank_count) return;
     if (bank_ >= 0 && section_counts_[bank_] > 0)
-        out_.channel_loads.push_back({bank_, staged_.take()});
+        out_.channel_loads.push_back({grid_of_section(bank_), staged_.take()});
     const QStringList f = fields_of(line);
     const int n = whole(field(f, 1));
     if (n < 0 || n >= kMaxBanks) fail(kSubscript, line);

@@ -315,13 +315,26 @@ TEST_F(DataFile, ReaderToleranceAndRefusals) {
          },
          nullptr,
          [&](DataFile*, frm_editor* f) {
-             // Channels go by section order, names and flags by bank number.
-             EXPECT_EQ(bank_cell(0, 2, "Frequency")(nullptr, f), QStringLiteral("160.00000"));
-             EXPECT_EQ(bank_cell(1, 1, "Frequency")(nullptr, f), QStringLiteral("170.00000"));
+             // Channels stay with the bank their section names, as names and
+             // flags do.
+             EXPECT_EQ(bank_cell(1, 2, "Frequency")(nullptr, f), QStringLiteral("160.00000"));
+             EXPECT_EQ(bank_cell(0, 1, "Frequency")(nullptr, f), QStringLiteral("170.00000"));
              EXPECT_EQ(g_bank_names[1], QStringLiteral("Second"));
              EXPECT_EQ(g_bank_enabled[1], QStringLiteral("0"));
              EXPECT_EQ(g_bank_names[0], QStringLiteral("First"));
              EXPECT_EQ(g_search_limit_low, QStringLiteral("150.000"));
+         }},
+        {"two sections that name one bank",
+         [] {
+             return lines({"[C-BANK],0,First,1", "[C-CHAN],1,\"160.00000\"", "[C-BANK],0,Again,1",
+                           "[C-CHAN],1,\"170.00000\""});
+         },
+         nullptr,
+         [&](DataFile*, frm_editor* f) {
+             // Numbers that do not name one bank each cannot place the
+             // channels: they go by the order of the sections, none lost.
+             EXPECT_EQ(bank_cell(0, 1, "Frequency")(nullptr, f), QStringLiteral("160.00000"));
+             EXPECT_EQ(bank_cell(1, 1, "Frequency")(nullptr, f), QStringLiteral("170.00000"));
          }},
         {"semicolons and commas in cells",
          [] {

@@ -183,6 +183,7 @@ TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
         EXPECT_EQ(channels(), c.channels);
         EXPECT_EQ(cell(0, 7), QStringLiteral("124.35000"));
         EXPECT_EQ(search_cell(1), QStringLiteral("108.00000")) << "search bank 00";
+        if (c.channels == 7) EXPECT_EQ(cell(39, 3), QStringLiteral("1296.00000")) << "bank 39";
         EXPECT_EQ(file_bytes(file), c.bytes);
     }
 }
