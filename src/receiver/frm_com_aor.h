@@ -270,6 +270,9 @@ private:
     void note_write_reply(int id);
     // A write step went out: into the write's record, when the port took it.
     void note_sent(receiver_write::Step& step);
+    // A polled write step's answer, after its pause: a line came (one that
+    // is not line noise). What it says is not examined.
+    bool polled_step_answered(int pause_ms);
     // The records of the write's bank, channel and search bank under way
     // (nullptr when there is none).
     receiver_write::BankRecord* bank_record();

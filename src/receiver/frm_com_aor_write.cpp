@@ -84,9 +84,8 @@ void frm_com_aor::Command1_Click() {
         // No answer is waited for: a receiver may send none. Only one that
         // came confirms the delete.
         after(1000, [this] {
-            const QString answer = answer_within(take_input(), 1000, reply_line_ended);
-            if (receiver_write::SearchBankRecord* done = search_record();
-                done && receiver_write::is_answer(answer))
+            const bool answered = polled_step_answered(1000);
+            if (receiver_write::SearchBankRecord* done = search_record(); done && answered)
                 done->line = receiver_write::Step::Answered;
             Command1_Click();
         });
@@ -176,9 +175,8 @@ void frm_com_aor::Timer5_Timer() {
         // answer is waited for; only one that came confirms the name.
         Timer8->setEnabled(false);
         after(500, [this, start_channels] {
-            receiver_write::BankRecord* bank = bank_record();
-            if (receiver_write::is_answer(answer_within(take_input(), 500, reply_line_ended)) &&
-                bank)
+            const bool answered = polled_step_answered(500);
+            if (receiver_write::BankRecord* bank = bank_record(); bank && answered)
                 bank->name = receiver_write::Step::Answered;
             start_channels();
         });
@@ -259,9 +257,8 @@ void frm_com_aor::delete_acknowledged(const std::shared_ptr<DeleteWait>& wait) {
         write_line(QStringLiteral("VA"), kCr);
         if (receiver_write::BankRecord* record = bank_record()) note_sent(record->vfo);
         after(500, [this, wait] {
-            receiver_write::BankRecord* record = bank_record();
-            if (receiver_write::is_answer(answer_within(take_input(), 500, reply_line_ended)) &&
-                record)
+            const bool answered = polled_step_answered(500);
+            if (receiver_write::BankRecord* record = bank_record(); record && answered)
                 record->vfo = receiver_write::Step::Answered;
             wait->busy.reset();
             wait->then();
@@ -310,9 +307,8 @@ void frm_com_aor::command10_Click() {
     Timer8->setEnabled(false);
     // No answer is waited for; only one that came confirms the clear.
     after(200, [this] {
-        receiver_write::ChannelRecord* cleared = channel_record();
-        if (receiver_write::is_answer(answer_within(take_input(), 200, reply_line_ended)) &&
-            cleared)
+        const bool answered = polled_step_answered(200);
+        if (receiver_write::ChannelRecord* cleared = channel_record(); cleared && answered)
             cleared->line = receiver_write::Step::Answered;
         command10_Click();
     });
@@ -400,6 +396,10 @@ void frm_com_aor::begin_write_record() {
         }
         write_record_.banks().push_back(bank);
     }
+}
+
+bool frm_com_aor::polled_step_answered(int pause_ms) {
+    return receiver_write::is_answer(answer_within(take_input(), pause_ms, reply_line_ended));
 }
 
 void frm_com_aor::note_sent(receiver_write::Step& step) {
