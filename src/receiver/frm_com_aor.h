@@ -8,6 +8,7 @@
 
 #include "platform/control_array.h"
 #include "receiver/receiver_command.h"
+#include "receiver/write_record.h"
 
 #include <QDialog>
 #include <QString>
@@ -266,10 +267,31 @@ private:
     // text says what was read and kept and what was not ("" when nothing
     // was read).
     QString keep_cut_read();
-    // A write cut short: what was written, what was not, and a bank deleted
-    // but not written again in full ("" when nothing was sent that changed
-    // the receiver).
+    // A write cut short: from the write's record, what was written, what
+    // was sent without an answer, what was not sent, and a bank deleted but
+    // not written again in full ("" when nothing was sent).
     QString cut_write_account() const;
+    // The receiver stopped answering a step that waits for its answer.
+    void cut_for_silence();
+    // A write step's reply (by its awaited id) goes into the write's record.
+    void note_write_reply(int id);
+    // A write step went out: into the write's record, when the port took it.
+    void note_sent(receiver_write::Step& step);
+    // A polled write step's answer, after its pause: a line came (one that
+    // is not line noise). What it says is not examined.
+    bool polled_step_answered(int pause_ms);
+    // The records of the write's bank, channel and search bank under way
+    // (nullptr when there is none).
+    receiver_write::BankRecord* bank_record();
+    receiver_write::ChannelRecord* channel_record();
+    receiver_write::SearchBankRecord* search_record();
+    // Starts the write's record from what the write is to send.
+    void begin_write_record();
+    // The bank delete's wait for its acknowledgement: the window runs on,
+    // the status line counts down the time left.
+    struct DeleteWait;
+    void delete_countdown(const std::shared_ptr<DeleteWait>& wait);
+    void delete_acknowledged(const std::shared_ptr<DeleteWait>& wait);
     // "banks 00 to 05, 08" (`noun` "bank"/"search bank") for ascending numbers.
     static QString numbers_text(const QString& noun, const std::vector<int>& numbers);
     // The read units that had their tries, for the messages ("" when none).
@@ -337,8 +359,11 @@ private:
     // A write cut short keeps its position in the status line; the message
     // is in the box and the line's tooltip.
     bool failure_keeps_status_ = false;
-    // The bank whose delete went out in this write (-1: none).
-    int deleted_bank_ = -1;
+    // What the write sent and what the receiver answered.
+    receiver_write::WriteRecord write_record_;
+    // Run by the receive event while a bank delete waits for its
+    // acknowledgement (two characters).
+    std::function<void()> on_delete_ack_;
     // Where the current channel's replies begin in its bank's reply text.
     int channel_text_start_ = 0;
     // The bank-name poll's tries for the current bank.

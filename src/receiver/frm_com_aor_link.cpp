@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // How long a CR may wait for its LF before it ends the reply alone.
@@ -300,6 +301,10 @@ void frm_com_aor::SComm1_OnComm() {
         return;
     }
     if (SComm1->CommEvent() != platform::SComm::comEvReceive) return;
+    if (on_delete_ack_) {
+        std::exchange(on_delete_ack_, nullptr)();
+        return;
+    }
     trace(QStringLiteral("oncomm: ") + QString::number(awaited_id));
     const int reply_start = static_cast<int>(receive_text.size());
     QElapsedTimer clock;
@@ -399,6 +404,7 @@ void frm_com_aor::dispatch(const QString& latest) {
         }
         return;
     }
+    if (phase_ == Phase::SearchWrite || phase_ == Phase::Write) note_write_reply(id);
     if (id == 1) {
         List1->addItem(QString::number(receive_text.size()) + QStringLiteral(" ** ") +
                        receive_text);
@@ -536,21 +542,7 @@ void frm_com_aor::cut_transfer(const QString& cause) {
 }
 
 QString frm_com_aor::numbers_text(const QString& noun, const std::vector<int>& numbers) {
-    const auto two_digits = [](int n) {
-        return QString::number(n).rightJustified(2, QLatin1Char('0'));
-    };
-    QStringList runs;
-    for (size_t i = 0; i < numbers.size();) {
-        size_t j = i;
-        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
-            ++j;
-        runs << (j == i ? two_digits(numbers[i])
-                        : two_digits(numbers[i]) + QStringLiteral(" to ") + two_digits(numbers[j]));
-        i = j + 1;
-    }
-    const bool one = numbers.size() == 1;
-    return noun + (one ? QString() : QStringLiteral("s")) + QLatin1Char(' ') +
-           runs.join(QStringLiteral(", "));
+    return receiver_write::numbers_text(noun, numbers);
 }
 
 bool frm_com_aor::reopen_port() {
@@ -580,6 +572,10 @@ void frm_com_aor::Timer3_Timer() {
         ask_read_again();
         return;
     }
+    cut_transfer(kNoData);
+}
+
+void frm_com_aor::cut_for_silence() {
     cut_transfer(kNoData);
 }
 
@@ -617,6 +613,7 @@ void frm_com_aor::end_transfer(std::function<void()> then) {
         Timer12[k]->setEnabled(false);
     }
     phase_ = Phase::Ending;
+    on_delete_ack_ = nullptr;
     if (!SComm1->PortOpen() && !unloaded_) SComm1->setPortOpen(true);
     take_input();
     std::vector<std::pair<std::function<void()>, int>> steps;
@@ -768,7 +765,6 @@ void frm_com_aor::Command3_Click() {
     reply_ended_in_cr_ = false;
     last_search_select_ = last_write_recall_ = {};
     failure_.clear();
-    deleted_bank_ = -1;
     failure_keeps_status_ = false;
     missing_channels_.clear();
     missing_search_banks_.clear();

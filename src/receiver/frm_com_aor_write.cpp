@@ -13,9 +13,11 @@
 #include "receiver/dv1_memory_grids.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -36,6 +38,7 @@ void frm_com_aor::Command9_Click() {
     phase_ = Phase::Start;
     open_comms(
         [this] {
+            begin_write_record();
             receive_text.clear();
             SComm1->setRThreshold(0);
             mod_scanner_specific::clear_reply_buffers();
@@ -72,17 +75,24 @@ void frm_com_aor::Command1_Click() {
     awaited_id = 70;
     SComm1->setRThreshold(1);
     const QString line = line_at(g_search_upload_lines, search_counter);
+    receiver_write::SearchBankRecord* record = search_record();
     if (mod_scanner_specific::search_line_deletes(line)) {
         status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
         SComm1->setRThreshold(0);
         write_line(QStringLiteral("SX") + com_aor_write_two(search_counter - 1));
+        if (record) note_sent(record->line);
+        // No answer is waited for: a receiver may send none. Only one that
+        // came confirms the delete.
         after(1000, [this] {
-            answer_within(take_input(), 1000, reply_line_ended);
+            const bool answered = polled_step_answered(1000);
+            if (receiver_write::SearchBankRecord* done = search_record(); done && answered)
+                done->line = receiver_write::Step::Answered;
             Command1_Click();
         });
         return;
     }
     send_data(QStringLiteral("cmd1"), line);
+    if (record) note_sent(record->line);
 }
 
 void frm_com_aor::Timer9_Timer(int k) {
@@ -91,17 +101,17 @@ void frm_com_aor::Timer9_Timer(int k) {
     // settings of this one go out as soon as their replies come.
     if (k == 0 && hold_for_pause(last_search_select_, 1000, [this] { Timer9_Timer(0); })) return;
     const size_t row = static_cast<size_t>(std::clamp(search_counter, 0, 40));
+    receiver_write::SearchBankRecord* record = search_record();
     if (k == 0) {
         awaited_id = 71;
         send_data(QStringLiteral("1"),
                   QStringLiteral("SS") + com_aor_write_two(search_counter - 1));
         last_search_select_ = std::chrono::steady_clock::now();
-    } else if (k == 1) {
-        awaited_id = 72;
-        send_data(QStringLiteral("1"), g_search_upload_settings[row][0]);
-    } else if (k == 2) {
-        awaited_id = 73;
-        send_data(QStringLiteral("1"), g_search_upload_settings[row][1]);
+        if (record) note_sent(record->select);
+    } else if (k == 1 || k == 2) {
+        awaited_id = 71 + k;
+        send_data(QStringLiteral("1"), g_search_upload_settings[row][static_cast<size_t>(k - 1)]);
+        if (record) note_sent(record->settings[static_cast<size_t>(k - 1)]);
     } else {
         return;
     }
@@ -155,14 +165,19 @@ void frm_com_aor::Timer5_Timer() {
             return;
         }
         SComm1->setRThreshold(0);
+        take_input();
         send_data(QStringLiteral("t5"),
                   g_model_code == 8200 ? QStringLiteral("TB") + Check1[write_bank]->text() + name
                                        : QStringLiteral("MW") + com_aor_write_two(write_bank) +
                                              QStringLiteral(" TT") + name);
-        // Polled: its reply starts no step, so it arms no retry either.
+        if (receiver_write::BankRecord* bank = bank_record()) note_sent(bank->name);
+        // Polled: its reply starts no step, so it arms no retry either. No
+        // answer is waited for; only one that came confirms the name.
         Timer8->setEnabled(false);
         after(500, [this, start_channels] {
-            answer_within(take_input(), 500, reply_line_ended);
+            const bool answered = polled_step_answered(500);
+            if (receiver_write::BankRecord* bank = bank_record(); bank && answered)
+                bank->name = receiver_write::Step::Answered;
             start_channels();
         });
     };
@@ -172,10 +187,24 @@ void frm_com_aor::Timer5_Timer() {
         name_and_channels();
 }
 
+// The bank delete's wait: its acknowledgement comes by the receive event,
+// its time limit and countdown by one-shot timers, and the window runs on.
+struct frm_com_aor::DeleteWait {
+    int generation = 0;
+    std::function<void()> then;
+    // Held by the steps of the delete: the pointer goes back when they are
+    // done, and also when the transfer ends (or the window goes) before them.
+    std::shared_ptr<platform::WaitCursor> busy;
+    QElapsedTimer clock;
+    qint64 limit_ms = 0;
+    bool over = false;
+};
+
 void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<void()> then) {
-    // Held by the steps below: the pointer goes back when they are done, and
-    // also when the transfer ends (or the window goes) before them.
-    auto busy = std::make_shared<platform::WaitCursor>();
+    auto wait = std::make_shared<DeleteWait>();
+    wait->generation = generation_;
+    wait->then = std::move(then);
+    wait->busy = std::make_shared<platform::WaitCursor>();
     take_input();
     SComm1->setRThreshold(0);
     if (g_model_code == 8200)
@@ -184,26 +213,55 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
         write_line(QStringLiteral("MQ%%") + com_aor_write_two(bank), kCr);
     else
         write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')));
-    // From here the receiver holds none of the bank's channels until they
-    // are written again.
-    deleted_bank_ = bank;
+    if (receiver_write::BankRecord* record = bank_record()) note_sent(record->erase);
     status(QStringLiteral("Wait deleting bank data"));
-    // The acknowledgement: com_aor_write_two characters of any kind, waited for on the
-    // port itself for at most 80 s.
-    int waiting = 0;
-    for (int second = 0; second < 80; ++second) {
-        status(QStringLiteral("Waiting for bank delete ACK... ") + QString::number(80 - second) +
-               QStringLiteral(" sec."));
-        waiting = SComm1->wait_for_input(2, 1000);
-        if (waiting >= 2 || !SComm1->PortOpen()) break;
+    // The acknowledgement: two characters of any kind, within 80 s.
+    wait->limit_ms = platform::limit_ms(80000);
+    wait->clock.start();
+    on_delete_ack_ = [this, wait] { delete_acknowledged(wait); };
+    SComm1->setRThreshold(2);
+    delete_countdown(wait);
+}
+
+void frm_com_aor::delete_countdown(const std::shared_ptr<DeleteWait>& wait) {
+    if (wait->over || wait->generation != generation_) return;
+    const qint64 left = wait->limit_ms - wait->clock.elapsed();
+    if (left <= 0) {
+        // A receiver that had answered all along and does not confirm the
+        // delete has stopped answering: the write ends here.
+        wait->over = true;
+        on_delete_ack_ = nullptr;
+        SComm1->setRThreshold(0);
+        Label4->setText(QString());
+        cut_for_silence();
+        return;
     }
-    if (waiting < 2) Label4->setText(QString());
-    after(500, [this, then, busy] {
+    status(QStringLiteral("Waiting for bank delete ACK... ") + QString::number(left / 1000) +
+           QStringLiteral(" sec."));
+    // Next when the whole seconds left change, or the time is up.
+    const qint64 next = left % 1000 == 0 ? 1000 : left % 1000;
+    QTimer::singleShot(static_cast<int>(next), Qt::PreciseTimer, this,
+                       [this, wait] { delete_countdown(wait); });
+}
+
+void frm_com_aor::delete_acknowledged(const std::shared_ptr<DeleteWait>& wait) {
+    if (wait->over || wait->generation != generation_) return;
+    wait->over = true;
+    SComm1->setRThreshold(0);
+    // The acknowledgement itself is not examined.
+    take_input();
+    if (receiver_write::BankRecord* record = bank_record())
+        record->erase = receiver_write::Step::Answered;
+    after(500, [this, wait] {
+        take_input();
         write_line(QStringLiteral("VA"), kCr);
-        after(500, [this, then, busy]() mutable {
-            answer_within(take_input(), 500, reply_line_ended);
-            busy.reset();
-            then();
+        if (receiver_write::BankRecord* record = bank_record()) note_sent(record->vfo);
+        after(500, [this, wait] {
+            const bool answered = polled_step_answered(500);
+            if (receiver_write::BankRecord* record = bank_record(); record && answered)
+                record->vfo = receiver_write::Step::Answered;
+            wait->busy.reset();
+            wait->then();
         });
     });
 }
@@ -224,9 +282,11 @@ void frm_com_aor::command10_Click() {
     awaited_id = 30;
     SComm1->setRThreshold(1);
     const QString line = line_at(g_upload_lines, upload_index);
+    receiver_write::ChannelRecord* record = channel_record();
     if (!line.contains(QStringLiteral(" RF0000.0000"))) {
         receive_text.clear();
         send_data(QStringLiteral("cmd10"), line);
+        if (record) note_sent(record->line);
         Timer8->setEnabled(true);
         return;
     }
@@ -243,9 +303,13 @@ void frm_com_aor::command10_Click() {
     SComm1->setRThreshold(0);
     send_data(QStringLiteral("cmd10"), QStringLiteral("MQ") + com_aor_write_two(write_bank) +
                                            com_aor_write_two(write_channel));
+    if (record) note_sent(record->line);
     Timer8->setEnabled(false);
+    // No answer is waited for; only one that came confirms the clear.
     after(200, [this] {
-        answer_within(take_input(), 200, reply_line_ended);
+        const bool answered = polled_step_answered(200);
+        if (receiver_write::ChannelRecord* cleared = channel_record(); cleared && answered)
+            cleared->line = receiver_write::Step::Answered;
         command10_Click();
     });
 }
@@ -258,15 +322,18 @@ void frm_com_aor::Timer6_Timer(int k) {
     trace(QStringLiteral("timer6: ") + QString::number(k) + QStringLiteral("ID= ") +
           QString::number(awaited_id));
     awaited_id = k + 31;
+    receiver_write::ChannelRecord* record = channel_record();
     if (k == 0) {
         send_data(QStringLiteral("t6"), QStringLiteral("MR") + com_aor_write_two(write_bank) +
                                             com_aor_write_two(write_channel));
         last_write_recall_ = std::chrono::steady_clock::now();
+        if (record) note_sent(record->recall);
     } else {
         const size_t index = static_cast<size_t>(std::max(upload_index, 0));
         send_data(QStringLiteral("t6"), index < g_upload_settings.size()
                                             ? g_upload_settings[index][static_cast<size_t>(k - 1)]
                                             : QString());
+        if (record) note_sent(record->settings[static_cast<size_t>(k - 1)]);
     }
     Timer8->setEnabled(true);
 }
@@ -291,87 +358,95 @@ void frm_com_aor::Timer8_Timer() {
 }
 
 QString frm_com_aor::cut_write_account() const {
-    const auto ticked = [this](int b) { return b < 40 && Check1[b]->isChecked(); };
-    const auto at = [](int bank, int channel) {
-        return com_aor_write_two(bank) + QLatin1Char('/') + com_aor_write_two(channel);
-    };
-    QStringList written;
-    QStringList not_written;
-    QString last;
-    QString deleted;
-    if (phase_ == Phase::SearchWrite) {
-        const int done = std::clamp(search_counter - 1, 0, 40);
-        std::vector<int> numbers;
-        for (int n = 0; n < done; ++n)
-            numbers.push_back(n);
-        if (!numbers.empty()) written << numbers_text(QStringLiteral("search bank"), numbers);
-        not_written << QStringLiteral("the search banks from ") + com_aor_write_two(done) +
-                           QStringLiteral(" on");
-        if (banks_ticked()) not_written << QStringLiteral("the banks");
-    } else {
-        if (search_ticked()) written << QStringLiteral("search banks 00 to 39");
-        // The bank under way is done once its last channel is; of the others
-        // only those before it.
-        const bool bank_done = write_channel > g_channels_per_bank - 1;
-        std::vector<int> done;
-        for (int b = 0; b < write_bank && b < g_bank_count; ++b)
-            if (ticked(b)) done.push_back(b);
-        if (bank_done) done.push_back(write_bank);
-        const int channels = bank_done ? 0 : std::max(write_channel, 0);
-        if (!done.empty()) written << numbers_text(QStringLiteral("bank"), done);
-        if (channels == 1)
-            written << QStringLiteral("channel ") + at(write_bank, 0);
-        else if (channels > 1)
-            written << QStringLiteral("channels ") + at(write_bank, 0) + QStringLiteral(" to ") +
-                           at(write_bank, channels - 1);
-        if (channels > 0)
-            last = at(write_bank, channels - 1);
-        else if (!done.empty())
-            last = at(done.back(), g_channels_per_bank - 1);
-        if (!bank_done && write_bank >= 0) {
-            not_written << QStringLiteral("the channels from ") + at(write_bank, channels) +
-                               QStringLiteral(" on");
-            // A deleted bank lacks every channel not yet written again.
-            if (deleted_bank_ == write_bank) {
-                QStringList missing;
-                for (int c = channels; c < g_channels_per_bank; ++c) {
-                    const QString line =
-                        line_at(g_upload_lines, write_bank * g_channels_per_bank + c);
-                    if (!line.isEmpty() && !line.contains(QStringLiteral(" RF0000.0000")))
-                        missing << com_aor_write_two(c);
-                }
-                if (!missing.isEmpty())
-                    deleted = QStringLiteral(" Bank ") + com_aor_write_two(write_bank) +
-                              QStringLiteral(" was deleted and not written again in full: the "
-                                             "receiver is missing its channel") +
-                              (missing.size() == 1 ? QStringLiteral(" ") : QStringLiteral("s ")) +
-                              missing.join(QStringLiteral(", ")) + QStringLiteral(" (") +
-                              QString::number(missing.size()) +
-                              QString::fromLatin1(missing.size() == 1 ? " channel" : " channels") +
-                              QStringLiteral(" of the document).");
-            }
-        } else if (bank_done) {
-            int next = write_bank + 1;
-            while (next < g_bank_count && !ticked(next))
-                ++next;
-            if (next < g_bank_count)
-                not_written << QStringLiteral("the banks from ") + com_aor_write_two(next) +
-                                   QStringLiteral(" on");
+    return write_record_.account();
+}
+
+void frm_com_aor::begin_write_record() {
+    using namespace receiver_write;
+    const bool quick_load = Check8->isChecked() && !quick_load_overridden_;
+    write_record_.begin(search_ticked(), Check7->isChecked(), quick_load ? 1 : kChannelSlots);
+    if (search_ticked()) {
+        for (int n = 1; n <= 40; ++n) {
+            SearchBankRecord search;
+            search.deletes =
+                mod_scanner_specific::search_line_deletes(line_at(g_search_upload_lines, n));
+            for (size_t k = 0; k < kSearchSlots; ++k)
+                search.commands[k] = g_search_upload_settings[static_cast<size_t>(n)][k];
+            write_record_.search_banks().push_back(search);
         }
     }
-    if (written.isEmpty() && deleted.isEmpty()) return QString();
-    QString text = QStringLiteral("The write is incomplete: ");
-    const bool one =
-        written.size() == 1 && (written.first().startsWith(QStringLiteral("bank ")) ||
-                                written.first().startsWith(QStringLiteral("channel ")));
-    text += written.isEmpty() ? QStringLiteral("nothing was written")
-                              : written.join(QStringLiteral(" and ")) +
-                                    (one ? QStringLiteral(" was") : QStringLiteral(" were")) +
-                                    QStringLiteral(" written");
-    if (!last.isEmpty())
-        text += QStringLiteral(" (the last: bank/channel ") + last + QLatin1Char(')');
-    if (!not_written.isEmpty())
-        text += QStringLiteral("; ") + not_written.join(QStringLiteral(" and ")) +
-                QStringLiteral(" were not written");
-    return text + QLatin1Char('.') + deleted + QStringLiteral(" Write them again.");
+    for (int b = 0; b < g_bank_count; ++b) {
+        BankRecord bank;
+        bank.ticked = banks_ticked() && b < 40 && Check1[b]->isChecked();
+        if (bank.ticked) {
+            const QString name = b < static_cast<int>(g_bank_names.size())
+                                     ? g_bank_names[static_cast<size_t>(b)]
+                                     : QString();
+            bank.named = (g_model_code == 101 || g_model_code == 8200) && !name.isEmpty();
+            for (int c = 0; c < g_channels_per_bank; ++c) {
+                const int index = b * g_channels_per_bank + c;
+                ChannelRecord channel;
+                channel.clears =
+                    line_at(g_upload_lines, index).contains(QStringLiteral(" RF0000.0000"));
+                if (index >= 0 && index < static_cast<int>(g_upload_settings.size()))
+                    for (size_t k = 0; k < kChannelSlots; ++k)
+                        channel.commands[k] = g_upload_settings[static_cast<size_t>(index)][k];
+                bank.channels.push_back(channel);
+            }
+        }
+        write_record_.banks().push_back(bank);
+    }
+}
+
+bool frm_com_aor::polled_step_answered(int pause_ms) {
+    return receiver_write::is_answer(answer_within(take_input(), pause_ms, reply_line_ended));
+}
+
+void frm_com_aor::note_sent(receiver_write::Step& step) {
+    // A line refused, or written on a port that is gone, never went out.
+    if (SComm1->PortOpen() && failure_.isEmpty()) receiver_write::mark_sent(step);
+}
+
+receiver_write::BankRecord* frm_com_aor::bank_record() {
+    auto& banks = write_record_.banks();
+    return write_bank >= 0 && write_bank < static_cast<int>(banks.size())
+               ? &banks[static_cast<size_t>(write_bank)]
+               : nullptr;
+}
+
+receiver_write::ChannelRecord* frm_com_aor::channel_record() {
+    receiver_write::BankRecord* bank = bank_record();
+    return bank && write_channel >= 0 && write_channel < static_cast<int>(bank->channels.size())
+               ? &bank->channels[static_cast<size_t>(write_channel)]
+               : nullptr;
+}
+
+receiver_write::SearchBankRecord* frm_com_aor::search_record() {
+    auto& search = write_record_.search_banks();
+    const int n = search_counter - 1;
+    return n >= 0 && n < static_cast<int>(search.size()) ? &search[static_cast<size_t>(n)]
+                                                         : nullptr;
+}
+
+void frm_com_aor::note_write_reply(int id) {
+    using receiver_write::Step;
+    if (id >= 70 && id <= 73) {
+        receiver_write::SearchBankRecord* search = search_record();
+        if (!search) return;
+        if (id == 70)
+            write_record_.search_line_answered(*search);
+        else if (id == 71)
+            search->select = Step::Answered;
+        else
+            search->settings[static_cast<size_t>(id - 72)] = Step::Answered;
+        return;
+    }
+    receiver_write::ChannelRecord* channel = channel_record();
+    if (!channel || id < 30 || id > 50) return;
+    if (id == 30)
+        write_record_.channel_line_answered(*channel);
+    else if (id == 31)
+        channel->recall = Step::Answered;
+    else
+        channel->settings[static_cast<size_t>(id - 32)] = Step::Answered;
 }

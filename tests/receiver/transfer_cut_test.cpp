@@ -193,20 +193,21 @@ TEST_F(CutWriteTest, ASilenceSaysWhatTheReceiverNowHolds) {
     };
     const Case cases[] = {
         {"after the bank delete", true, "MW01",
-         "The write is incomplete: bank 00 was written (the last: bank/channel 00/49); the "
-         "channels from 01/00 on were not written. Bank 01 was deleted and not written again in "
-         "full: the receiver is missing its channels 00, 01, 02, 03, 05 (5 channels of the "
-         "document). Write them again.",
+         "The write is incomplete: bank 00 was written; the name of bank 01: sent, not "
+         "confirmed; channel 01/00: sent, not confirmed; the channels from 01/01 on were not "
+         "written. Bank 01 was deleted and not written again in full: the receiver is missing its "
+         "channels 01, 02, 03, 05 (4 channels of the document). Write them again.",
          0},
         {"mid-bank, deleted", true, "MX0102",
-         "The write is incomplete: bank 00 and channels 01/00 to 01/01 were written (the last: "
-         "bank/channel 01/01); the channels from 01/02 on were not written. Bank 01 was deleted "
-         "and not written again in full: the receiver is missing its channels 02, 03, 05 (3 "
-         "channels of the document). Write them again.",
+         "The write is incomplete: bank 00, the name of bank 01 and channels 01/00 to 01/01 were "
+         "written; channel 01/02: sent, not confirmed; the channels from 01/03 on were not "
+         "written. Bank 01 was deleted and not written again in full: the receiver is missing its "
+         "channels 03, 05 (2 channels of the document). Write them again.",
          2},
         {"mid-bank, not deleted", false, "MX0102",
-         "The write is incomplete: bank 00 and channels 01/00 to 01/01 were written (the last: "
-         "bank/channel 01/01); the channels from 01/02 on were not written. Write them again.",
+         "The write is incomplete: bank 00, the name of bank 01 and channels 01/00 to 01/01 were "
+         "written; channel 01/02: sent, not confirmed; the channels from 01/03 on were not "
+         "written. Write them again.",
          2},
     };
     for (const Case& c : cases) {
