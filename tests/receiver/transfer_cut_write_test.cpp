@@ -7,8 +7,10 @@
 
 #include <QRegularExpression>
 
+#include <cctype>
 #include <map>
 #include <memory>
+#include <string>
 
 using testing_support::SimulatedReceiver;
 using FaultKind = SimulatedReceiver::FaultKind;
@@ -117,41 +119,39 @@ protected:
     }
 };
 
-TEST_F(CutWriteStepTest, AWriteCutAtEachStepSaysWhatTheReceiverHolds) {
-    // The cut steps time out on purpose; the limits keep a second's room
-    // for the replies before them.
-    const testing_support::ShortTimeLimits short_limits(1000);
-    const QString stopped = QStringLiteral(
-        "Error, the receiver stopped answering (switched off, or its cable came loose). ");
-    const QString gone = QStringLiteral("Error, the port usb/com3 has gone");
-    const QString mx0000 = QStringLiteral("MX0000 ");
-    struct Case {
-        const char* name;
-        FaultKind kind;
-        const char* at; // the command the receiver stops at
-        bool search;
-        bool delete_bank;
-        const char* account;
-        // Silence: the commands from the cut step on.
-        std::vector<QString> tail;
-        // The receiver's memory: channels that hold the document (line and
-        // every setting sent), channels that hold their line but lack the
-        // settings `unset`, channels that are empty, channels that still
-        // hold the old data; search banks 00 .. search_done - 1 that hold
-        // the document, search banks from search_old on still old; the
-        // banks whose name is the document's.
-        std::vector<Channel> written;
-        std::vector<Channel> partly;
-        std::vector<const char*> unset;
-        std::vector<Channel> empty;
-        std::vector<Channel> old;
-        int search_done = 0;
-        int search_old = 40;
-        std::vector<int> named;
-    };
-    const std::vector<QString> end = {QStringLiteral("VFA"), QStringLiteral("AG5"),
-                                      QStringLiteral("EX")};
-    const Case cases[] = {
+namespace {
+
+struct WriteCut {
+    const char* name;
+    FaultKind kind;
+    const char* at; // the command the receiver stops at
+    bool search;
+    bool delete_bank;
+    const char* account;
+    // Silence: the commands from the cut step on.
+    std::vector<QString> tail;
+    // The receiver's memory: channels that hold the document (line and
+    // every setting sent), channels that hold their line but lack the
+    // settings `unset`, channels that are empty, channels that still
+    // hold the old data; search banks 00 .. search_done - 1 that hold
+    // the document, search banks from search_old on still old; the
+    // banks whose name is the document's.
+    std::vector<Channel> written;
+    std::vector<Channel> partly;
+    std::vector<const char*> unset;
+    std::vector<Channel> empty;
+    std::vector<Channel> old;
+    int search_done = 0;
+    int search_old = 40;
+    std::vector<int> named;
+};
+
+// The cuts, one a step of the write and a fault.
+const std::vector<WriteCut>& write_cuts() {
+    static const QString mx0000 = QStringLiteral("MX0000 ");
+    static const std::vector<QString> end = {QStringLiteral("VFA"), QStringLiteral("AG5"),
+                                             QStringLiteral("EX")};
+    static const std::vector<WriteCut> cuts = {
         {"search line",
          FaultKind::Mute,
          "SE01",
@@ -457,84 +457,103 @@ TEST_F(CutWriteStepTest, AWriteCutAtEachStepSaysWhatTheReceiverHolds) {
          40,
          {0, 1}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // A receiver of its own: one that went away is gone for good.
-        auto sim = std::make_unique<SimulatedReceiver>();
-        SimulatedReceiver& r = *sim;
-        r.bind_port(kPort);
-        seed_old(r);
-        r.add_fault({c.kind, QString::fromLatin1(c.at), 1, 0});
-        Choice choice;
-        choice.search = c.search;
-        choice.ticked = {0, 1};
-        choice.delete_bank = c.delete_bank;
-        EndedStatus status;
-        expect_transfer_to_end(QStringLiteral("Upload To Scanner"), choice, status);
-        const QString account = QStringLiteral("The write is incomplete: ") +
-                                QString::fromLatin1(c.account) +
-                                QStringLiteral(" Write them again.");
-        dialogs.expect_message(c.kind == FaultKind::Mute ? stopped + account : gone);
-        press(Qt::Key_F6);
-        dialogs.verify();
-        EXPECT_TRUE(status.tip.endsWith(account)) << status.tip.toStdString();
+    return cuts;
+}
 
-        // The write ended at the step it was cut at.
-        const QStringList commands = r.commands();
-        qsizetype cut = 0;
-        while (cut < commands.size() && !commands[cut].startsWith(QString::fromLatin1(c.at)))
-            ++cut;
-        ASSERT_LT(cut, commands.size());
-        const QStringList tail = commands.mid(cut);
-        if (c.kind == FaultKind::Vanish)
-            EXPECT_EQ(tail.size(), 1) << tail.join(QLatin1Char('|')).toStdString();
-        else if (!c.tail.empty())
-            EXPECT_TRUE(tail_matches(tail, c.tail)) << tail.join(QLatin1Char('|')).toStdString();
-        else // the search deletes go on to their end, then the first channel is tried
-            EXPECT_TRUE(
-                tail_matches(tail.mid(tail.size() - 10), tries_then_end(mx0000, {mx0000})) &&
-                tail.size() == 35 + 1 + 10)
-                << tail.join(QLatin1Char('|')).toStdString();
+} // namespace
 
-        // Every claim against the receiver's memory.
-        for (const Channel& at : c.written) {
-            SimulatedReceiver::Slot slot = r.channel(at.first, at.second);
-            EXPECT_TRUE(slot.fields.startsWith(document_frequency(at)))
-                << at.first << "/" << at.second << " " << slot.fields.toStdString();
-            for (const auto& [code, value] : settings_sent(commands, at))
-                EXPECT_EQ(slot.settings[code], value)
-                    << at.first << "/" << at.second << " " << code.toStdString();
-        }
-        for (const Channel& at : c.partly) {
-            const SimulatedReceiver::Slot slot = r.channel(at.first, at.second);
-            EXPECT_TRUE(slot.fields.startsWith(document_frequency(at)))
-                << slot.fields.toStdString();
-            for (const char* code : c.unset)
-                EXPECT_EQ(slot.settings.count(QString::fromLatin1(code)), 0u) << code;
-        }
-        for (const Channel& at : c.empty)
-            EXPECT_TRUE(r.channel(at.first, at.second).empty()) << at.first << "/" << at.second;
-        for (const Channel& at : c.old)
-            EXPECT_EQ(r.channel(at.first, at.second).fields, kOld) << at.first << "/" << at.second;
-        for (int s = 0; s < c.search_done; ++s) {
-            const QString fields = r.search_bank(s).fields;
-            if (s < 2)
-                EXPECT_TRUE(
-                    fields.startsWith(QStringLiteral("SL0%1.00000").arg(100 * (s + 1) + 18)))
-                    << s << " " << fields.toStdString();
-            else
-                EXPECT_TRUE(fields.isEmpty()) << s << " " << fields.toStdString();
-        }
-        for (int s = c.search_old; s < 40; ++s)
-            EXPECT_EQ(r.search_bank(s).fields, kOldSearch) << s;
-        for (int b : {0, 1}) {
-            const bool named = std::find(c.named.begin(), c.named.end(), b) != c.named.end();
-            if (named) EXPECT_EQ(r.bank_name(b), g_bank_names[static_cast<size_t>(b)]) << b;
-        }
-        sim.reset();
+class CutWriteStepAt : public CutWriteStepTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(CutWriteStepAt, SaysWhatTheReceiverHolds) {
+    // The cut steps time out on purpose; the limits keep a second's room
+    // for the replies before them.
+    const testing_support::ShortTimeLimits short_limits(1000);
+    const QString stopped = QStringLiteral(
+        "Error, the receiver stopped answering (switched off, or its cable came loose). ");
+    const QString gone = QStringLiteral("Error, the port usb/com3 has gone");
+    const QString mx0000 = QStringLiteral("MX0000 ");
+    const WriteCut& c = write_cuts()[GetParam()];
+    SCOPED_TRACE(c.name);
+    // A receiver of its own: one that went away is gone for good.
+    auto sim = std::make_unique<SimulatedReceiver>();
+    SimulatedReceiver& r = *sim;
+    r.bind_port(kPort);
+    seed_old(r);
+    r.add_fault({c.kind, QString::fromLatin1(c.at), 1, 0});
+    Choice choice;
+    choice.search = c.search;
+    choice.ticked = {0, 1};
+    choice.delete_bank = c.delete_bank;
+    EndedStatus status;
+    expect_transfer_to_end(QStringLiteral("Upload To Scanner"), choice, status);
+    const QString account = QStringLiteral("The write is incomplete: ") +
+                            QString::fromLatin1(c.account) + QStringLiteral(" Write them again.");
+    dialogs.expect_message(c.kind == FaultKind::Mute ? stopped + account : gone);
+    press(Qt::Key_F6);
+    dialogs.verify();
+    EXPECT_TRUE(status.tip.endsWith(account)) << status.tip.toStdString();
+
+    // The write ended at the step it was cut at.
+    const QStringList commands = r.commands();
+    qsizetype cut = 0;
+    while (cut < commands.size() && !commands[cut].startsWith(QString::fromLatin1(c.at)))
+        ++cut;
+    ASSERT_LT(cut, commands.size());
+    const QStringList tail = commands.mid(cut);
+    if (c.kind == FaultKind::Vanish)
+        EXPECT_EQ(tail.size(), 1) << tail.join(QLatin1Char('|')).toStdString();
+    else if (!c.tail.empty())
+        EXPECT_TRUE(tail_matches(tail, c.tail)) << tail.join(QLatin1Char('|')).toStdString();
+    else // the search deletes go on to their end, then the first channel is tried
+        EXPECT_TRUE(tail_matches(tail.mid(tail.size() - 10), tries_then_end(mx0000, {mx0000})) &&
+                    tail.size() == 35 + 1 + 10)
+            << tail.join(QLatin1Char('|')).toStdString();
+
+    // Every claim against the receiver's memory.
+    for (const Channel& at : c.written) {
+        SimulatedReceiver::Slot slot = r.channel(at.first, at.second);
+        EXPECT_TRUE(slot.fields.startsWith(document_frequency(at)))
+            << at.first << "/" << at.second << " " << slot.fields.toStdString();
+        for (const auto& [code, value] : settings_sent(commands, at))
+            EXPECT_EQ(slot.settings[code], value)
+                << at.first << "/" << at.second << " " << code.toStdString();
     }
+    for (const Channel& at : c.partly) {
+        const SimulatedReceiver::Slot slot = r.channel(at.first, at.second);
+        EXPECT_TRUE(slot.fields.startsWith(document_frequency(at))) << slot.fields.toStdString();
+        for (const char* code : c.unset)
+            EXPECT_EQ(slot.settings.count(QString::fromLatin1(code)), 0u) << code;
+    }
+    for (const Channel& at : c.empty)
+        EXPECT_TRUE(r.channel(at.first, at.second).empty()) << at.first << "/" << at.second;
+    for (const Channel& at : c.old)
+        EXPECT_EQ(r.channel(at.first, at.second).fields, kOld) << at.first << "/" << at.second;
+    for (int s = 0; s < c.search_done; ++s) {
+        const QString fields = r.search_bank(s).fields;
+        if (s < 2)
+            EXPECT_TRUE(fields.startsWith(QStringLiteral("SL0%1.00000").arg(100 * (s + 1) + 18)))
+                << s << " " << fields.toStdString();
+        else
+            EXPECT_TRUE(fields.isEmpty()) << s << " " << fields.toStdString();
+    }
+    for (int s = c.search_old; s < 40; ++s)
+        EXPECT_EQ(r.search_bank(s).fields, kOldSearch) << s;
+    for (int b : {0, 1}) {
+        const bool named = std::find(c.named.begin(), c.named.end(), b) != c.named.end();
+        if (named) EXPECT_EQ(r.bank_name(b), g_bank_names[static_cast<size_t>(b)]) << b;
+    }
+    sim.reset();
     rx.bind_port(kPort);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachStep, CutWriteStepAt, testing::Range<size_t>(0, write_cuts().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             const WriteCut& c = write_cuts()[info.param];
+                             std::string name = c.kind == FaultKind::Mute ? "Silence_" : "Vanish_";
+                             for (const char* at = c.name; *at; ++at)
+                                 name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
+                             return name;
+                         });
 
 // While a bank delete waits for its acknowledgement the window runs on: the
 // status line counts down the time the wait really has, and "Stop" ends the
