@@ -271,15 +271,16 @@ private:
     // was sent without an answer, what was not sent, and a bank deleted but
     // not written again in full ("" when nothing was sent).
     QString cut_write_account() const;
-    // The receiver stopped answering a step that waits for its answer.
-    void cut_for_silence();
     // A write step's reply (by its awaited id) goes into the write's record.
     void note_write_reply(int id);
     // A write step went out: into the write's record, when the port took it.
     void note_sent(receiver_write::Step& step);
-    // A polled write step's answer, after its pause: a line came (one that
-    // is not line noise). What it says is not examined.
-    bool polled_step_answered(int pause_ms);
+    // The receiver stopped answering a step that waits for its answer.
+    void cut_for_silence();
+    // After a polled write step's pause: a line that came (one that is not
+    // line noise) confirms the step in the write's record (`step` may be
+    // null). What it says is not examined.
+    void settle_polled_step(receiver_write::Step* step, int pause_ms);
     // The records of the write's bank, channel and search bank under way
     // (nullptr when there is none).
     receiver_write::BankRecord* bank_record();
@@ -292,8 +293,6 @@ private:
     struct DeleteWait;
     void delete_countdown(const std::shared_ptr<DeleteWait>& wait);
     void delete_acknowledged(const std::shared_ptr<DeleteWait>& wait);
-    // "banks 00 to 05, 08" (`noun` "bank"/"search bank") for ascending numbers.
-    static QString numbers_text(const QString& noun, const std::vector<int>& numbers);
     // The read units that had their tries, for the messages ("" when none).
     QString missing_units_text() const;
     // A reply that has the form of what was asked: the key, the length and

@@ -541,10 +541,6 @@ void frm_com_aor::cut_transfer(const QString& cause) {
     fail_transfer(account.isEmpty() ? told : told + QLatin1Char(' ') + account);
 }
 
-QString frm_com_aor::numbers_text(const QString& noun, const std::vector<int>& numbers) {
-    return receiver_write::numbers_text(noun, numbers);
-}
-
 bool frm_com_aor::reopen_port() {
     SComm1->setPortOpen(false);
     SComm1->setPortOpen(true);

@@ -395,7 +395,7 @@ QString frm_com_aor::keep_cut_read() {
         else
             mod_scanner_specific::parse_memory_replies(true, false, Check2->isChecked());
         data_received_ = true;
-        if (!done.empty()) kept << numbers_text(QStringLiteral("bank"), done);
+        if (!done.empty()) kept << receiver_write::numbers_text(QStringLiteral("bank"), done);
         if (channels == 1)
             kept << QStringLiteral("channel ") + two(read_bank) + QStringLiteral("/00");
         else if (channels > 1)
@@ -419,7 +419,7 @@ QString frm_com_aor::keep_cut_read() {
             std::vector<int> done;
             for (int b = 0; b < g_bank_count; ++b)
                 if (ticked(b)) done.push_back(b);
-            if (!done.empty()) kept << numbers_text(QStringLiteral("bank"), done);
+            if (!done.empty()) kept << receiver_write::numbers_text(QStringLiteral("bank"), done);
         }
         const int searched = std::clamp(search_counter - 1, 0, 40);
         if (searched > 0) {
@@ -429,7 +429,7 @@ QString frm_com_aor::keep_cut_read() {
             std::vector<int> numbers;
             for (int n = 0; n < searched; ++n)
                 numbers.push_back(n);
-            kept << numbers_text(QStringLiteral("search bank"), numbers);
+            kept << receiver_write::numbers_text(QStringLiteral("search bank"), numbers);
         }
         if (kept.isEmpty()) return QString();
         not_read << QStringLiteral("the search banks from ") + two(searched) +

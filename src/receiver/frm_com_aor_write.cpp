@@ -80,13 +80,12 @@ void frm_com_aor::Command1_Click() {
         status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
         SComm1->setRThreshold(0);
         write_line(QStringLiteral("SX") + com_aor_write_two(search_counter - 1));
-        if (record) note_sent(record->line);
+        receiver_write::Step* sent = record ? &record->line : nullptr;
+        if (sent) note_sent(*sent);
         // No answer is waited for: a receiver may send none. Only one that
         // came confirms the delete.
-        after(1000, [this] {
-            const bool answered = polled_step_answered(1000);
-            if (receiver_write::SearchBankRecord* done = search_record(); done && answered)
-                done->line = receiver_write::Step::Answered;
+        after(1000, [this, sent] {
+            settle_polled_step(sent, 1000);
             Command1_Click();
         });
         return;
@@ -170,14 +169,14 @@ void frm_com_aor::Timer5_Timer() {
                   g_model_code == 8200 ? QStringLiteral("TB") + Check1[write_bank]->text() + name
                                        : QStringLiteral("MW") + com_aor_write_two(write_bank) +
                                              QStringLiteral(" TT") + name);
-        if (receiver_write::BankRecord* bank = bank_record()) note_sent(bank->name);
+        receiver_write::BankRecord* bank = bank_record();
+        receiver_write::Step* sent = bank ? &bank->name : nullptr;
+        if (sent) note_sent(*sent);
         // Polled: its reply starts no step, so it arms no retry either. No
         // answer is waited for; only one that came confirms the name.
         Timer8->setEnabled(false);
-        after(500, [this, start_channels] {
-            const bool answered = polled_step_answered(500);
-            if (receiver_write::BankRecord* bank = bank_record(); bank && answered)
-                bank->name = receiver_write::Step::Answered;
+        after(500, [this, start_channels, sent] {
+            settle_polled_step(sent, 500);
             start_channels();
         });
     };
@@ -255,11 +254,11 @@ void frm_com_aor::delete_acknowledged(const std::shared_ptr<DeleteWait>& wait) {
     after(500, [this, wait] {
         take_input();
         write_line(QStringLiteral("VA"), kCr);
-        if (receiver_write::BankRecord* record = bank_record()) note_sent(record->vfo);
-        after(500, [this, wait] {
-            const bool answered = polled_step_answered(500);
-            if (receiver_write::BankRecord* record = bank_record(); record && answered)
-                record->vfo = receiver_write::Step::Answered;
+        receiver_write::BankRecord* record = bank_record();
+        receiver_write::Step* sent = record ? &record->vfo : nullptr;
+        if (sent) note_sent(*sent);
+        after(500, [this, wait, sent] {
+            settle_polled_step(sent, 500);
             wait->busy.reset();
             wait->then();
         });
@@ -303,13 +302,12 @@ void frm_com_aor::command10_Click() {
     SComm1->setRThreshold(0);
     send_data(QStringLiteral("cmd10"), QStringLiteral("MQ") + com_aor_write_two(write_bank) +
                                            com_aor_write_two(write_channel));
-    if (record) note_sent(record->line);
+    receiver_write::Step* sent = record ? &record->line : nullptr;
+    if (sent) note_sent(*sent);
     Timer8->setEnabled(false);
     // No answer is waited for; only one that came confirms the clear.
-    after(200, [this] {
-        const bool answered = polled_step_answered(200);
-        if (receiver_write::ChannelRecord* cleared = channel_record(); cleared && answered)
-            cleared->line = receiver_write::Step::Answered;
+    after(200, [this, sent] {
+        settle_polled_step(sent, 200);
         command10_Click();
     });
 }
@@ -398,8 +396,12 @@ void frm_com_aor::begin_write_record() {
     }
 }
 
-bool frm_com_aor::polled_step_answered(int pause_ms) {
-    return receiver_write::is_answer(answer_within(take_input(), pause_ms, reply_line_ended));
+void frm_com_aor::settle_polled_step(receiver_write::Step* step, int pause_ms) {
+    // The record's steps stay where they are for the whole write, and a
+    // pending pause is dropped when the write ends.
+    const bool answered =
+        receiver_write::is_answer(answer_within(take_input(), pause_ms, reply_line_ended));
+    if (step && answered) *step = receiver_write::Step::Answered;
 }
 
 void frm_com_aor::note_sent(receiver_write::Step& step) {

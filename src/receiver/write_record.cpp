@@ -150,6 +150,14 @@ QString WriteRecord::account() const {
     std::vector<Part> not_written;
     QStringList partly;
     QStringList unconfirmed;
+    // "channels 01/02 to 01/04: sent, not confirmed".
+    const auto note_unconfirmed =
+        [&unconfirmed](const QString& noun, const std::vector<int>& numbers, const QString& sent,
+                       const std::function<QString(int)>& name = {}) {
+            if (!numbers.empty())
+                unconfirmed << numbers_text(noun, numbers, name) + QStringLiteral(": ") + sent +
+                                   QStringLiteral(", not confirmed");
+        };
     QString deleted;
 
     if (search_) {
@@ -174,12 +182,9 @@ QString WriteRecord::account() const {
             }
         }
         if (!done.empty()) written.push_back(numbers_part(QStringLiteral("search bank"), done));
-        if (!deletes_sent.empty())
-            unconfirmed << numbers_text(QStringLiteral("search bank"), deletes_sent) +
-                               QStringLiteral(": delete sent, not confirmed");
-        if (!lines_sent.empty())
-            unconfirmed << numbers_text(QStringLiteral("search bank"), lines_sent) +
-                               QStringLiteral(": sent, not confirmed");
+        note_unconfirmed(QStringLiteral("search bank"), deletes_sent,
+                         QStringLiteral("delete sent"));
+        note_unconfirmed(QStringLiteral("search bank"), lines_sent, QStringLiteral("sent"));
         if (!untouched.empty())
             not_written.push_back(numbers_part(QStringLiteral("search bank"), untouched));
     }
@@ -238,8 +243,7 @@ QString WriteRecord::account() const {
         }
         const QString of_bank = QStringLiteral(" of bank ") + two(b);
         if (bank.erase == Step::Sent)
-            unconfirmed << QStringLiteral("bank ") + two(b) +
-                               QStringLiteral(": delete sent, not confirmed");
+            note_unconfirmed(QStringLiteral("bank"), {b}, QStringLiteral("delete sent"));
         if (bank.name == Step::Answered)
             bank_written.push_back({QStringLiteral("the name") + of_bank});
         else if (bank.name == Step::Sent)
@@ -250,12 +254,8 @@ QString WriteRecord::account() const {
         const auto at = [b](int c) { return two(b) + QLatin1Char('/') + two(c); };
         if (!done.empty())
             bank_written.push_back(numbers_part(QStringLiteral("channel"), done, at));
-        if (!clears_sent.empty())
-            unconfirmed << numbers_text(QStringLiteral("channel"), clears_sent, at) +
-                               QStringLiteral(": clear sent, not confirmed");
-        if (!lines_sent.empty())
-            unconfirmed << numbers_text(QStringLiteral("channel"), lines_sent, at) +
-                               QStringLiteral(": sent, not confirmed");
+        note_unconfirmed(QStringLiteral("channel"), clears_sent, QStringLiteral("clear sent"), at);
+        note_unconfirmed(QStringLiteral("channel"), lines_sent, QStringLiteral("sent"), at);
         const int last = static_cast<int>(bank.channels.size()) - 1;
         if (first_untouched >= 0)
             bank_not_written.push_back(first_untouched == last
