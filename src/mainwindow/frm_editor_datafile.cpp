@@ -163,6 +163,11 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
 
     g_grid_redraw = false;
     platform::BusyPointer busy(this);
+    // A backup is not the user's file: the status line says which of the two
+    // was written, so that a backup written before New, Open or a read never
+    // reads as the document having been saved.
+    const QString failed =
+        is_backup ? QStringLiteral("Backup failed.") : QStringLiteral("Save failed.");
 
     QStringList lines = hmf::header_lines();
     for (int b = 0; b < g_bank_count; ++b) {
@@ -199,7 +204,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     const hmf::LineCheck check = hmf::check_lines(lines);
     if (!check.ok()) {
         g_grid_redraw = true;
-        show_status(StatusBar1, QStringLiteral("Save failed."));
+        show_status(StatusBar1, failed);
         if (is_backup) return false;
         const QString where =
             describe_file_line(lines, check.too_long >= 0 ? check.too_long : check.longest);
@@ -226,7 +231,7 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     const bool written = platform::write_lines(path, lines, &why);
     g_grid_redraw = true;
     if (!written) {
-        show_status(StatusBar1, QStringLiteral("Save failed."));
+        show_status(StatusBar1, failed);
         // A timed backup that cannot be written stays silent: it would
         // otherwise interrupt the user every few minutes.
         if (is_backup) return false;
@@ -236,7 +241,8 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
                          platform::kMsgOkOnly | platform::kMsgExclamation);
         return false;
     }
-    show_status(StatusBar1, QStringLiteral("Finished saving."));
+    show_status(StatusBar1, is_backup ? QStringLiteral("Backup saved.")
+                                      : QStringLiteral("Finished saving."));
     if (!is_backup) g_doc_modified = 0;
     platform::beep();
     return true;

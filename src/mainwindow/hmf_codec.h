@@ -144,11 +144,10 @@ struct Content {
     // starts with, then bank names and flags, search settings, trunk tables,
     // categories), in the order the reader meets them.
     std::vector<std::function<void()>> table_writes;
-    // What a file this program wrote lacks of the records its writer always
-    // writes, when the file ends before them (it was cut short): for the
-    // user, "banks 02 to 39 and the settings are missing." "" for a whole
-    // file, and for a file that does not begin as this program's writer
-    // begins one.
+    // What a file cut short lacks, for the user: of a file this program
+    // wrote, the records its writer always writes after the cut ("banks 02
+    // to 39, the settings and the search banks are missing."); of any other
+    // file, only the end of its half-written last line. "" for a whole file.
     QString missing;
 };
 

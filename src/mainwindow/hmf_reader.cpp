@@ -63,25 +63,45 @@ bool is_record(QByteArrayView line) {
     return line.startsWith("[SRLIMIT]") || line.startsWith("[CAT_NAME]");
 }
 
-// The lines of a file's bytes, one at a time, without their line ends. CR LF,
-// LF and a lone CR each end a line, as the editors that write data files by
-// hand leave them.
+// How a file's lines end. A file ends its lines the way most of them end:
+// in LF (CR LF or LF alone), or in a lone CR, as the editors that write data
+// files by hand leave them. The other character inside a line belongs to the
+// line (the field reader drops it): a tag or bank name that holds a CR in a
+// CR LF file must not split its record in two, which would bring a channel
+// back with most of its cells empty or a switched-off bank back switched on.
+enum class LineEnds { lf, cr };
+
+LineEnds line_ends_of(const QByteArray& bytes) {
+    qsizetype lf = 0;
+    qsizetype lone_cr = 0;
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == '\n')
+            ++lf;
+        else if (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))
+            ++lone_cr;
+    }
+    return lone_cr > lf ? LineEnds::cr : LineEnds::lf;
+}
+
+// The lines of a file's bytes, one at a time, without their line ends.
 class LineCursor {
 public:
-    explicit LineCursor(const QByteArray& bytes) : bytes_(bytes) {}
+    LineCursor(const QByteArray& bytes, LineEnds ends) : bytes_(bytes), ends_(ends) {}
     bool next_raw(QByteArrayView& raw) {
         const qsizetype size = bytes_.size();
         if (pos_ >= size) return false;
         const char* data = bytes_.constData();
-        const char* end =
-            std::find_if(data + pos_, data + size, [](char c) { return c == '\n' || c == '\r'; });
+        const char stop = ends_ == LineEnds::cr ? '\r' : '\n';
+        const char* end = std::find(data + pos_, data + size, stop);
+        const char* next = end < data + size ? end + 1 : end;
+        // CR LF is one line end either way.
+        if (ends_ == LineEnds::lf && end < data + size && end > data + pos_ && end[-1] == '\r')
+            --end;
+        if (ends_ == LineEnds::cr && next < data + size && *next == '\n') ++next;
         raw = QByteArrayView(data + pos_, end - (data + pos_));
-        pos_ = end - data;
-        if (pos_ < size) {
-            const bool cr = data[pos_] == '\r';
-            ++pos_;
-            if (cr && pos_ < size && data[pos_] == '\n') ++pos_;
-        }
+        pos_ = next - data;
         return true;
     }
     bool next(QString& line) {
@@ -93,12 +113,16 @@ public:
 
 private:
     const QByteArray& bytes_;
+    LineEnds ends_;
     qsizetype pos_ = 0;
 };
 
 // Where the last line of the bytes begins: after the last line end.
-qsizetype last_line_start(const QByteArray& bytes) {
-    return std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
+qsizetype last_line_start(const QByteArray& bytes, LineEnds ends) {
+    if (ends == LineEnds::lf) return bytes.lastIndexOf('\n') + 1;
+    const qsizetype cr = bytes.lastIndexOf('\r');
+    if (cr < 0) return 0;
+    return cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? cr + 2 : cr + 1;
 }
 
 // The rows of one grid as the records leave them: a row read again is
@@ -217,8 +241,8 @@ enum class Target : std::uint32_t {
 
 class Parser {
 public:
-    Parser(const ReadContext& context, Content& content)
-        : ctx_(context), out_(content), staged_(context.channels_per_bank + 1),
+    Parser(const ReadContext& context, Content& content, LineEnds ends)
+        : ctx_(context), out_(content), ends_(ends), staged_(context.channels_per_bank + 1),
           talkgroups_(context.talkgroup_rows), search_(context.search_rows) {}
 
     // Throws Fail on the first error, as the reader stops at it.
@@ -253,6 +277,7 @@ private:
 
     const ReadContext& ctx_;
     Content& out_;
+    LineEnds ends_;
     std::unordered_map<std::uint64_t, std::size_t> pending_;
     std::vector<int> section_counts_;
     // The bank number each section's record names, and whether the channels
@@ -293,7 +318,7 @@ void Parser::run(const QByteArray& bytes) {
 }
 
 void Parser::count_sections(const QByteArray& bytes) {
-    LineCursor lines(bytes);
+    LineCursor lines(bytes, ends_);
     QString line;
     while (lines.next(line)) {
         if (line.startsWith(QLatin1String("[C-BANK]"))) {
@@ -321,7 +346,7 @@ int Parser::grid_of_section(int section) const {
 }
 
 void Parser::main_pass(const QByteArray& bytes) {
-    LineCursor lines(bytes);
+    LineCursor lines(bytes, ends_);
     QString line;
     while (lines.next(line))
         read_line(line);
@@ -388,16 +413,21 @@ void Parser::bank_record(const QString& line) {
         if (category < 0 || category >= static_cast<int>(g_category_table.size()))
             fail(kSubscript, line);
     }
-    write(Target::bank, n, [n, name = field(f, 2), enabled, category] {
-        if (!g_global_bank_names) g_bank_names[n] = name;
-        g_bank_enabled[n] = enabled;
-        if (category >= 0) {
-            g_bank_category_id[n] = category;
-            g_bank_category[n] = g_category_table[category].name;
-        }
-    });
     staged_.take();
     ++bank_;
+    // A bank's name, flag and category go where its channels go: by the
+    // number the record names, or by the order of the sections, where a
+    // section beyond the model's banks has no bank to name.
+    const int target = grid_of_section(bank_);
+    if (target >= ctx_.bank_count) return;
+    write(Target::bank, target, [target, name = field(f, 2), enabled, category] {
+        if (!g_global_bank_names) g_bank_names[target] = name;
+        g_bank_enabled[target] = enabled;
+        if (category >= 0) {
+            g_bank_category_id[target] = category;
+            g_bank_category[target] = g_category_table[category].name;
+        }
+    });
 }
 
 void Parser::channel_record(const QString& line) {
@@ -564,7 +594,7 @@ void Parser::settings_record(const QString& line) {
 // Whether the file's bytes can be a data file at all, and the reason when
 // not. `any_record` tells whether a line carries a record; a file whose lines
 // after the first are all blank is an empty document.
-bool check_lines(const QByteArray& bytes, ReadError& error, bool& any_record,
+bool check_lines(const QByteArray& bytes, LineEnds ends, ReadError& error, bool& any_record,
                  bool& only_first_line) {
     any_record = false;
     only_first_line = true;
@@ -572,7 +602,7 @@ bool check_lines(const QByteArray& bytes, ReadError& error, bool& any_record,
         error.reason = QStringLiteral("it holds binary data, not the records of a data file.");
         return false;
     }
-    LineCursor lines(bytes);
+    LineCursor lines(bytes, ends);
     QByteArrayView raw;
     int number = 0;
     while (lines.next_raw(raw)) {
@@ -624,16 +654,16 @@ int index_of(QByteArrayView raw) {
 
 // Whether a line of the bytes begins with `tag` and, unless `index` is -1,
 // has that number in its field 1.
-bool holds_line(const QByteArray& bytes, const char* tag, int index) {
-    LineCursor lines(bytes);
+bool holds_line(const QByteArray& bytes, LineEnds ends, const char* tag, int index) {
+    LineCursor lines(bytes, ends);
     QByteArrayView raw;
     while (lines.next_raw(raw))
         if (raw.startsWith(tag) && (index == -1 || index_of(raw) == index)) return true;
     return false;
 }
 
-bool holds_line(const QByteArray& bytes, const RecordKey& key) {
-    return holds_line(bytes, key.tag, key.index);
+bool holds_line(const QByteArray& bytes, LineEnds ends, const RecordKey& key) {
+    return holds_line(bytes, ends, key.tag, key.index);
 }
 
 // Where a file stops in the order of writing, and what it holds of the
@@ -653,7 +683,7 @@ struct HmfEndScan {
     std::vector<bool> search_rows;
 };
 
-HmfEndScan scan_hmf_end(const QByteArray& bytes, const ReadContext& ctx) {
+HmfEndScan scan_hmf_end(const QByteArray& bytes, LineEnds ends, const ReadContext& ctx) {
     using Stage = HmfEndScan::Stage;
     HmfEndScan scan;
     scan.banks.assign(kMaxBanks, false);
@@ -669,7 +699,7 @@ HmfEndScan scan_hmf_end(const QByteArray& bytes, const ReadContext& ctx) {
     };
     const RecordKey last_address{"[WEBSITE]", last_written_record(ReadContext{}).index};
     int section = -1; // the bank section the reader is in
-    LineCursor lines(bytes);
+    LineCursor lines(bytes, ends);
     QByteArrayView raw;
     while (lines.next_raw(raw)) {
         if (!raw.startsWith('[')) continue;
@@ -771,7 +801,7 @@ QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx) {
         const bool all =
             runs.size() == 1 && first_row <= 1 &&
             runs[0].text == hmf_number_range(QStringLiteral("search bank"), 0, rows - 2);
-        if (all && !no_settings)
+        if (all)
             parts.push_back({QStringLiteral("the search banks"), true});
         else if (!all)
             parts.insert(parts.end(), runs.begin(), runs.end());
@@ -848,9 +878,10 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         error.number = kPastEnd;
         return false;
     }
+    const LineEnds ends = line_ends_of(bytes);
     bool any_record = false;
     bool only_first_line = false;
-    if (!check_lines(bytes, error, any_record, only_first_line)) return false;
+    if (!check_lines(bytes, ends, error, any_record, only_first_line)) return false;
     // The first line is never read: a file of that line alone is a document
     // with nothing in it. Lines of text that are no records are some other
     // file.
@@ -859,38 +890,34 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         return false;
     }
 
-    // A last line without its line end may be where the file was cut. A
-    // grid record cut part-way would bring a channel back with fields
-    // missing, so such a file is not opened.
-    const qsizetype tail_start = last_line_start(bytes);
+    // A file is cut short when its last line stops part-way (no line end,
+    // and less than the record its writer writes: fewer fields, a quote left
+    // open), or when a file this program wrote lacks the record its writer
+    // writes last. (A record missing before that is a file of another
+    // version or one edited by hand.) It opens with what comes before the
+    // cut, and the user is told what is missing: a document that looks whole
+    // would be saved back over the file short.
+    const qsizetype tail_start = last_line_start(bytes, ends);
     const QByteArrayView tail(bytes.constData() + tail_start, bytes.size() - tail_start);
     const bool tail_cut = visibly_cut(tail, context);
-    if (tail_cut && is_grid_record(tail)) {
-        error.reason = QStringLiteral("it ends in the middle of a record, so it seems to be cut "
-                                      "short. Data: ") +
-                       platform::from_ansi(tail.toByteArray()).left(200);
-        return false;
-    }
-
-    // A file this program wrote is cut short when its end is: the record the
-    // writer writes last is not in it, or its last line stops part-way. (A
-    // record missing before that is a file of another version or one edited
-    // by hand.) It opens with what it holds, and the user is told what is
-    // missing: a document that looks whole would be saved back over the file
-    // short.
+    const bool written_here = holds_line(bytes, ends, "[MDL]", -1);
     QByteArray body = bytes;
     QString missing;
-    const bool written_here = holds_line(bytes, "[MDL]", -1);
-    if (written_here && (tail_cut || !holds_line(bytes, last_written_record(context)))) {
-        // The line it stops in may have lost its last value unseen (a bank
-        // flag, a number): it is not read, and counts as missing. A grid
-        // record there has been found whole above.
-        if (!tail.isEmpty() && !is_grid_record(tail)) body = bytes.left(tail_start);
-        missing = hmf_missing_text(scan_hmf_end(body, context), context);
+    if (tail_cut || (written_here && !holds_line(bytes, ends, last_written_record(context)))) {
+        // Nothing of the line it stops in is read: it may have lost its last
+        // value unseen (a frequency, a bank flag, a number), and a grid
+        // record cut part-way would bring a channel back with cells missing.
+        // A grid record whose every cell is there and closed is whole.
+        if (tail_cut || (!tail.isEmpty() && !is_grid_record(tail)))
+            body = bytes.left(tail_start);
+        // What a file of another kind of writer would have held after the
+        // cut cannot be told.
+        missing = written_here ? hmf_missing_text(scan_hmf_end(body, ends, context), context)
+                               : QStringLiteral("the end of its last line is missing.");
     }
 
     try {
-        Parser(context, content).run(body);
+        Parser(context, content, ends).run(body);
     } catch (const Fail& f) {
         content = Content();
         error = f.error;

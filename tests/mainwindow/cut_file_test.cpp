@@ -47,8 +47,8 @@ protected:
 
 TEST_F(CutFile, OpensWhatItHoldsAndNamesWhatIsMissing) {
     const QString banks_gone = QStringLiteral(
-        "The file ends early: banks 02 to 39 and the settings are missing. Bank 01 may also "
-        "lack channels after row 0.");
+        "The file ends early: banks 02 to 39, the settings and the search banks are missing. "
+        "Bank 01 may also lack channels after row 0.");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -67,10 +67,14 @@ TEST_F(CutFile, OpensWhatItHoldsAndNamesWhatIsMissing) {
         {"cut at a line end in the search banks", cut_at("[SRLIMIT],2,"),
          "The file ends early: search banks 01 to 39 are missing.",
          {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},
-        // Refused whole, as before: nothing of the file arrives.
+        // What comes before the half-written record arrives.
         {"cut inside a channel record", cut_at("\"GUARD\"", 3),
-         "it ends in the middle of a record, so it seems to be cut short",
+         "The file ends early: banks 01 to 39, the settings and the search banks are missing. "
+         "Bank 00 may also lack channels after row 0.",
          {"", "", "", ""}, "Bank 2"},
+        {"cut inside the last search-bank row", cut_at("[SRLIMIT],40,", 6),
+         "The file ends early: search bank 39 is missing.",
+         {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},
         // A whole file whose last line lost only its line end opens as it is.
         {"whole but for its last line end", file_bytes(kWholeFile).chopped(2), "",
          {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},

@@ -335,6 +335,9 @@ TEST_F(DataFile, ReaderToleranceAndRefusals) {
              // channels: they go by the order of the sections, none lost.
              EXPECT_EQ(bank_cell(0, 1, "Frequency")(nullptr, f), QStringLiteral("160.00000"));
              EXPECT_EQ(bank_cell(1, 1, "Frequency")(nullptr, f), QStringLiteral("170.00000"));
+             // Each name goes with its channels.
+             EXPECT_EQ(g_bank_names[0], QStringLiteral("First"));
+             EXPECT_EQ(g_bank_names[1], QStringLiteral("Again"));
          }},
         {"semicolons and commas in cells",
          [] {
@@ -385,13 +388,6 @@ TEST_F(DataFile, ReaderToleranceAndRefusals) {
         {"a bank number outside the name table",
          [] { return lines({"[C-BANK],101,A,1"}); },
          "Error: 9",
-         {}},
-        {"a truncated file",
-         [] {
-             const QByteArray golden = file_bytes(kGolden);
-             return golden.left(golden.indexOf("\"GUARD\"") + 10);
-         },
-         "cut short",
          {}},
         {"a binary file",
          [] {

@@ -294,8 +294,6 @@ TEST_F(HmfCodec, ErrorsAndRefusals) {
         {"no records", "just\r\ntext\r\n", 0, "none of the records"},
         {"long line", "[C-BANK],0,A,1\r\n" + QByteArray(hmf::kMaxLineBytes + 1, 'a'), 0,
          "line 2 is longer"},
-        {"cut in a cell", "[C-BANK],0,A,1\r\n[C-CHAN],1,\"145.0", 0, "cut short"},
-        {"cut between cells", "[C-BANK],0,A,1\r\n[C-CHAN],1,\"145.00000\",\"A\"", 0, "cut short"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,6 +399,58 @@ TEST_F(HmfCodec, TrunkRecordsComeBackIntoTheTrunkTables) {
     g_bank_bandplan[4][3][1].clear();
     g_trunk_bandplan[2][2][1].clear();
     g_bank_trunk_type.fill(QString());
+}
+
+// A file's lines end the way most of them end; the other line-end character
+// inside a line belongs to it. A last line stopped part-way is not read, in
+// any file: what comes before it opens, and the content says what is missing.
+TEST_F(HmfCodec, LineEndsAndHalfWrittenLastLines) {
+    const QByteArray bank = "[C-BANK],0,A,1";
+    const QByteArray off = "[C-BANK],1,Marine\rVHF,0";
+    const QByteArray chan = "[C-CHAN],1,\"145.00000\",\"Disp\rtch\",\"FM\"";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int channel_rows;      // rows loaded into bank 0
+        const char* tag;       // bank 0 row 1's tag
+        const char* bank1;     // bank 1's name ("" when not read)
+        const char* missing;   // "" for a whole file
+    } cases[] = {
+        {"CR inside, CR LF ends", bank + "\r\n" + chan + "\r\n" + off + "\r\n", 1, "Disptch",
+         "MarineVHF", ""},
+        {"CR inside, LF ends", bank + "\n" + chan + "\n" + off + "\n", 1, "Disptch", "MarineVHF",
+         ""},
+        {"CR inside, no last line end", bank + "\n" + chan + "\n" + off, 1, "Disptch",
+         "MarineVHF", ""},
+        {"lone CR ends", "[C-BANK],0,A,1\r[C-CHAN],1,\"145.00000\",\"Dispatch\"\r[C-BANK],1,M,0\r",
+         1, "Dispatch", "M", ""},
+        {"cut in a cell", bank + "\r\n[C-CHAN],1,\"145.0", 0, "", "",
+         "the end of its last line is missing."},
+        {"cut between cells", bank + "\r\n[C-CHAN],1,\"145.00000\",\"A\"", 0, "", "",
+         "the end of its last line is missing."},
+        {"cut in a bank line", bank + "\r\n" + chan + "\r\n[C-BANK],1,Mar", 1, "Disptch", "",
+         "the end of its last line is missing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hmf::Content content;
+        hmf::ReadError error;
+        ASSERT_TRUE(read(c.bytes, content, error)) << error.message().toStdString();
+        EXPECT_EQ(content.missing, QLatin1String(c.missing));
+        ASSERT_FALSE(content.channel_loads.empty());
+        EXPECT_EQ(content.channel_loads[0].index, 0);
+        const auto& rows = content.channel_loads[0].rows;
+        ASSERT_EQ(static_cast<int>(rows.size()), c.channel_rows);
+        if (c.channel_rows > 0) EXPECT_EQ(rows[0].cells.value(1), QLatin1String(c.tag));
+        hmf::apply_tables(content);
+        if (*c.bank1) {
+            EXPECT_EQ(g_bank_names[1], QLatin1String(c.bank1));
+            EXPECT_EQ(g_bank_enabled[1], QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(g_bank_names[1], QStringLiteral("Bank 1")) << "the half line is not read";
+        }
+        reset();
+    }
 }
 
 // The reader judges a last line by the shape the writer gives each record,
