@@ -899,7 +899,11 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
     // would be saved back over the file short.
     const qsizetype tail_start = last_line_start(bytes, ends);
     const QByteArrayView tail(bytes.constData() + tail_start, bytes.size() - tail_start);
-    const bool tail_cut = visibly_cut(tail, context);
+    // The line is judged as the field reader takes it: a CR or LF that
+    // belongs to it (a CR LF that lost its LF) is no part of a field.
+    QByteArray tail_text = tail.toByteArray();
+    tail_text.removeIf([](char c) { return c == '\r' || c == '\n'; });
+    const bool tail_cut = visibly_cut(tail_text, context);
     const bool written_here = holds_line(bytes, ends, "[MDL]", -1);
     QByteArray body = bytes;
     QString missing;

@@ -212,6 +212,7 @@ TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
         {"lone CR line ends", joined(golden_lines(), "\r"), 7},
         {"LF line ends", joined(golden_lines(), "\n"), 7},
         {"the last line without its line end", file_bytes(kGolden).chopped(2), 7},
+        {"the last line ending in CR without its LF", file_bytes(kGolden).chopped(1), 7},
     };
     int n = 0;
     for (const auto& c : cases) {
