@@ -65,7 +65,8 @@ std::optional<int> record_group(const QString& line) {
     int end = 2;
     while (end < record.size() && end < 4 && record[end].isDigit())
         ++end;
-    if (end == 2 || (end < record.size() && record[end] != QLatin1Char(' '))) return std::nullopt;
+    // A record carries its fields after the number.
+    if (end == 2 || end == record.size() || record[end] != QLatin1Char(' ')) return std::nullopt;
     const int number = record.mid(2, end - 2).toInt();
     if (number >= 10) return std::nullopt;
     return scan ? number : 10 + number;

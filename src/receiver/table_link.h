@@ -109,7 +109,8 @@ public:
     // of a write waits for its own answer, so a late answer to one is never
     // taken for the next one's.
     TableLink& send_acknowledged(const QString& command, int pause_ms);
-    // A line of `text` that begins with `key` and has ended (LF).
+    // True when a whole line of `text` (ended by LF) begins with `key`,
+    // blanks before it aside.
     static bool has_line_starting(const QString& text, const QString& key);
 
     // Keeps `guard` alive until the running script ends, however it ends (its

@@ -44,6 +44,39 @@ TEST(BankLinks, DecodesRecords) {
     }
 }
 
+// A record belongs to the group its key names, wherever it stands in what
+// came; a line that names no group, or one not ended yet, is no record.
+TEST(BankLinks, RecordsArePlacedByTheGroupTheyName) {
+    const struct {
+        const char* line;
+        int group; // -1: no record
+    } cases[] = {
+        {"MG3 DL025 FR07 BK0312", 3},
+        {"SG3 DL025", 13},
+        {"  SG09 BK99", 19},
+        {"MG10 DL025", -1},
+        {"MG3", -1},
+        {"MG3DL025", -1},
+        {"OK", -1},
+        {"XMG3 DL025", -1},
+        {"MG BK00", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bank_links::record_group(QString::fromLatin1(c.line)).value_or(-1), c.group)
+            << c.line;
+
+    const auto read =
+        bank_links::decode_reply("SG1 DL120 FR00 BK39\r\nOK\r\nMG0 DL025 FR07 BK0312\r\n"
+                                 "MG0 DL000 FR00 BK99\r\nMG5 DL010 FR01 BK05");
+    for (int g = 0; g < 20; ++g)
+        EXPECT_EQ(read[g].has_value(), g == 0 || g == 11) << g;
+    EXPECT_EQ(banks_of(*read[0]), "3,12"); // the first record of a group
+    EXPECT_EQ(read[11]->delay, "Hold");
+    EXPECT_TRUE(bank_links::has_record("OK\r\nSG1 DL120 FR00 BK39\r\n", 11));
+    EXPECT_FALSE(bank_links::has_record("SG1 DL120 FR00 BK39\r\n", 1));
+    EXPECT_FALSE(bank_links::has_record("SG1 DL120 FR00 BK39\r", 11));
+}
+
 TEST(BankLinks, WriteLinesCarryEachGroupsOwnSettings) {
     bank_links::LinkGroup g;
     g.bank_map = QString(40, '0');
@@ -227,6 +260,9 @@ struct LinkReadCase {
     ReplyCase reply;
     int unread; // the group the read could not get; -1 for none
 };
+void PrintTo(const LinkReadCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
 
 const LinkReadCase kLinkReadCases[] = {
     {{"GroupRepliesSixSecondsLate", {late("MG02", 6000)}, true}, -1},
@@ -283,6 +319,9 @@ struct LinkWriteCase {
     QStringList wire;  // what the write sent
     int groups_stored; // how many of the scan groups the receiver took
 };
+void PrintTo(const LinkWriteCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
 
 const QString kNewScanLine = QStringLiteral(" DL005 FR00 BK0139");
 
@@ -291,6 +330,15 @@ const LinkWriteCase kLinkWriteCases[] = {
     // answer never comes: the late answer is not taken for group 0's.
     {{"LateAnswerIsNotTakenForTheNextLines",
       {late("VFZ", 1500), lost("MG0")},
+      false,
+      2500,
+      "No reply from the receiver on usb/com2 to \"MG0 DL005 FR00 BK0139\""},
+     {"VFZ", "MG0" + kNewScanLine},
+     1},
+    // An answer is whole only with its line end: one that comes late is
+    // still "VFZ"'s, not group 0's.
+    {{"AnswersLineEndComesLate",
+      {{SimulatedReceiver::FaultKind::SplitCrLf, "VFZ", 1, 1500}, lost("MG0")},
       false,
       2500,
       "No reply from the receiver on usb/com2 to \"MG0 DL005 FR00 BK0139\""},

@@ -216,6 +216,9 @@ struct EqReadCase {
     ReplyCase reply;
     int unread; // the preset the read could not get; -1 for none
 };
+void PrintTo(const EqReadCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
 
 const EqReadCase kEqReadCases[] = {
     {{"PresetRepliesThreeSecondsLate", {late("EP2", 3000)}, true}, -1},
@@ -268,6 +271,9 @@ struct EqSendCase {
     QStringList wire;
     int presets_stored; // how many presets the receiver took
 };
+void PrintTo(const EqSendCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
 
 const EqSendCase kEqSendCases[] = {
     // The answer to preset 0 comes after the window's pause and preset 1's

@@ -227,6 +227,9 @@ struct PriorityReadCase {
     ReplyCase reply;
     const char* unread; // the title's naming of what was not read; "" for none
 };
+void PrintTo(const PriorityReadCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
 
 const PriorityReadCase kPriorityReadCases[] = {
     {{"ChannelRepliesThreeSecondsLate", {late("PP", 3000)}, true}, ""},
