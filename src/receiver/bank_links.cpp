@@ -58,14 +58,52 @@ LinkGroup decode_record(const QString& record) {
     return group;
 }
 
-std::optional<Groups> decode_reply(const QString& reply) {
-    if (reply.trimmed().isEmpty()) return std::nullopt;
-    QString joined = reply;
-    joined.replace(QStringLiteral("\r\n"), QStringLiteral(","));
-    Groups groups;
-    for (int k = 0; k < kGroups; ++k)
-        groups[static_cast<std::size_t>(k)] = decode_record(algmeen::csv_field(joined, k));
+std::optional<int> record_group(const QString& line) {
+    const QString record = line.trimmed();
+    const bool scan = record.startsWith(QLatin1String("MG"));
+    if (!scan && !record.startsWith(QLatin1String("SG"))) return std::nullopt;
+    int end = 2;
+    while (end < record.size() && end < 4 && record[end].isDigit())
+        ++end;
+    // A record carries its fields after the number.
+    if (end == 2 || end == record.size() || record[end] != QLatin1Char(' ')) return std::nullopt;
+    const int number = record.mid(2, end - 2).toInt();
+    if (number >= 10) return std::nullopt;
+    return scan ? number : 10 + number;
+}
+
+namespace {
+// Each whole line of `text` (ended by LF), without its line end.
+template <typename Fn> void for_each_link_line(const QString& text, Fn fn) {
+    qsizetype start = 0;
+    for (qsizetype lf = text.indexOf(QLatin1Char('\n')); lf >= 0;
+         lf = text.indexOf(QLatin1Char('\n'), start)) {
+        fn(text.mid(start, lf - start).trimmed());
+        start = lf + 1;
+    }
+}
+} // namespace
+
+bool has_record(const QString& text, int group) {
+    bool found = false;
+    for_each_link_line(text,
+                       [&](const QString& line) { found = found || record_group(line) == group; });
+    return found;
+}
+
+ReadGroups decode_reply(const QString& received) {
+    ReadGroups groups;
+    for_each_link_line(received, [&](const QString& line) {
+        const std::optional<int> group = record_group(line);
+        if (group && !groups[static_cast<std::size_t>(*group)])
+            groups[static_cast<std::size_t>(*group)] = decode_record(line);
+    });
     return groups;
+}
+
+QString group_name(int group) {
+    return group < 10 ? QStringLiteral("Scan ") + QString::number(group)
+                      : QStringLiteral("Search ") + QString::number(group - 10);
 }
 
 QString bank_list(const LinkGroup& group) {

@@ -27,9 +27,20 @@ bool linked(const LinkGroup& group, int bank);
 // One receiver record ("MG0 DL025 FR07 BK000239"): delay and free ("" when
 // absent) and the banks of its " BK" list.
 LinkGroup decode_record(const QString& record);
-// The records of a read's whole reply, one line per command in the order
-// sent: scan groups 0..9, then search groups 0..9. None when nothing came.
-std::optional<Groups> decode_reply(const QString& reply);
+// The group (0..19) a receiver record names by its key: "MG3 DL025 ..."
+// (or "MG03 ...") scan group 3, "SG3 ..." search group 3, that is 13. None
+// for any other line.
+std::optional<int> record_group(const QString& line);
+// True when `text` holds a whole record (ended by its LF) of group `group`.
+bool has_record(const QString& text, int group);
+// What a read received, each record under the group it names (the first
+// whole record of each group); none for a group whose record never came.
+// Records are placed by their key, never by their order, so that a lost or
+// late reply cannot move the others.
+using ReadGroups = std::array<std::optional<LinkGroup>, kGroups>;
+ReadGroups decode_reply(const QString& received);
+// The group's name as the group list shows it: "Scan 3", "Search 0".
+QString group_name(int group);
 
 // The two-digit numbers of the linked banks, or "99" for none.
 QString bank_list(const LinkGroup& group);

@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <algorithm>
 
 namespace {
 constexpr int kEqFileType = 25;
@@ -261,40 +260,73 @@ void frm_audio::apply_codes(const std::array<std::optional<QString>, eq_presets:
     }
 }
 
+QString frm_audio::preset_query(int preset) {
+    return QStringLiteral("EP") + QString::number(preset);
+}
+
 void frm_audio::read_presets() {
     if (!open_port()) return;
     SComm1->take_input();
+    SComm1->clear_received();
     show_wait_pointer();
-    for (int p = 0; p < eq_presets::kPresets; ++p)
-        SComm1->send_step(QStringLiteral("EP") + QString::number(p), 100);
+    // Each preset's reply is waited for and known by the preset it names,
+    // so a late one is still read and none is taken for another's.
+    for (int p = 0; p < eq_presets::kPresets; ++p) {
+        const QString key = preset_query(p) + QLatin1Char(' ');
+        SComm1->await_record(
+            preset_query(p),
+            [key](const QString& since) { return TableLink::has_line_starting(since, key); }, 100);
+    }
     SComm1->then(
         [this] {
-            const QString reply = SComm1->take_input();
+            const QString reply = SComm1->received();
             SComm1->send(QStringLiteral("EX"));
-            platform::beep();
             std::array<std::optional<QString>, eq_presets::kPresets> codes;
             for (int p = 0; p < eq_presets::kPresets; ++p)
                 codes[static_cast<std::size_t>(p)] = eq_presets::reply_code(reply, p);
-            if (std::none_of(codes.begin(), codes.end(),
-                             [](const auto& c) { return c.has_value(); }))
-                setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
             // What was read is shown, not sent back: the port closes first.
             SComm1->close();
             apply_codes(codes);
+            name_unread_presets(codes);
         },
         100);
+}
+
+void frm_audio::name_unread_presets(
+    const std::array<std::optional<QString>, eq_presets::kPresets>& codes) {
+    QStringList names;  // "EQ 2"
+    QStringList unread; // "EQ 2 ("EP2")"
+    for (int p = 0; p < eq_presets::kPresets; ++p) {
+        if (codes[static_cast<std::size_t>(p)]) continue;
+        names << QStringLiteral("EQ ") + QString::number(p);
+        unread << names.last() + QStringLiteral(" (\"") + preset_query(p) + QStringLiteral("\")");
+    }
+    if (unread.isEmpty()) {
+        setWindowTitle(QString::fromLatin1(kCaption));
+        platform::beep(); // the whole read is done
+        return;
+    }
+    // A preset not read keeps its sliders, and says so: "Send to DV3" would
+    // send them as they are.
+    setWindowTitle(QString::fromLatin1(kCaption) + QStringLiteral(" not read: ") +
+                   names.join(QStringLiteral(", ")));
+    platform::msgbox(
+        QStringLiteral("These presets were not read from the receiver on ") +
+            Combo4->currentText() + QStringLiteral(" (no reply that could be read came):\n") +
+            unread.join(QLatin1Char('\n')) +
+            QStringLiteral("\nThe other presets are shown as the receiver holds them. These keep "
+                           "the sliders they had; read again before \"Send to DV3\", which "
+                           "would send them as shown."),
+        platform::kMsgExclamation);
 }
 
 void frm_audio::send_presets() {
     if (!open_port()) return;
     show_wait_pointer();
+    // Each preset waits for the receiver's answer: one that does not come
+    // ends the send with a message, never with the beep of a send done.
     for (int p = 0; p < eq_presets::kPresets; ++p)
-        SComm1->then(
-            [this, p] {
-                SComm1->send(QStringLiteral("EP") + QString::number(p) + QLatin1Char(' ') +
-                             Label5[p]->text());
-            },
-            100);
+        SComm1->send_acknowledged(preset_query(p) + QLatin1Char(' ') + Label5[p]->text(), 100);
     SComm1->send_step(QStringLiteral("EX"), 100).then([this] {
         platform::beep();
         SComm1->close();

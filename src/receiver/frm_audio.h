@@ -60,7 +60,11 @@ protected:
 
 private:
     void apply_codes(const std::array<std::optional<QString>, eq_presets::kPresets>& codes);
+    // "EP" + preset: the read's question for one preset.
+    static QString preset_query(int preset);
     void read_presets();
+    // Names in the caption and a box the presets a read did not get.
+    void name_unread_presets(const std::array<std::optional<QString>, eq_presets::kPresets>& codes);
     void send_presets();
     void select_preset(int preset, bool reopen);
     void open_file();

@@ -24,6 +24,11 @@ QString link_two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
+// The read's question for group `group` (0..19): "MG03", "SG00".
+QString link_read_command(int group) {
+    return (group < 10 ? QStringLiteral("MG") : QStringLiteral("SG")) + link_two(group % 10);
+}
+
 // Selects the entry holding `text`; a text that is no entry keeps the choice.
 void select_text(QComboBox* combo, const QString& text) {
     const int at = combo->findText(text);
@@ -211,60 +216,74 @@ void frm_link::Command2_Click(int index) {
 void frm_link::read_groups() {
     if (!open_port()) return;
     SComm1->take_input();
-    for (int g = 0; g < 10; ++g)
-        SComm1->then(
-            [this, g] {
-                ProgressBar1->setValue(g);
-                SComm1->send(QStringLiteral("MG") + link_two(g));
-            },
-            200);
-    for (int g = 0; g < 10; ++g)
-        SComm1->then(
-            [this, g] {
-                ProgressBar1->setValue(g + 9);
-                SComm1->send(QStringLiteral("SG") + link_two(g));
-            },
-            200);
+    SComm1->clear_received();
+    // Each group's reply is waited for and known by the group it names, so
+    // a late reply is still read and a lost one moves no other group.
+    for (int g = 0; g < bank_links::kGroups; ++g) {
+        const bool scan = g < 10;
+        SComm1->then([this, g, scan] { ProgressBar1->setValue(scan ? g : g - 1); });
+        SComm1->await_record(
+            link_read_command(g),
+            [g](const QString& since) { return bank_links::has_record(since, g); }, 200);
+    }
     SComm1->then([this] {
         ProgressBar1->setValue(0);
-        const QString reply = SComm1->take_input();
         SComm1->close();
-        const std::optional<bank_links::Groups> groups = bank_links::decode_reply(reply);
-        if (!groups) {
-            // The groups stay as they were.
-            setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
-            return;
-        }
-        setWindowTitle(QStringLiteral("Bank Link:"));
-        initall();
-        for (int g = 0; g < bank_links::kGroups; ++g) {
-            bank_links::LinkGroup& group = link_group_table[static_cast<std::size_t>(g)];
-            const bank_links::LinkGroup& read = (*groups)[static_cast<std::size_t>(g)];
-            group.bank_map = read.bank_map;
-            group.delay = read.delay;
-            group.free = read.free;
-        }
-        show_group(Combo1->currentIndex());
+        show_read(bank_links::decode_reply(SComm1->received()));
     });
+}
+
+void frm_link::show_read(const bank_links::ReadGroups& read) {
+    const bank_links::Groups before = link_group_table;
+    initall();
+    QStringList names;  // "Scan 3"
+    QStringList unread; // "Scan 3 ("MG03")"
+    for (int g = 0; g < bank_links::kGroups; ++g) {
+        const auto index = static_cast<std::size_t>(g);
+        const bank_links::LinkGroup& source = read[index] ? *read[index] : before[index];
+        link_group_table[index].bank_map = source.bank_map;
+        link_group_table[index].delay = source.delay;
+        link_group_table[index].free = source.free;
+        if (read[index]) continue;
+        names << bank_links::group_name(g);
+        unread << names.last() + QStringLiteral(" (\"") + link_read_command(g) +
+                      QStringLiteral("\")");
+    }
+    show_group(Combo1->currentIndex());
+    if (unread.isEmpty()) {
+        setWindowTitle(QStringLiteral("Bank Link:"));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Bank Link: not read from the receiver: ") +
+                   names.join(QStringLiteral(", ")));
+    platform::msgbox(
+        QStringLiteral("These groups were not read from the receiver on ") + Combo4->currentText() +
+            QStringLiteral(" (no reply naming the group came):\n") +
+            unread.join(QLatin1Char('\n')) +
+            QStringLiteral("\nThe other groups are shown as the receiver holds them. These keep "
+                           "what the window held before the read; read again before \"Write "
+                           "All\", which would write them back as shown."),
+        platform::kMsgExclamation);
 }
 
 void frm_link::write_all() {
     store(shown_group);
     if (!open_port()) return;
-    SComm1->send_step(QStringLiteral("VFZ"), 1000).then([this] { show_wait_pointer(); });
-    // A group line that nothing answers did not reach the receiver: the
-    // write ends there with a message.
+    // Every command waits for its own answer: a line that nothing answers
+    // did not reach the receiver, and the write ends there with a message;
+    // a late answer is never taken for the next command's.
+    SComm1->send_acknowledged(QStringLiteral("VFZ"), 1000).then([this] { show_wait_pointer(); });
     const auto group_line = [this](int g) {
         SComm1->then([this, g] { ProgressBar1->setValue(g); })
-            .send_answered(
+            .send_acknowledged(
                 bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]), 4000);
     };
     for (int g = 0; g < 10; ++g)
         group_line(g);
-    SComm1->send_step(QStringLiteral("MS00"), 2000);
+    SComm1->send_acknowledged(QStringLiteral("MS00"), 2000);
     for (int g = 10; g < 20; ++g)
         group_line(g);
-    SComm1->send_step(QStringLiteral("SS00"), 2000).then([this] {
+    SComm1->send_acknowledged(QStringLiteral("SS00"), 2000).then([this] {
         SComm1->close();
         ProgressBar1->setValue(0);
     });
@@ -275,11 +294,11 @@ void frm_link::write_group() {
     if (!open_port()) return;
     const int g = shown_group;
     const bool scan = g < 10;
-    SComm1->send_step(QStringLiteral("VFZ"), 1000)
+    SComm1->send_acknowledged(QStringLiteral("VFZ"), 1000)
         .then([this] { show_wait_pointer(); })
-        .send_answered(bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]),
-                       4000)
-        .send_step(scan ? QStringLiteral("MS00") : QStringLiteral("SS00"), 2000)
+        .send_acknowledged(bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]),
+                           4000)
+        .send_acknowledged(scan ? QStringLiteral("MS00") : QStringLiteral("SS00"), 2000)
         .then([this] {
             SComm1->close();
             ProgressBar1->setValue(0);
@@ -296,6 +315,7 @@ void frm_link::open_file() {
     }
     initall();
     link_group_table = bank_links::read_file_lines(lines);
+    setWindowTitle(QStringLiteral("Bank Link:"));
     show_group(Combo1->currentIndex());
 }
 

@@ -45,6 +45,9 @@ public:
 private:
     void show_group(int group);
     void read_groups();
+    // Shows what a read got: each group read as the receiver holds it; a
+    // group whose record never came keeps what it held and is named.
+    void show_read(const bank_links::ReadGroups& read);
     void write_all();
     void write_group();
     void open_file();

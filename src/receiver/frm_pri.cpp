@@ -93,30 +93,64 @@ void frm_pri::Command1_Click(int index) {
         read_setting();
     else
         write_setting();
-    SComm1->send_step(QStringLiteral("EX"), 100).then([this] { SComm1->close(); });
+    SComm1->send_step(QStringLiteral("EX"), 100).then([this, index] {
+        SComm1->close();
+        // What a read got is shown once the exchange is over, so that a box
+        // naming what it lacked never stands over an open port.
+        if (index == 0) apply_reply(SComm1->received());
+    });
 }
 
 void frm_pri::read_setting() {
-    SComm1->send_step(QStringLiteral("PO"), 300)
-        .send_step(QStringLiteral("PP"), 300)
-        .send_step(QStringLiteral("TI"), 300)
-        .then([this] { apply_reply(SComm1->take_input()); });
+    SComm1->clear_received();
+    // Each reply is waited for and known by its code, so a late one is still
+    // read and is never taken for another's.
+    for (const QString& code : {QStringLiteral("PO"), QStringLiteral("PP"), QStringLiteral("TI")})
+        SComm1->await_record(
+            code,
+            [code](const QString& since) { return TableLink::has_line_starting(since, code); },
+            300);
 }
 
 void frm_pri::apply_reply(const QString& reply) {
     const priority_setting::Reply setting = priority_setting::parse(reply);
-    if (!setting.enabled && !setting.bank && !setting.interval) {
-        // Nothing came back: the window keeps what it shows.
-        setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
-        return;
-    }
-    setWindowTitle(QString::fromLatin1(kPriCaption));
-    if (setting.enabled) Check2->setChecked(*setting.enabled);
-    if (setting.bank && setting.channel) {
+    // A value that was not read keeps what the window showed and is named,
+    // so that "Write To DV1" never sends it back as if it were the
+    // receiver's.
+    QStringList names;  // "Bank and Channel"
+    QStringList unread; // "Bank and Channel ("PP")"
+    const auto not_read = [&](const QString& name, const QString& code) {
+        names << name;
+        unread << name + QStringLiteral(" (\"") + code + QStringLiteral("\")");
+    };
+    if (setting.enabled)
+        Check2->setChecked(*setting.enabled);
+    else
+        not_read(QStringLiteral("Priority Enabled"), QStringLiteral("PO"));
+    if (setting.bank && setting.channel && *setting.bank < Combo1->count() &&
+        *setting.channel < Combo2->count()) {
         select(Combo1, setting.bank);
         select(Combo2, setting.channel);
+    } else {
+        not_read(QStringLiteral("Bank and Channel"), QStringLiteral("PP"));
     }
-    if (setting.interval) select(Combo3, *setting.interval - 1);
+    if (setting.interval && *setting.interval >= 1 && *setting.interval <= Combo3->count())
+        select(Combo3, *setting.interval - 1);
+    else
+        not_read(QStringLiteral("Interval"), QStringLiteral("TI"));
+    if (unread.isEmpty()) {
+        setWindowTitle(QString::fromLatin1(kPriCaption));
+        return;
+    }
+    setWindowTitle(QString::fromLatin1(kPriCaption) + QStringLiteral(" not read: ") +
+                   names.join(QStringLiteral(", ")));
+    platform::msgbox(
+        QStringLiteral("These settings were not read from the receiver on ") +
+            Combo4->currentText() + QStringLiteral(" (no reply that could be read came):\n") +
+            unread.join(QLatin1Char('\n')) +
+            QStringLiteral("\nThey keep what the window showed before the read; read again "
+                           "before \"Write To DV1\", which would write them as shown."),
+        platform::kMsgExclamation);
 }
 
 void frm_pri::write_setting() {

@@ -60,9 +60,7 @@ TableLink::TableLink(const QString& line_end, QObject* parent)
     pause_timer_->setSingleShot(true);
     reply_timer_->setSingleShot(true);
     connect(pause_timer_, &QTimer::timeout, this, [this] { run_next(); });
-    connect(reply_timer_, &QTimer::timeout, this, [this] {
-        if (waiting_) fail(Failure::NoReply, last_sent_);
-    });
+    connect(reply_timer_, &QTimer::timeout, this, [this] { on_reply_timeout(); });
     comm_->OnComm = [this] { on_comm(); };
 }
 
@@ -168,6 +166,50 @@ TableLink& TableLink::send_answered(const QString& command, int pause_ms) {
         kReplyTimeoutMs);
 }
 
+TableLink& TableLink::await_record(const QString& command,
+                                   std::function<bool(const QString&)> complete, int pause_ms) {
+    await_reply(command, std::move(complete), kReplyTimeoutMs, pause_ms);
+    steps_.back().may_miss = true;
+    return *this;
+}
+
+TableLink& TableLink::send_acknowledged(const QString& command, int pause_ms) {
+    // Where the answer may begin: past the end of a line that had begun
+    // before the send.
+    auto mark = std::make_shared<qsizetype>(0);
+    auto line_open = std::make_shared<bool>(false);
+    then(
+        [this, command, mark, line_open] {
+            gather();
+            *mark = received_.size();
+            *line_open = !received_.isEmpty() && !received_.endsWith(QLatin1Char('\n'));
+            send(command);
+        },
+        pause_ms);
+    return await_reply(
+        QString(),
+        [this, mark, line_open](const QString&) {
+            qsizetype from = *mark;
+            if (*line_open) {
+                const qsizetype earlier_end = received_.indexOf(QLatin1Char('\n'), from);
+                if (earlier_end < 0) return false;
+                from = earlier_end + 1;
+            }
+            return received_.indexOf(QLatin1Char('\n'), from) >= 0;
+        },
+        kReplyTimeoutMs);
+}
+
+bool TableLink::has_line_starting(const QString& text, const QString& key) {
+    qsizetype start = 0;
+    for (qsizetype lf = text.indexOf(QLatin1Char('\n')); lf >= 0;
+         lf = text.indexOf(QLatin1Char('\n'), start)) {
+        if (text.mid(start, lf - start).trimmed().startsWith(key)) return true;
+        start = lf + 1;
+    }
+    return false;
+}
+
 void TableLink::hold_until_done(std::shared_ptr<void> guard) {
     held_.push_back(std::move(guard));
     if (!running_) {
@@ -195,6 +237,7 @@ void TableLink::cancel() {
 
 void TableLink::end_script() {
     running_ = false;
+    records_missed_in_row_ = 0;
     // The guards go last, once the link is idle: what they restore may look
     // at busy().
     const std::vector<std::shared_ptr<void>> held = std::move(held_);
@@ -215,6 +258,7 @@ void TableLink::run_next() {
         reply_mark_ = static_cast<int>(received_.size());
         waiting_complete_ = std::move(step.complete);
         waiting_pause_ms_ = step.pause_ms;
+        waiting_may_miss_ = step.may_miss;
         waiting_ = true;
         reply_timer_->start(platform::limit_ms(step.timeout_ms));
         if (!step.command.isEmpty()) send(step.command);
@@ -237,7 +281,20 @@ void TableLink::check_reply() {
     if (!waiting_complete_(received_.mid(reply_mark_))) return;
     waiting_ = false;
     waiting_complete_ = nullptr;
+    if (waiting_may_miss_) records_missed_in_row_ = 0;
     reply_timer_->stop();
+    after_step(waiting_pause_ms_);
+}
+
+void TableLink::on_reply_timeout() {
+    if (!waiting_) return;
+    if (!waiting_may_miss_ || ++records_missed_in_row_ >= 2) {
+        fail(Failure::NoReply, last_sent_);
+        return;
+    }
+    // One record left out: the window names it, and the read goes on.
+    waiting_ = false;
+    waiting_complete_ = nullptr;
     after_step(waiting_pause_ms_);
 }
 

@@ -91,6 +91,28 @@ public:
     // does (a time-out ends the script). For writes, whose replies are not
     // read but whose silence means nothing reached the receiver.
     TableLink& send_answered(const QString& command, int pause_ms);
+    // ---- keyed table reads and acknowledged writes ----
+    // A read step of a table whose every reply names its entry: sends
+    // `command` and waits, up to kReplyTimeoutMs, until `complete` accepts
+    // the text received since the send (the entry's own reply, found by its
+    // key, so that a late reply to an earlier command never passes for it);
+    // then pauses. One reply that does not come is left out and the script
+    // goes on, so that the window can show every entry it did get in its
+    // own place and name the one it could not read; a second in a row means
+    // the receiver stopped answering, and the script ends as a reply step's
+    // does (on_failed).
+    TableLink& await_record(const QString& command, std::function<bool(const QString&)> complete,
+                            int pause_ms = 0);
+    // Sends `command` and pauses; then waits, as a reply step does, for the
+    // receiver's answer to it: a whole line begun after the send (the end of
+    // a line begun before it belongs to an earlier command). Each command
+    // of a write waits for its own answer, so a late answer to one is never
+    // taken for the next one's.
+    TableLink& send_acknowledged(const QString& command, int pause_ms);
+    // True when a whole line of `text` (ended by LF) begins with `key`,
+    // blanks before it aside.
+    static bool has_line_starting(const QString& text, const QString& key);
+
     // Keeps `guard` alive until the running script ends, however it ends (its
     // last step, a failure, cancel, the link going). Starts an empty script
     // when none runs, so the guard never outlives the command it serves.
@@ -122,7 +144,9 @@ private:
         QString command;
         std::function<bool(const QString&)> complete; // set: a reply step
         int timeout_ms = 0;
+        bool may_miss = false; // a record step (await_record)
     };
+    void on_reply_timeout();
     void run_next();
     void after_step(int pause_ms);
     void on_comm();
@@ -144,6 +168,9 @@ private:
     int reply_mark_ = 0;
     int waiting_pause_ms_ = 0;
     std::function<bool(const QString&)> waiting_complete_;
+    bool waiting_may_miss_ = false;
+    // Record steps whose reply did not come, one after another.
+    int records_missed_in_row_ = 0;
     QString last_sent_;
     QString open_error_;
     std::vector<std::shared_ptr<void>> held_;

@@ -6,6 +6,7 @@
 #include "mainwindow/frm_editor.h"
 #include "mainwindow/main_state.h"
 #include "platform/text_file.h"
+#include "table_reply_cases.h"
 #include "table_window_fixture.h"
 
 #include <QCheckBox>
@@ -202,3 +203,131 @@ TEST_F(EqualiserTest, LiveOnAPortThatWillNotOpenStaysOff) {
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_FALSE(window->SComm1->is_open());
 }
+
+// ---- late and lost replies, a receiver gone during a send ------------------
+
+namespace {
+// Preset p's code in the receiver, different for every preset.
+QString seeded_eq_code(int p) {
+    return QString("7F9A0123E").mid(p) + QString("0000").left(p);
+}
+
+struct EqReadCase {
+    ReplyCase reply;
+    int unread; // the preset the read could not get; -1 for none
+};
+void PrintTo(const EqReadCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
+
+const EqReadCase kEqReadCases[] = {
+    {{"PresetRepliesThreeSecondsLate", {late("EP2", 3000)}, true}, -1},
+    {{"PresetReplyLost",
+      {lost("EP2")},
+      false,
+      0,
+      "These presets were not read from the receiver on usb/com2 (no reply that could be read "
+      "came):\nEQ 2 (\"EP2\")\n"},
+     2},
+};
+} // namespace
+
+class EqualiserReadTiming : public EqualiserTest,
+                            public ::testing::WithParamInterface<EqReadCase> {};
+
+// Every preset the read gets is shown, however late it came; one it could
+// not get is named, keeps its sliders, and the read does not beep as done.
+TEST_P(EqualiserReadTiming, ShowsEachPresetOrNamesIt) {
+    const EqReadCase& c = GetParam();
+    const ReplyCaseClock clock(c.reply);
+    for (int p = 0; p < 5; ++p)
+        rx->seed_eq_preset(p, seeded_eq_code(p));
+    for (const auto& fault : c.reply.faults)
+        rx->add_fault(fault);
+    open_window();
+    {
+        ScriptedDialogs dialogs;
+        if (*c.reply.box) dialogs.expect_message(c.reply.box);
+        click(window->Command2[0]);
+        ASSERT_TRUE(wait_idle());
+    }
+    EXPECT_EQ(sent(), (QStringList{"EP0", "EP1", "EP2", "EP3", "EP4", "EX"}));
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(window->Label5[p]->text(), p == c.unread ? "000000000" : rx->eq_preset(p)) << p;
+    EXPECT_EQ(window->Slider1[9 * 2]->value(), c.unread == 2 ? 7 : 14); // "9": level -7
+    EXPECT_EQ(window->windowTitle(),
+              c.unread < 0 ? QString("DV3 EQ Setup:")
+                           : "DV3 EQ Setup: not read: EQ " + QString::number(c.unread));
+    EXPECT_EQ(platform::beep_count(), c.unread < 0 ? 1 : 0);
+    EXPECT_FALSE(window->SComm1->is_open());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, EqualiserReadTiming, ::testing::ValuesIn(kEqReadCases),
+                         reply_case_name<EqReadCase>);
+
+namespace {
+struct EqSendCase {
+    ReplyCase reply;
+    QStringList wire;
+    int presets_stored; // how many presets the receiver took
+};
+void PrintTo(const EqSendCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
+
+const EqSendCase kEqSendCases[] = {
+    // The answer to preset 0 comes after the window's pause and preset 1's
+    // never comes: the late answer is not taken for preset 1's.
+    {{"LateAnswerIsNotTakenForTheNextPreset",
+      {late("EP0", 1500), lost("EP1")},
+      false,
+      2500,
+      "No reply from the receiver on usb/com2 to \"EP1 070000000\""},
+     {"EP0 070000000", "EP1 070000000"},
+     2},
+    {{"ReceiverGoneBeforeTheSend",
+      {gone_from("EP0")},
+      false,
+      0,
+      "No reply from the receiver on usb/com2 to \"EP0 070000000\""},
+     {"EP0 070000000"},
+     0},
+    {{"ReceiverGoneDuringTheSend",
+      {gone_from("EP3")},
+      false,
+      0,
+      "No reply from the receiver on usb/com2 to \"EP3 070000000\""},
+     {"EP0 070000000", "EP1 070000000", "EP2 070000000", "EP3 070000000"},
+     3},
+};
+} // namespace
+
+class EqualiserSendTiming : public EqualiserTest,
+                            public ::testing::WithParamInterface<EqSendCase> {};
+
+// A send that is not answered ends there, says so and never beeps as done;
+// the receiver holds what it took and nothing more.
+TEST_P(EqualiserSendTiming, EndsAtThePresetNotAnsweredAndSaysSo) {
+    const EqSendCase& c = GetParam();
+    const ReplyCaseClock clock(c.reply);
+    open_window();
+    for (int p = 0; p < 5; ++p)
+        window->Slider1[9 * p + 1]->setValue(0); // band 1 to the top: "070000000"
+    for (const auto& fault : c.reply.faults)
+        rx->add_fault(fault);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message(c.reply.box);
+        click(window->Command2[6]);
+        ASSERT_TRUE(wait_idle());
+    }
+    EXPECT_EQ(sent(), c.wire);
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(rx->eq_preset(p), p < c.presets_stored ? "070000000" : "000000000") << p;
+    EXPECT_EQ(platform::beep_count(), 0);
+    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+    EXPECT_FALSE(window->SComm1->is_open());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EqualiserSendTiming, ::testing::ValuesIn(kEqSendCases),
+                         reply_case_name<EqSendCase>);

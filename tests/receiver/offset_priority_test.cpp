@@ -7,6 +7,7 @@
 #include "core/bas_registry.h"
 #include "core/dv1_tables.h"
 #include "platform/serial_ports.h"
+#include "table_reply_cases.h"
 #include "table_window_fixture.h"
 
 #include <QCheckBox>
@@ -193,8 +194,13 @@ TEST_F(PriorityWindowTest, NoReplyKeepsPriorityEnabled) {
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "", -1});
     open_window();
     window->Check2->setChecked(true);
-    click(window->Command1[0]);
-    ASSERT_TRUE(wait_idle());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("No reply from the receiver on usb/com2 to \"PP\"");
+        click(window->Command1[0]);
+        ASSERT_TRUE(wait_idle());
+    }
+    EXPECT_EQ(sent(), (QStringList{"PO", "PP"}));
     EXPECT_TRUE(window->Check2->isChecked());
     EXPECT_TRUE(window->windowTitle().contains("No reply"));
 }
@@ -212,4 +218,87 @@ TEST_F(PriorityWindowTest, PortThatWillNotOpenBeepsAndSendsNothing) {
     EXPECT_TRUE(sent().isEmpty());
     close_window();
     EXPECT_EQ(basRegistry::get_setting("vccom", "", "vc"), "70");
+}
+
+// ---- late and lost replies, a receiver gone during a write -----------------
+
+namespace {
+struct PriorityReadCase {
+    ReplyCase reply;
+    const char* unread; // the title's naming of what was not read; "" for none
+};
+void PrintTo(const PriorityReadCase& c, std::ostream* os) {
+    *os << c.reply.name;
+}
+
+const PriorityReadCase kPriorityReadCases[] = {
+    {{"ChannelRepliesThreeSecondsLate", {late("PP", 3000)}, true}, ""},
+    {{"ChannelRepliesTwelveSecondsLate", {late("PP", 12000)}, true}, ""},
+    {{"IntervalRepliesLate", {late("TI", 600)}, true}, ""},
+    {{"ChannelReplyLost",
+      {lost("PP")},
+      false,
+      0,
+      "These settings were not read from the receiver on usb/com2 (no reply that could be read "
+      "came):\nBank and Channel (\"PP\")\n"},
+     "Bank and Channel"},
+};
+} // namespace
+
+class PriorityReadTiming : public PriorityWindowTest,
+                           public ::testing::WithParamInterface<PriorityReadCase> {};
+
+// What the read gets is shown, however late it came; what it could not get
+// is named and keeps what the window showed before.
+TEST_P(PriorityReadTiming, ShowsTheReceiversSettingOrNamesWhatItLacks) {
+    const PriorityReadCase& c = GetParam();
+    const ReplyCaseClock clock(c.reply);
+    rx->seed_priority({true, 3, 12, 10});
+    for (const auto& fault : c.reply.faults)
+        rx->add_fault(fault);
+    open_window();
+    window->Combo1->setCurrentIndex(7);
+    window->Combo2->setCurrentIndex(8);
+    {
+        ScriptedDialogs dialogs;
+        if (*c.reply.box) dialogs.expect_message(c.reply.box);
+        click(window->Command1[0]);
+        ASSERT_TRUE(wait_idle());
+    }
+    EXPECT_EQ(sent(), (QStringList{"PO", "PP", "TI", "EX"}));
+    EXPECT_TRUE(window->Check2->isChecked());
+    EXPECT_EQ(window->Combo3->currentText(), "10");
+    const bool channel_read = !*c.unread;
+    EXPECT_EQ(window->Combo1->currentText(), channel_read ? "3" : "7");
+    EXPECT_EQ(window->Combo2->currentText(), channel_read ? "12" : "8");
+    EXPECT_EQ(window->windowTitle(),
+              channel_read ? QString("Priority Channel Settings:")
+                           : "Priority Channel Settings: not read: " + QString(c.unread));
+    EXPECT_FALSE(window->SComm1->is_open());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PriorityReadTiming, ::testing::ValuesIn(kPriorityReadCases),
+                         reply_case_name<PriorityReadCase>);
+
+// A receiver that goes quiet in the middle of the write: the write ends at
+// the line it did not answer, says so, and sends nothing more.
+TEST_F(PriorityWindowTest, ReceiverGoneDuringTheWriteEndsItThere) {
+    const testing_support::ShortTimeLimits short_limits; // the silence times out
+    rx->seed_priority({true, 3, 12, 10});
+    rx->add_fault(gone_from("PP"));
+    open_window();
+    window->Combo1->setCurrentIndex(0);
+    window->Combo2->setCurrentIndex(5);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("No reply from the receiver on usb/com2 to \"PP0005\"");
+        click(window->Command1[1]);
+        ASSERT_TRUE(wait_idle());
+    }
+    EXPECT_EQ(sent(), (QStringList{"PO0", "PP0005"}));
+    EXPECT_FALSE(rx->priority().enabled);
+    EXPECT_EQ(rx->priority().bank, 3);
+    EXPECT_EQ(rx->priority().channel, 12);
+    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+    EXPECT_FALSE(window->SComm1->is_open());
 }

@@ -101,9 +101,9 @@ TEST_F(TableWindowFailureTest, WritesToASilentReceiverSayTheyFailed) {
     };
     const FailingCommand cases[] = {
         {"bank links, Write All", make<frm_link>(), press(&frm_link::Command2, 1), "",
-         no_reply_to("MG0 DL020 FR00 BK99"), {"VFZ", "MG0 DL020 FR00 BK99"}},
+         no_reply_to("VFZ"), {"VFZ"}},
         {"bank links, Write Group", make<frm_link>(), press(&frm_link::Command2, 5), "",
-         no_reply_to("MG0 DL020 FR00 BK99"), {"VFZ", "MG0 DL020 FR00 BK99"}},
+         no_reply_to("VFZ"), {"VFZ"}},
         {"offsets, Send", make<frm_offset>(), press(&frm_offset::Command3, 1), "",
          no_reply_to("OL01 RF0000.00000"), {"OL01 RF0000.00000"}},
         {"SD card, backup", make<frm_sdcard>(), press(&frm_sdcard::Command7, 4), "",
