@@ -295,7 +295,7 @@ private:
     // --- the write's answers (frm_com_aor_write_answers.cpp) ---
     // A write command went out (when the port took it): into the record and
     // owed an answer; its serial in the ledger (0 when it did not go out).
-    int owe_sent(int unit, const QString& key, receiver_write::Step* step);
+    int owe_sent(const QString& key, receiver_write::Step* step);
     // The same for the step the write waits for (its reply goes on).
     void expect_answer(const QString& key, receiver_write::Step* step);
     // take_input, with the answers in it paid to the commands owed them.
@@ -316,10 +316,9 @@ private:
     // The retries' bare line end, and the end of its pause.
     void owe_wake();
     void wake_pause_over(int retry_ms);
-    // The unit a retry of the write tries again (a channel, a search bank).
-    int write_unit() const;
-    // Answers of that unit came late: the receiver is slow, not silent.
-    bool write_unit_answered_late() const;
+    // Answers came late while the step the write waits for was out: the
+    // receiver is slow, not silent.
+    bool write_answered_late() const;
     // "Stop" during a write: the account a cut write gives.
     void stop_write();
     // "Stop": each direction says what it leaves behind.

@@ -514,7 +514,7 @@ bool frm_com_aor::count_retry(bool noise) {
     }
     const bool writing = phase_ == Phase::Write || phase_ == Phase::SearchWrite;
     cut_transfer(garbled_unit_                           ? kGarbled
-                 : writing && write_unit_answered_late() ? kTooSlow
+                 : writing && write_answered_late() ? kTooSlow
                                                          : kNoData);
     return false;
 }

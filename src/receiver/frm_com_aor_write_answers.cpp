@@ -55,20 +55,16 @@ std::vector<QString> frm_com_aor::answer_lines(const QString& text) {
     return lines;
 }
 
-int frm_com_aor::write_unit() const {
-    return phase_ == Phase::SearchWrite ? 10000 + search_counter : upload_index;
-}
-
-int frm_com_aor::owe_sent(int unit, const QString& key, receiver_write::Step* step) {
+int frm_com_aor::owe_sent(const QString& key, receiver_write::Step* step) {
     // A line refused, or written on a port that is gone, never went out and
     // is owed nothing.
     if (!SComm1->PortOpen() || !failure_.isEmpty()) return 0;
     if (step) receiver_write::mark_sent(*step);
-    return write_answers_.owe(unit, key, step);
+    return write_answers_.owe(key, step);
 }
 
 void frm_com_aor::expect_answer(const QString& key, receiver_write::Step* step) {
-    awaited_serial_ = owe_sent(write_unit(), key, step);
+    awaited_serial_ = owe_sent(key, step);
     awaited_late_mark_ = write_answers_.late_answers();
     awaited_grace_used_ = false;
 }
@@ -178,7 +174,7 @@ bool frm_com_aor::wait_for_owed_answer(platform::Timer* retry) {
 }
 
 void frm_com_aor::owe_wake() {
-    wake_serial_ = owe_sent(write_unit(), QStringLiteral("wake"), nullptr);
+    wake_serial_ = owe_sent(QStringLiteral("wake"), nullptr);
 }
 
 void frm_com_aor::wake_pause_over(int retry_ms) {
@@ -192,8 +188,8 @@ void frm_com_aor::wake_pause_over(int retry_ms) {
     watch_late_answers();
 }
 
-bool frm_com_aor::write_unit_answered_late() const {
-    return write_answers_.unit_answered_late(write_unit());
+bool frm_com_aor::write_answered_late() const {
+    return write_answers_.late_answers() > awaited_late_mark_;
 }
 
 void frm_com_aor::stop_write() {
@@ -201,6 +197,7 @@ void frm_com_aor::stop_write() {
     // account; the status line stays at the step the write had reached.
     const QString account = cut_write_account();
     failure_keeps_status_ = true;
+    status(QStringLiteral("Stopped: ") + Label2->text());
     fail_transfer(account.isEmpty() ? kStoppedBeforeSending
                                     : QStringLiteral("The write was stopped. ") + account);
 }

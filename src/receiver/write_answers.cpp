@@ -11,13 +11,12 @@ void AnswerLedger::clear() {
     ghosts_.clear();
     held_.clear();
     answers_.clear();
-    late_units_.clear();
     late_answers_ = 0;
 }
 
-int AnswerLedger::owe(int unit, const QString& key, Step* step) {
+int AnswerLedger::owe(const QString& key, Step* step) {
     const int serial = next_serial_++;
-    owed_.push_back({serial, unit, key, step});
+    owed_.push_back({serial, key, step});
     return serial;
 }
 
@@ -54,13 +53,8 @@ AnswerLedger::Clock::time_point AnswerLedger::late_until() const {
     return first;
 }
 
-bool AnswerLedger::unit_answered_late(int unit) const {
-    return std::find(late_units_.begin(), late_units_.end(), unit) != late_units_.end();
-}
-
-void AnswerLedger::note_late(int unit) {
+void AnswerLedger::note_late() {
     ++late_answers_;
-    if (!unit_answered_late(unit)) late_units_.push_back(unit);
 }
 
 bool AnswerLedger::has_ghost_of(const QString& key) const {
@@ -74,7 +68,7 @@ void AnswerLedger::pay_front(const QString& line) {
     answers_[paid.serial] = line;
     if (paid.step && !is_noise(line)) *paid.step = Step::Answered;
     // A later command had gone out before this answer came: it was late.
-    if (!owed_.empty()) note_late(paid.unit);
+    if (!owed_.empty()) note_late();
 }
 
 void AnswerLedger::answer(const QString& line, Clock::time_point now) {
@@ -99,7 +93,7 @@ void AnswerLedger::settle() {
     // More answers held than late ones may come: the oldest owed commands
     // had theirs, and one of the late ones came too.
     while (!held_.empty() && held_.size() > ghosts_.size() && !owed_.empty()) {
-        if (!ghosts_.empty()) note_late(ghosts_.front().unit);
+        if (!ghosts_.empty()) note_late();
         const QString line = held_.front();
         held_.pop_front();
         pay_front(line);
@@ -107,7 +101,7 @@ void AnswerLedger::settle() {
     if (!owed_.empty()) return;
     // Nothing owed: what is held are the late answers that came.
     while (!held_.empty() && !ghosts_.empty()) {
-        note_late(ghosts_.front().unit);
+        note_late();
         ghosts_.erase(ghosts_.begin());
         held_.pop_front();
     }
@@ -136,7 +130,7 @@ void AnswerLedger::wake_answered(int wake, const std::vector<QString>& lines,
             answers_[wake] = lines.back();
             break;
         }
-        ghosts_.push_back({given_up.key, given_up.unit, late_until});
+        ghosts_.push_back({given_up.key, late_until});
     }
     settle();
 }

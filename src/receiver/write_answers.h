@@ -40,9 +40,6 @@ public:
     // One command that is owed an answer.
     struct Owed {
         int serial = 0;
-        // The unit it belongs to (a channel, a search bank, a bank), for
-        // telling a slow receiver from a silent one.
-        int unit = 0;
         // The step of the write it is (its line, its recall, a setting...):
         // the same key for the same command sent again.
         QString key;
@@ -53,7 +50,7 @@ public:
     // A new write: nothing owed.
     void clear();
     // A command went out and is owed an answer; its serial.
-    int owe(int unit, const QString& key, Step* step);
+    int owe(const QString& key, Step* step);
     // One answer came (a line without its line end). `now` drops the late
     // answers whose time is over first.
     void answer(const QString& line, Clock::time_point now);
@@ -86,8 +83,6 @@ public:
     // How many answers came after a later command had gone out (answers to
     // the commands before it that came late), so far.
     int late_answers() const { return late_answers_; }
-    // The units whose commands were answered late.
-    bool unit_answered_late(int unit) const;
 
     // An answer that is line noise: a control character in it.
     static bool is_noise(const QString& line);
@@ -95,12 +90,11 @@ public:
 private:
     struct Ghost {
         QString key;
-        int unit = 0;
         Clock::time_point until;
     };
     void pay_front(const QString& line);
     void settle();
-    void note_late(int unit);
+    void note_late();
     bool has_ghost_of(const QString& key) const;
 
     int next_serial_ = 1;
@@ -108,7 +102,6 @@ private:
     std::vector<Ghost> ghosts_;
     std::deque<QString> held_;
     std::map<int, QString> answers_;
-    std::vector<int> late_units_;
     int late_answers_ = 0;
 };
 

@@ -28,6 +28,9 @@ const QString kLateWriteStopped = QStringLiteral("The write was stopped. The wri
 struct AccountClaims {
     std::vector<std::pair<int, int>> channels_written;
     std::vector<std::pair<int, int>> channels_partly;
+    // A partly written channel's settings the account does not name as
+    // unconfirmed or not sent: the receiver holds those.
+    std::vector<QStringList> partly_unconfirmed;
     std::vector<std::pair<int, int>> channels_untouched;
     // "the channels from bb/cc on" (not written): bank, first channel.
     std::vector<std::pair<int, int>> untouched_from;
@@ -74,7 +77,20 @@ AccountClaims read_claims(const QString& message) {
     for (auto m = deleted.globalMatch(text); m.hasNext();)
         claims.delete_sent.push_back(m.next().captured(1).toInt());
     text = text.left(text.indexOf(QStringLiteral(". ")));
-    for (QString clause : text.split(QStringLiteral("; "))) {
+    // The clauses, split at "; " outside the parentheses of a partly
+    // written channel.
+    QStringList clauses{QString()};
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
+        if (depth == 0 && text.mid(i, 2) == QLatin1String("; ")) {
+            clauses << QString();
+            ++i;
+            continue;
+        }
+        clauses.last() += text[i];
+    }
+    for (QString clause : clauses) {
         if (clause.endsWith(QLatin1Char('.'))) clause.chop(1);
         static const QRegularExpression delete_sent(QStringLiteral("^bank (\\d\\d): delete sent"));
         if (const auto m = delete_sent.match(clause); m.hasMatch()) {
@@ -86,6 +102,11 @@ AccountClaims read_claims(const QString& message) {
             QStringLiteral("^channel (\\d\\d)/(\\d\\d) is partly written"));
         if (const auto m = partly.match(clause); m.hasMatch()) {
             claims.channels_partly.push_back({m.captured(1).toInt(), m.captured(2).toInt()});
+            QStringList named;
+            const QString groups = clause.section(QLatin1Char('('), 1).chopped(1);
+            for (const QString& group : groups.split(QStringLiteral("; ")))
+                named << group.section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
+            claims.partly_unconfirmed.push_back(named);
             continue;
         }
         if (clause.contains(QStringLiteral("partly"))) continue;
@@ -166,6 +187,16 @@ const std::vector<LateWrite>& late_writes() {
          {},
          "",
          {{"MX0001 ", 2}, {"MR0001", 1}}},
+        {"a line acknowledged late on every try, then silence at a setting",
+         {late_fault("MX0001 ", 1500, -1), mute_fault("CN00")},
+         true,
+         false,
+         false,
+         LateEnd::StoppedAnswering,
+         {"channel 00/01 is partly written (setting sent, not confirmed: CN00;"},
+         {"line noise", "too slowly"},
+         "",
+         {{"MR0001", 1}}},
         {"a channel clear answered late, then silence",
          {late_fault("MQ0000", 1200), mute_fault("MX0001")},
          true,
@@ -280,8 +311,28 @@ protected:
         const AccountClaims claims = read_claims(message);
         for (const auto& [b, c] : claims.channels_written)
             expect_written(b, c);
-        for (const auto& [b, c] : claims.channels_partly)
-            EXPECT_TRUE(rx.channel(b, c).fields.startsWith(document_frequency(b, c))) << b << c;
+        const QStringList commands = rx.commands();
+        for (size_t i = 0; i < claims.channels_partly.size(); ++i) {
+            const auto [b, c] = claims.channels_partly[i];
+            const SimulatedReceiver::Slot slot = rx.channel(b, c);
+            EXPECT_TRUE(slot.fields.startsWith(document_frequency(b, c))) << b << c;
+            // The settings sent after the channel's first recall that the
+            // account does not name were confirmed: the receiver holds them.
+            const QString recall =
+                QStringLiteral("MR%1%2").arg(b, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'));
+            static const QRegularExpression setting(QStringLiteral("^(?!MX|MQ|MR|VF)[A-Z]{2}\\S+$"));
+            for (qsizetype k = commands.indexOf(recall) + 1;
+                 k > 0 && k < commands.size() && setting.match(commands[k]).hasMatch(); ++k) {
+                const QString code = commands[k].left(2);
+                if (claims.partly_unconfirmed[i].contains(commands[k]) ||
+                    code == QLatin1String("MM") || code == QLatin1String("CI") ||
+                    code == QLatin1String("DI"))
+                    continue;
+                EXPECT_EQ(slot.settings.count(code) ? slot.settings.at(code) : QString(),
+                          commands[k].mid(2))
+                    << b << "/" << c << " " << commands[k].toStdString();
+            }
+        }
         for (const auto& [b, c] : claims.channels_untouched)
             expect_untouched(claims, b, c);
         for (const auto& [b, from] : claims.untouched_from)
@@ -367,6 +418,8 @@ TEST_P(LateWriteTest, ALateAnswerConfirmsOnlyItsOwnCommand) {
         // The status line does not read as a finished transfer; its tip
         // holds the message.
         EXPECT_NE(status.text, QStringLiteral("End Communication, bye now."));
+        if (c.end == LateEnd::Stopped)
+            EXPECT_TRUE(status.text.startsWith(QStringLiteral("Stopped: "))) << status.text.toStdString();
         EXPECT_EQ(status.tip, message);
         for (const char* part : c.says)
             EXPECT_TRUE(message.contains(QString::fromLatin1(part))) << message.toStdString();

@@ -126,7 +126,7 @@ TEST_P(LedgerCaseTest, ConfirmsOnlyWhatItsOwnAnswerConfirms) {
         switch (e.kind) {
         case LedgerEvent::Owe: {
             if (e.text == "wake") {
-                wake_serial = ledger.owe(0, QStringLiteral("wake"), nullptr);
+                wake_serial = ledger.owe(QStringLiteral("wake"), nullptr);
                 break;
             }
             Step*& step = by_name[e.text];
@@ -134,7 +134,7 @@ TEST_P(LedgerCaseTest, ConfirmsOnlyWhatItsOwnAnswerConfirms) {
                 steps.push_back(std::make_unique<Step>(Step::Sent));
                 step = steps.back().get();
             }
-            ledger.owe(0, QString::fromStdString(e.text), step);
+            ledger.owe(QString::fromStdString(e.text), step);
             break;
         }
         case LedgerEvent::Answer:
