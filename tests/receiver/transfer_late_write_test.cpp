@@ -446,3 +446,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, LateWriteTest, testing::Range<size_t>(0, late_wr
                                  name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
                              return name;
                          });
+
+// At the program's own timing, as the receiver was seen: a channel line
+// acknowledged 7 s late on every try, after the 5 s the write gives it and
+// after it was sent again. The late acknowledgement confirms that line, the
+// one that follows is its second try's, and the write ends exact.
+TEST_F(LateWriteTest, AtTheProgramsOwnTimingALineAcknowledged7sLateOnEveryTryEndsExact) {
+    platform::set_clock_factor(1.0);
+    rx.add_fault(late_fault("MX0001 ", 7000, -1));
+    Choice choice;
+    // The bank deleted first: its empty channels cost no clears.
+    choice.delete_bank = true;
+    choice.quick_load = true;
+    EndedStatus status;
+    dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
+        drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
+        status = {window->Label2->text(), window->Label2->toolTip()};
+        window->close();
+        return 0;
+    });
+    press(Qt::Key_F6);
+    dialogs.verify();
+    EXPECT_EQ(status.text, QStringLiteral("End Communication, bye now."));
+    for (int ch = 0; ch < 50; ++ch)
+        expect_written(0, ch);
+    EXPECT_EQ(rx.bank_name(0), QStringLiteral("Home"));
+    const QStringList commands = rx.commands();
+    EXPECT_EQ(commands.filter(QRegularExpression(QStringLiteral("^MX0001 "))).size(), 2)
+        << commands.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(commands.filter(QRegularExpression(QStringLiteral("^MR0001$"))).size(), 1);
+}
