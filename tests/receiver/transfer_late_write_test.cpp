@@ -187,13 +187,15 @@ const std::vector<LateWrite>& late_writes() {
          {},
          "",
          {{"MX0001 ", 2}, {"MR0001", 1}}},
-        {"a line acknowledged late on every try, then silence at a setting",
-         {late_fault("MX0001 ", 1500, -1), mute_fault("CN00")},
+        // The second try's acknowledgement comes while the next channel's
+        // last setting, which the receiver never answers, is waited for.
+        {"a line acknowledged late on every try, then silence at the next channel's setting",
+         {late_fault("MX0001 ", 1500, -1), mute_fault("AT2")},
          true,
          false,
          false,
          LateEnd::StoppedAnswering,
-         {"channel 00/01 is partly written (setting sent, not confirmed: CN00;"},
+         {"channel 00/02 is partly written (setting sent, not confirmed: AT2)"},
          {"line noise", "too slowly"},
          "",
          {{"MR0001", 1}}},
@@ -268,13 +270,16 @@ class LateWriteTest : public TransferTest, public testing::WithParamInterface<si
 protected:
     void SetUp() override {
         TransferTest::SetUp();
-        // Bank 00 "Home": 00 empty, 01 and 02 in use. Search bank 00 empty,
-        // 01 a range.
+        // Bank 00 "Home": 00 empty, 01 and 02 in use (02 with its attenuator
+        // at -10 dB, its last setting "AT2"). Search bank 00 empty, 01 a
+        // range.
         for (int c : {1, 2}) {
             bank(0)->setTextMatrix(c + 1, 1, QString::number(145 + c) + QStringLiteral(".5"));
             bank(0)->setTextMatrix(c + 1, gridedit::g_get_colnum(bank(0), QStringLiteral("Mode")),
                                    QStringLiteral("FM"));
         }
+        bank(0)->setTextMatrix(3, gridedit::g_get_colnum(bank(0), QStringLiteral("Attenuator")),
+                               QStringLiteral("-10 dB"));
         g_bank_names[0] = QStringLiteral("Home");
         form->limgrid[0]->setTextMatrix(2, 1, QStringLiteral("218"));
         form->limgrid[0]->setTextMatrix(2, 2, QStringLiteral("237"));
