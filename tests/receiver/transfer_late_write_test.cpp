@@ -462,7 +462,6 @@ TEST_F(LateWriteTest, AtTheProgramsOwnTimingALineAcknowledged7sLateOnEveryTryEnd
     Choice choice;
     // The bank deleted first: its empty channels cost no clears.
     choice.delete_bank = true;
-    choice.quick_load = true;
     EndedStatus status;
     dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
         drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
