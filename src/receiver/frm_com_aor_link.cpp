@@ -512,10 +512,9 @@ bool frm_com_aor::count_retry(bool noise) {
         skip_missing_unit();
         return false;
     }
-    const bool writing = phase_ == Phase::Write || phase_ == Phase::SearchWrite;
-    cut_transfer(garbled_unit_                           ? kGarbled
-                 : writing && write_answered_late() ? kTooSlow
-                                                         : kNoData);
+    const bool slow =
+        (phase_ == Phase::Write || phase_ == Phase::SearchWrite) && write_answered_late();
+    cut_transfer(garbled_unit_ ? kGarbled : slow ? kTooSlow : kNoData);
     return false;
 }
 

@@ -91,8 +91,8 @@ void frm_com_aor::Command1_Click() {
         status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
         SComm1->setRThreshold(0);
         write_line(QStringLiteral("SX") + com_aor_write_two(search_counter - 1));
-        const int sent = owe_sent(write_step_key("s", search_counter, 0),
-                                  record ? &record->line : nullptr);
+        const int sent =
+            owe_sent(write_step_key("s", search_counter, 0), record ? &record->line : nullptr);
         // No answer is waited for: a receiver may send none. Only its own
         // confirms the delete.
         after(1000, [this, sent] {
@@ -184,8 +184,7 @@ void frm_com_aor::Timer5_Timer() {
                                        : QStringLiteral("MW") + com_aor_write_two(write_bank) +
                                              QStringLiteral(" TT") + name);
         receiver_write::BankRecord* bank = bank_record();
-        const int sent = owe_sent(write_step_key("b", write_bank, 1),
-                                  bank ? &bank->name : nullptr);
+        const int sent = owe_sent(write_step_key("b", write_bank, 1), bank ? &bank->name : nullptr);
         // Polled: its reply starts no step, so it arms no retry either. No
         // answer is waited for; only one that came confirms the name.
         Timer8->setEnabled(false);
@@ -229,8 +228,7 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
     else
         write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')));
     receiver_write::BankRecord* erased = bank_record();
-    wait->serial = owe_sent(write_step_key("b", bank, 2),
-                            erased ? &erased->erase : nullptr);
+    wait->serial = owe_sent(write_step_key("b", bank, 2), erased ? &erased->erase : nullptr);
     status(QStringLiteral("Wait deleting bank data"));
     // The acknowledgement: two characters of any kind, within 80 s.
     wait->limit_ms = platform::limit_ms(80000);
@@ -278,8 +276,8 @@ void frm_com_aor::delete_acknowledged(const std::shared_ptr<DeleteWait>& wait) {
         take_write_input();
         write_line(QStringLiteral("VA"), kCr);
         receiver_write::BankRecord* record = bank_record();
-        const int sent = owe_sent(write_step_key("b", write_bank, 3),
-                                  record ? &record->vfo : nullptr);
+        const int sent =
+            owe_sent(write_step_key("b", write_bank, 3), record ? &record->vfo : nullptr);
         after(500, [this, wait, sent] {
             settle_polled_step(sent, 500);
             wait->busy.reset();

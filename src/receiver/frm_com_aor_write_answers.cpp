@@ -81,10 +81,7 @@ void frm_com_aor::settle_polled_step(int serial, int pause_ms) {
     // The pause is how long the receiver had to answer; under a test's clock
     // the answer still has a time limit's room (answer_within). The answers
     // owed before this step's come first.
-    const auto owed_through = [this, serial] {
-        return static_cast<qsizetype>(write_answers_.owed_through(serial));
-    };
-    const qsizetype needed = owed_through();
+    const qsizetype needed = write_answers_.owed_through(serial);
     const QString text =
         answer_within(take_input(), pause_ms, [needed, carry = answer_carry_](const QString& t) {
             const QString all = carry + t;
@@ -132,8 +129,8 @@ void frm_com_aor::watch_late_answers() {
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - WriteClock::now());
     const int generation = generation_;
     const int ticket = ++late_watch_ticket_;
-    QTimer::singleShot(std::max<int>(0, static_cast<int>(wait.count())) + 1, Qt::PreciseTimer,
-                       this, [this, generation, ticket] {
+    QTimer::singleShot(std::max<int>(0, static_cast<int>(wait.count())) + 1, Qt::PreciseTimer, this,
+                       [this, generation, ticket] {
                            if (generation != generation_ || ticket != late_watch_ticket_) return;
                            write_answers_.expire(WriteClock::now());
                            resume_awaited_answer();
@@ -142,8 +139,7 @@ void frm_com_aor::watch_late_answers() {
 }
 
 void frm_com_aor::resume_awaited_answer() {
-    if (!running_ || stop_flag || awaited_serial_ == 0 ||
-        !write_answers_.answered(awaited_serial_))
+    if (!running_ || stop_flag || awaited_serial_ == 0 || !write_answers_.answered(awaited_serial_))
         return;
     if (phase_ != Phase::Write && phase_ != Phase::SearchWrite) return;
     // Its answer was held while a late one might still come; it is the

@@ -22,7 +22,8 @@ namespace {
 const QString kLateOld = QStringLiteral("RF0100.00000 MP0 MD0F0 ST012.50 SH000.00 TTOld");
 const QString kLateOldSearch = QStringLiteral("SL0400.00000 SU0500.00000 MD000 ST010.00 TTOld");
 const QString kLateStoppedAnswering = QStringLiteral("Error, the receiver stopped answering");
-const QString kLateWriteStopped = QStringLiteral("The write was stopped. The write is incomplete: ");
+const QString kLateWriteStopped =
+    QStringLiteral("The write was stopped. The write is incomplete: ");
 
 // What an account claims, unit by unit.
 struct AccountClaims {
@@ -97,7 +98,8 @@ AccountClaims read_claims(const QString& message) {
             claims.delete_sent.push_back(m.captured(1).toInt());
             continue;
         }
-        if (clause.contains(QLatin1Char(':')) && !clause.contains(QStringLiteral("partly"))) continue;
+        if (clause.contains(QLatin1Char(':')) && !clause.contains(QStringLiteral("partly")))
+            continue;
         static const QRegularExpression partly(
             QStringLiteral("^channel (\\d\\d)/(\\d\\d) is partly written"));
         if (const auto m = partly.match(clause); m.hasMatch()) {
@@ -132,9 +134,9 @@ AccountClaims read_claims(const QString& message) {
             for (int n : late_numbers(m.next().captured(1)))
                 (written ? claims.search_written : claims.search_untouched).push_back(n);
         clause.remove(search);
-        static const QRegularExpression channels(QStringLiteral(
-            "channels? (\\d\\d/\\d\\d(?: to \\d\\d/\\d\\d)?(?:, \\d\\d/\\d\\d(?: to "
-            "\\d\\d/\\d\\d)?)*)"));
+        static const QRegularExpression channels(
+            QStringLiteral("channels? (\\d\\d/\\d\\d(?: to \\d\\d/\\d\\d)?(?:, \\d\\d/\\d\\d(?: to "
+                           "\\d\\d/\\d\\d)?)*)"));
         for (auto m = channels.globalMatch(clause); m.hasNext();)
             for (const auto& at : late_channels(m.next().captured(1)))
                 (written ? claims.channels_written : claims.channels_untouched).push_back(at);
@@ -289,12 +291,11 @@ protected:
         for (int s = 0; s < 40; ++s)
             rx.seed_search_bank(s, kLateOldSearch);
     }
-    bool document_used(int b, int c) const {
-        return !bank(b)->TextMatrix(c + 1, 1).isEmpty();
-    }
+    bool document_used(int b, int c) const { return !bank(b)->TextMatrix(c + 1, 1).isEmpty(); }
     QString document_frequency(int b, int c) const {
-        return QStringLiteral("RF") + QString::number(bank(b)->TextMatrix(c + 1, 1).toDouble(), 'f', 5)
-                                          .rightJustified(10, QLatin1Char('0'));
+        return QStringLiteral("RF") +
+               QString::number(bank(b)->TextMatrix(c + 1, 1).toDouble(), 'f', 5)
+                   .rightJustified(10, QLatin1Char('0'));
     }
     // A channel the account calls written holds the document's.
     void expect_written(int b, int c) const {
@@ -323,9 +324,11 @@ protected:
             EXPECT_TRUE(slot.fields.startsWith(document_frequency(b, c))) << b << c;
             // The settings sent after the channel's first recall that the
             // account does not name were confirmed: the receiver holds them.
-            const QString recall =
-                QStringLiteral("MR%1%2").arg(b, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'));
-            static const QRegularExpression setting(QStringLiteral("^(?!MX|MQ|MR|VF)[A-Z]{2}\\S+$"));
+            const QString recall = QStringLiteral("MR%1%2")
+                                       .arg(b, 2, 10, QLatin1Char('0'))
+                                       .arg(c, 2, 10, QLatin1Char('0'));
+            static const QRegularExpression setting(
+                QStringLiteral("^(?!MX|MQ|MR|VF)[A-Z]{2}\\S+$"));
             for (qsizetype k = commands.indexOf(recall) + 1;
                  k > 0 && k < commands.size() && setting.match(commands[k]).hasMatch(); ++k) {
                 const QString code = commands[k].left(2);
@@ -358,7 +361,8 @@ protected:
         for (int s : claims.search_written) {
             const QString fields = rx.search_bank(s).fields;
             if (s == 1)
-                EXPECT_TRUE(fields.startsWith(QStringLiteral("SL0218.00000"))) << fields.toStdString();
+                EXPECT_TRUE(fields.startsWith(QStringLiteral("SL0218.00000")))
+                    << fields.toStdString();
             else
                 EXPECT_TRUE(fields.isEmpty()) << s << " " << fields.toStdString();
         }
@@ -388,8 +392,8 @@ TEST_P(LateWriteTest, ALateAnswerConfirmsOnlyItsOwnCommand) {
         } else {
             // The user presses "Stop" on the real button.
             drive(w, choice, [&](frm_com_aor* win) {
-                return win->Label2->text().startsWith(stop_at) ||
-                       rx.commands().contains(stop_at) || !win->running();
+                return win->Label2->text().startsWith(stop_at) || rx.commands().contains(stop_at) ||
+                       !win->running();
             });
             QTest::mouseClick(window->command2, Qt::LeftButton);
             EXPECT_TRUE(testing_support::wait_for([&] { return !window->running(); }, 30000));
@@ -424,7 +428,8 @@ TEST_P(LateWriteTest, ALateAnswerConfirmsOnlyItsOwnCommand) {
         // holds the message.
         EXPECT_NE(status.text, QStringLiteral("End Communication, bye now."));
         if (c.end == LateEnd::Stopped)
-            EXPECT_TRUE(status.text.startsWith(QStringLiteral("Stopped: "))) << status.text.toStdString();
+            EXPECT_TRUE(status.text.startsWith(QStringLiteral("Stopped: ")))
+                << status.text.toStdString();
         EXPECT_EQ(status.tip, message);
         for (const char* part : c.says)
             EXPECT_TRUE(message.contains(QString::fromLatin1(part))) << message.toStdString();
@@ -434,10 +439,11 @@ TEST_P(LateWriteTest, ALateAnswerConfirmsOnlyItsOwnCommand) {
     }
     const QStringList commands = rx.commands();
     for (const auto& [prefix, count] : c.sent)
-        EXPECT_EQ(commands.filter(QRegularExpression(QLatin1Char('^') +
-                                                     QRegularExpression::escape(prefix)))
-                      .size(),
-                  count)
+        EXPECT_EQ(
+            commands
+                .filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)))
+                .size(),
+            count)
             << prefix << " in " << commands.join(QLatin1Char('|')).toStdString();
     // Nothing is sent after the end routine's last command.
     ASSERT_FALSE(commands.isEmpty());

@@ -82,24 +82,26 @@ const std::vector<LedgerCase>& ledger_cases() {
          {},
          0},
         {"a late answer of a line sent again confirms that line; the next answer waits",
-         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"), ledger_answer(), ledger_owe("recall"), ledger_answer("*")},
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer(), ledger_owe("recall"), ledger_answer("*")},
          {"line"},
          {"recall"},
          1},
         {"the extra answer that follows lets the waiting one confirm its command",
-         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"), ledger_answer(), ledger_owe("recall"), ledger_answer("*"),
-          ledger_answer()},
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer(), ledger_owe("recall"), ledger_answer("*"), ledger_answer()},
          {"line", "recall"},
          {},
          0},
         {"the waiting answer is its command's once the late answers' time is over",
-         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"), ledger_answer(), ledger_owe("recall"), ledger_answer("*"),
-          ledger_expire()},
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer(), ledger_owe("recall"), ledger_answer("*"), ledger_expire()},
          {"line", "recall"},
          {},
          0},
         {"a command given up and not sent again: the next command's answer waits for it",
-         {ledger_owe("recall"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"), ledger_answer()},
+         {ledger_owe("recall"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer()},
          {},
          {"recall", "line"},
          1},
@@ -141,9 +143,8 @@ TEST_P(LedgerCaseTest, ConfirmsOnlyWhatItsOwnAnswerConfirms) {
             ledger.answer(QString::fromStdString(e.text), now);
             break;
         case LedgerEvent::Wake:
-            ledger.wake_answered(wake_serial,
-                                 std::vector<QString>(static_cast<size_t>(e.lines), "OK"),
-                                 late_until);
+            ledger.wake_answered(
+                wake_serial, std::vector<QString>(static_cast<size_t>(e.lines), "OK"), late_until);
             break;
         case LedgerEvent::Expire:
             ledger.expire(late_until);

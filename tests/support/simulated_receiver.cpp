@@ -493,7 +493,8 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         return;
     case FaultKind::Late: {
         std::lock_guard lock(mutex_);
-        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(hit->delay_ms);
+        const auto due =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(hit->delay_ms);
         auto at = std::find_if(late_replies_.begin(), late_replies_.end(),
                                [due](const LateReply& r) { return r.due > due; });
         late_replies_.insert(at, {due, bytes});
@@ -510,9 +511,9 @@ int SimulatedReceiver::send_due_late_replies() {
             if (late_replies_.empty()) return -1;
             const auto now = std::chrono::steady_clock::now();
             if (late_replies_.front().due > now)
-                return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(
-                                            late_replies_.front().due - now)
-                                            .count());
+                return static_cast<int>(
+                    std::chrono::ceil<std::chrono::milliseconds>(late_replies_.front().due - now)
+                        .count());
             bytes = late_replies_.front().bytes;
             late_replies_.erase(late_replies_.begin());
         }
