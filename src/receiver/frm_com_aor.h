@@ -8,6 +8,7 @@
 
 #include "platform/control_array.h"
 #include "receiver/receiver_command.h"
+#include "receiver/write_answers.h"
 #include "receiver/write_record.h"
 
 #include <QDialog>
@@ -273,14 +274,12 @@ private:
     QString cut_write_account() const;
     // A write step's reply (by its awaited id) goes into the write's record.
     void note_write_reply(int id);
-    // A write step went out: into the write's record, when the port took it.
-    void note_sent(receiver_write::Step& step);
     // The receiver stopped answering a step that waits for its answer.
     void cut_for_silence();
-    // After a polled write step's pause: a line that came (one that is not
-    // line noise) confirms the step in the write's record (`step` may be
-    // null). What it says is not examined.
-    void settle_polled_step(receiver_write::Step* step, int pause_ms);
+    // After a polled write step's pause: what came is taken as the answers
+    // owed, in turn; the step's own (one that is not line noise) confirms it
+    // in the write's record. What it says is not examined.
+    void settle_polled_step(int serial, int pause_ms);
     // The records of the write's bank, channel and search bank under way
     // (nullptr when there is none).
     receiver_write::BankRecord* bank_record();
@@ -293,6 +292,38 @@ private:
     struct DeleteWait;
     void delete_countdown(const std::shared_ptr<DeleteWait>& wait);
     void delete_acknowledged(const std::shared_ptr<DeleteWait>& wait);
+    // --- the write's answers (frm_com_aor_write_answers.cpp) ---
+    // A write command went out (when the port took it): into the record and
+    // owed an answer; its serial in the ledger (0 when it did not go out).
+    int owe_sent(const QString& key, receiver_write::Step* step);
+    // The same for the step the write waits for (its reply goes on).
+    void expect_answer(const QString& key, receiver_write::Step* step);
+    // take_input, with the answers in it paid to the commands owed them.
+    QString take_write_input();
+    // The complete lines of what came (a part without its line end waits).
+    std::vector<QString> answer_lines(const QString& text);
+    // The reply dispatch during a write: true (and `latest` the answer) when
+    // the awaited step's own answer has come; an answer owed to an earlier
+    // command goes there and moves nothing on.
+    bool take_write_reply(QString& latest);
+    // Drops the late answers whose time is over, when it is.
+    void watch_late_answers();
+    // The awaited step's answer settled outside the receive event.
+    void resume_awaited_answer();
+    // The retry timer found the receiver answering, only late or not yet
+    // told apart: armed again instead of a retry (true).
+    bool wait_for_owed_answer(platform::Timer* retry);
+    // The retries' bare line end, and the end of its pause.
+    void owe_wake();
+    void wake_pause_over(int retry_ms);
+    // Answers came late while the step the write waits for was out: the
+    // receiver is slow, not silent.
+    bool write_answered_late() const;
+    // "Stop" during a write: the account a cut write gives.
+    void stop_write();
+    // "Stop": each direction says what it leaves behind.
+    void stop_transfer();
+
     // The read units that had their tries, for the messages ("" when none).
     QString missing_units_text() const;
     // A reply that has the form of what was asked: the key, the length and
@@ -360,6 +391,18 @@ private:
     bool failure_keeps_status_ = false;
     // What the write sent and what the receiver answered.
     receiver_write::WriteRecord write_record_;
+    // The answers the write is owed, and the step it waits for.
+    receiver_write::AnswerLedger write_answers_;
+    int awaited_serial_ = 0;
+    // Late answers counted when the awaited step went out, and whether it
+    // was given the time once more for them.
+    int awaited_late_mark_ = 0;
+    bool awaited_grace_used_ = false;
+    int wake_serial_ = 0;
+    // A part of an answer without its line end yet.
+    QString answer_carry_;
+    bool write_answer_ready_ = false;
+    int late_watch_ticket_ = 0;
     // Run by the receive event while a bank delete waits for its
     // acknowledgement (two characters).
     std::function<void()> on_delete_ack_;

@@ -47,6 +47,11 @@ const QString kGarbled = QStringLiteral(
     "Error, the receiver's replies arrived garbled (line noise), also when asked again. Check "
     "the cable and its connections, then try again.");
 const QString kNoPort = QStringLiteral("Select com/usb port.");
+// Answers came, but after their time, also when asked again: a slow
+// receiver, neither a silent one nor a noisy line.
+const QString kTooSlow = QStringLiteral(
+    "Error, the receiver answered too slowly: its answers came after the time allowed for them, "
+    "also when asked again.");
 // Silence after the receiver had answered: no cable or setting is to blame.
 const QString kStoppedAnswering = QStringLiteral(
     "Error, the receiver stopped answering (switched off, or its cable came loose).");
@@ -368,7 +373,12 @@ void frm_com_aor::arm_read_timeout() {
     Timer3->setEnabled(true);
 }
 
-void frm_com_aor::dispatch(const QString& latest) {
+void frm_com_aor::dispatch(const QString& reply) {
+    QString latest = reply;
+    // A write's answer goes to the command it answers: one owed to an
+    // earlier command moves nothing on (frm_com_aor_write_answers.cpp).
+    if ((phase_ == Phase::SearchWrite || phase_ == Phase::Write) && !take_write_reply(latest))
+        return;
     const int id = awaited_id;
     // A paced element's pause counts from its reply when one came, garbled
     // or not: the receiver had the command by then, so it sees the whole
@@ -502,7 +512,9 @@ bool frm_com_aor::count_retry(bool noise) {
         skip_missing_unit();
         return false;
     }
-    cut_transfer(garbled_unit_ ? kGarbled : kNoData);
+    const bool slow =
+        (phase_ == Phase::Write || phase_ == Phase::SearchWrite) && write_answered_late();
+    cut_transfer(garbled_unit_ ? kGarbled : slow ? kTooSlow : kNoData);
     return false;
 }
 
@@ -584,6 +596,16 @@ void frm_com_aor::command2_Click() {
         return;
     }
     if (!running_) return;
+    stop_transfer();
+}
+
+void frm_com_aor::stop_transfer() {
+    // Stopped, a transfer says what it leaves behind, as one cut short does.
+    if (phase_ == Phase::Write || phase_ == Phase::SearchWrite) {
+        stop_write();
+        return;
+    }
+    // A read, or the start of a transfer.
     end_transfer();
 }
 

@@ -27,6 +27,13 @@ QString com_aor_write_two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
+// The key of a write step in the ledger of answers: the same for the same
+// command sent again.
+QString write_step_key(const char* kind, int unit, int id = 0) {
+    return QString::fromLatin1(kind) + QString::number(unit) + QLatin1Char(':') +
+           QString::number(id);
+}
+
 QString line_at(const std::vector<QString>& lines, int index) {
     return index >= 0 && index < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(index)]
                                                                 : QString();
@@ -39,6 +46,10 @@ void frm_com_aor::Command9_Click() {
     open_comms(
         [this] {
             begin_write_record();
+            write_answers_.clear();
+            awaited_serial_ = wake_serial_ = 0;
+            answer_carry_.clear();
+            write_answer_ready_ = false;
             receive_text.clear();
             SComm1->setRThreshold(0);
             mod_scanner_specific::clear_reply_buffers();
@@ -70,7 +81,7 @@ void frm_com_aor::Command1_Click() {
     phase_ = Phase::SearchWrite;
     status(QStringLiteral("Sending search bank: ") + QString::number(search_counter - 1) +
            QStringLiteral(" / 39"));
-    take_input();
+    take_write_input();
     Text8->setText(QString::number(write_channel));
     awaited_id = 70;
     SComm1->setRThreshold(1);
@@ -80,10 +91,10 @@ void frm_com_aor::Command1_Click() {
         status(QStringLiteral("Deleting search bank: ") + QString::number(search_counter - 1));
         SComm1->setRThreshold(0);
         write_line(QStringLiteral("SX") + com_aor_write_two(search_counter - 1));
-        receiver_write::Step* sent = record ? &record->line : nullptr;
-        if (sent) note_sent(*sent);
-        // No answer is waited for: a receiver may send none. Only one that
-        // came confirms the delete.
+        const int sent =
+            owe_sent(write_step_key("s", search_counter, 0), record ? &record->line : nullptr);
+        // No answer is waited for: a receiver may send none. Only its own
+        // confirms the delete.
         after(1000, [this, sent] {
             settle_polled_step(sent, 1000);
             Command1_Click();
@@ -91,7 +102,7 @@ void frm_com_aor::Command1_Click() {
         return;
     }
     send_data(QStringLiteral("cmd1"), line);
-    if (record) note_sent(record->line);
+    expect_answer(write_step_key("s", search_counter, 70), record ? &record->line : nullptr);
 }
 
 void frm_com_aor::Timer9_Timer(int k) {
@@ -106,11 +117,12 @@ void frm_com_aor::Timer9_Timer(int k) {
         send_data(QStringLiteral("1"),
                   QStringLiteral("SS") + com_aor_write_two(search_counter - 1));
         last_search_select_ = std::chrono::steady_clock::now();
-        if (record) note_sent(record->select);
+        expect_answer(write_step_key("s", search_counter, 71), record ? &record->select : nullptr);
     } else if (k == 1 || k == 2) {
         awaited_id = 71 + k;
         send_data(QStringLiteral("1"), g_search_upload_settings[row][static_cast<size_t>(k - 1)]);
-        if (record) note_sent(record->settings[static_cast<size_t>(k - 1)]);
+        expect_answer(write_step_key("s", search_counter, 71 + k),
+                      record ? &record->settings[static_cast<size_t>(k - 1)] : nullptr);
     } else {
         return;
     }
@@ -121,12 +133,14 @@ void frm_com_aor::Timer9_Timer(int k) {
 void frm_com_aor::Timer11_Timer() {
     Timer11->setEnabled(false);
     if (stop_flag) return;
+    if (wait_for_owed_answer(Timer11)) return;
     if (!count_retry()) return;
     SComm1->setRThreshold(0);
     if (!reopen_port()) return;
     write_line(QString());
+    owe_wake();
     after(500, [this] {
-        take_input();
+        wake_pause_over(4000);
         SComm1->setRThreshold(1);
         --search_counter;
         Command1_Click();
@@ -164,14 +178,13 @@ void frm_com_aor::Timer5_Timer() {
             return;
         }
         SComm1->setRThreshold(0);
-        take_input();
+        take_write_input();
         send_data(QStringLiteral("t5"),
                   g_model_code == 8200 ? QStringLiteral("TB") + Check1[write_bank]->text() + name
                                        : QStringLiteral("MW") + com_aor_write_two(write_bank) +
                                              QStringLiteral(" TT") + name);
         receiver_write::BankRecord* bank = bank_record();
-        receiver_write::Step* sent = bank ? &bank->name : nullptr;
-        if (sent) note_sent(*sent);
+        const int sent = owe_sent(write_step_key("b", write_bank, 1), bank ? &bank->name : nullptr);
         // Polled: its reply starts no step, so it arms no retry either. No
         // answer is waited for; only one that came confirms the name.
         Timer8->setEnabled(false);
@@ -197,6 +210,8 @@ struct frm_com_aor::DeleteWait {
     QElapsedTimer clock;
     qint64 limit_ms = 0;
     bool over = false;
+    // The delete's command in the ledger of answers.
+    int serial = 0;
 };
 
 void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<void()> then) {
@@ -204,7 +219,7 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
     wait->generation = generation_;
     wait->then = std::move(then);
     wait->busy = std::make_shared<platform::WaitCursor>();
-    take_input();
+    take_write_input();
     SComm1->setRThreshold(0);
     if (g_model_code == 8200)
         write_line(QStringLiteral("MQ") + caption + QStringLiteral("%%"), kCr);
@@ -212,7 +227,8 @@ void frm_com_aor::delete_bank(const QString& caption, int bank, std::function<vo
         write_line(QStringLiteral("MQ%%") + com_aor_write_two(bank), kCr);
     else
         write_line(QStringLiteral("MB") + caption.rightJustified(2, QLatin1Char('0')));
-    if (receiver_write::BankRecord* record = bank_record()) note_sent(record->erase);
+    receiver_write::BankRecord* erased = bank_record();
+    wait->serial = owe_sent(write_step_key("b", bank, 2), erased ? &erased->erase : nullptr);
     status(QStringLiteral("Wait deleting bank data"));
     // The acknowledgement: two characters of any kind, within 80 s.
     wait->limit_ms = platform::limit_ms(80000);
@@ -245,18 +261,23 @@ void frm_com_aor::delete_countdown(const std::shared_ptr<DeleteWait>& wait) {
 
 void frm_com_aor::delete_acknowledged(const std::shared_ptr<DeleteWait>& wait) {
     if (wait->over || wait->generation != generation_) return;
+    // The acknowledgement itself is not examined, but it must be the
+    // delete's own: an answer owed to an earlier command, or a part of a
+    // line, goes on waiting.
+    take_write_input();
+    if (wait->serial != 0 && !write_answers_.answered(wait->serial)) {
+        on_delete_ack_ = [this, wait] { delete_acknowledged(wait); };
+        SComm1->setRThreshold(1);
+        return;
+    }
     wait->over = true;
     SComm1->setRThreshold(0);
-    // The acknowledgement itself is not examined.
-    take_input();
-    if (receiver_write::BankRecord* record = bank_record())
-        record->erase = receiver_write::Step::Answered;
     after(500, [this, wait] {
-        take_input();
+        take_write_input();
         write_line(QStringLiteral("VA"), kCr);
         receiver_write::BankRecord* record = bank_record();
-        receiver_write::Step* sent = record ? &record->vfo : nullptr;
-        if (sent) note_sent(*sent);
+        const int sent =
+            owe_sent(write_step_key("b", write_bank, 3), record ? &record->vfo : nullptr);
         after(500, [this, wait, sent] {
             settle_polled_step(sent, 500);
             wait->busy.reset();
@@ -276,7 +297,7 @@ void frm_com_aor::command10_Click() {
     }
     status(QStringLiteral("Sending channel bank ") + QString::number(write_bank) +
            QStringLiteral(" channel: ") + QString::number(write_channel));
-    take_input();
+    take_write_input();
     Text8->setText(QString::number(write_channel));
     awaited_id = 30;
     SComm1->setRThreshold(1);
@@ -285,7 +306,7 @@ void frm_com_aor::command10_Click() {
     if (!line.contains(QStringLiteral(" RF0000.0000"))) {
         receive_text.clear();
         send_data(QStringLiteral("cmd10"), line);
-        if (record) note_sent(record->line);
+        expect_answer(write_step_key("c", upload_index, 30), record ? &record->line : nullptr);
         Timer8->setEnabled(true);
         return;
     }
@@ -302,8 +323,8 @@ void frm_com_aor::command10_Click() {
     SComm1->setRThreshold(0);
     send_data(QStringLiteral("cmd10"), QStringLiteral("MQ") + com_aor_write_two(write_bank) +
                                            com_aor_write_two(write_channel));
-    receiver_write::Step* sent = record ? &record->line : nullptr;
-    if (sent) note_sent(*sent);
+    const int sent =
+        owe_sent(write_step_key("c", upload_index, 1), record ? &record->line : nullptr);
     Timer8->setEnabled(false);
     // No answer is waited for; only one that came confirms the clear.
     after(200, [this, sent] {
@@ -325,27 +346,30 @@ void frm_com_aor::Timer6_Timer(int k) {
         send_data(QStringLiteral("t6"), QStringLiteral("MR") + com_aor_write_two(write_bank) +
                                             com_aor_write_two(write_channel));
         last_write_recall_ = std::chrono::steady_clock::now();
-        if (record) note_sent(record->recall);
+        expect_answer(write_step_key("c", upload_index, 31), record ? &record->recall : nullptr);
     } else {
         const size_t index = static_cast<size_t>(std::max(upload_index, 0));
         send_data(QStringLiteral("t6"), index < g_upload_settings.size()
                                             ? g_upload_settings[index][static_cast<size_t>(k - 1)]
                                             : QString());
-        if (record) note_sent(record->settings[static_cast<size_t>(k - 1)]);
+        expect_answer(write_step_key("c", upload_index, 31 + k),
+                      record ? &record->settings[static_cast<size_t>(k - 1)] : nullptr);
     }
     Timer8->setEnabled(true);
 }
 
 void frm_com_aor::Timer8_Timer() {
     Timer8->setEnabled(false);
-    platform::beep();
     if (stop_flag) return;
+    if (wait_for_owed_answer(Timer8)) return;
+    platform::beep();
     if (!count_retry()) return;
     SComm1->setRThreshold(0);
     if (!reopen_port()) return;
     write_line(QString());
+    owe_wake();
     after(500, [this] {
-        take_input();
+        wake_pause_over(5000);
         SComm1->setRThreshold(1);
         awaited_id = 30;
         --upload_index;
@@ -394,19 +418,6 @@ void frm_com_aor::begin_write_record() {
         }
         write_record_.banks().push_back(bank);
     }
-}
-
-void frm_com_aor::settle_polled_step(receiver_write::Step* step, int pause_ms) {
-    // The record's steps stay where they are for the whole write, and a
-    // pending pause is dropped when the write ends.
-    const bool answered =
-        receiver_write::is_answer(answer_within(take_input(), pause_ms, reply_line_ended));
-    if (step && answered) *step = receiver_write::Step::Answered;
-}
-
-void frm_com_aor::note_sent(receiver_write::Step& step) {
-    // A line refused, or written on a port that is gone, never went out.
-    if (SComm1->PortOpen() && failure_.isEmpty()) receiver_write::mark_sent(step);
 }
 
 receiver_write::BankRecord* frm_com_aor::bank_record() {

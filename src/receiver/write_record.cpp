@@ -100,14 +100,6 @@ void mark_sent(Step& step) {
     if (step == Step::NotSent) step = Step::Sent;
 }
 
-bool is_answer(const QString& text) {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return false;
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        return (c.unicode() < 32 && c != QLatin1Char('\r') && c != QLatin1Char('\n')) ||
-               c.unicode() == 127;
-    });
-}
-
 QString numbers_text(const QString& noun, const std::vector<int>& numbers,
                      const std::function<QString(int)>& name) {
     const auto named = [&name](int n) { return name ? name(n) : two(n); };

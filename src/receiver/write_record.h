@@ -17,10 +17,6 @@ enum class Step { NotSent, Sent, Answered };
 // A step went out (again): an answer it had before stays.
 void mark_sent(Step& step);
 
-// A polled step's collected text answers it: a line came, printable (an
-// empty line too: some receivers acknowledge so). Line noise answers nothing.
-bool is_answer(const QString& text);
-
 constexpr int kChannelSlots = 19;
 constexpr int kSearchSlots = 2;
 

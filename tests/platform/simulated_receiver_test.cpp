@@ -155,6 +155,21 @@ TEST_F(SimulatedReceiverTest, FaultsChangeTheRepliesTheyHit) {
     EXPECT_NE(garbage, QStringLiteral("*\r\n"));
 }
 
+// A late reply holds back none of the replies after it: the command is
+// carried out at once, the commands that follow are answered as they come,
+// and the late reply comes after them.
+TEST_F(SimulatedReceiverTest, ALateReplyComesAfterTheRepliesToLaterCommands) {
+    rx.add_fault({FaultKind::Late, QStringLiteral("MX0001"), 1, 400});
+    QElapsedTimer clock;
+    clock.start();
+    comm.Output(QStringLiteral("MX0001 RF0145.50000 TTLate\r\n"));
+    EXPECT_EQ(ask(QStringLiteral("VR")), QStringLiteral("VR0100\r\n"));
+    EXPECT_LT(clock.elapsed(), 350);
+    EXPECT_EQ(rx.channel(0, 1).fields, QStringLiteral("RF0145.50000 TTLate"));
+    EXPECT_EQ(collect(1000), QStringLiteral("OK\r\n"));
+    EXPECT_GE(clock.elapsed(), 380);
+}
+
 TEST_F(SimulatedReceiverTest, SplitBetweenCrAndLfArrivesInTwoParts) {
     rx.add_fault({FaultKind::SplitCrLf, QString(), 1, 300});
     comm.Output(QStringLiteral("VR\r\n"));

@@ -557,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, CutWriteStepAt, testing::Range<size_t>(0, wri
 
 // While a bank delete waits for its acknowledgement the window runs on: the
 // status line counts down the time the wait really has, and "Stop" ends the
-// write there, with nothing more of the bank sent.
+// write there, with nothing more of the bank sent and the account told.
 TEST_F(CutWriteStepTest, TheBankDeleteWaitCountsDownAndStopEndsIt) {
     const testing_support::ShortTimeLimits short_limits(1000); // the silence would time out
     const int limit_seconds = platform::limit_ms(80000) / 1000;
@@ -584,6 +584,10 @@ TEST_F(CutWriteStepTest, TheBankDeleteWaitCountsDownAndStopEndsIt) {
         window->close();
         return 0;
     });
+    // Stopped there, the write says what the receiver may now hold.
+    dialogs.expect_message(QStringLiteral(
+        "The write was stopped. The write is incomplete: nothing was written; bank 00: delete "
+        "sent, not confirmed;"));
     press(Qt::Key_F6);
     dialogs.verify();
     ASSERT_EQ(shown.size(), 2u);

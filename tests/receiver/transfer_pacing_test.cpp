@@ -121,6 +121,8 @@ TEST_F(TransferTest, AnElementsPauseHoldsBackItsNextStart) {
                 window->close();
                 return 0;
             });
+        // Stopped, a write says what the receiver now holds.
+        if (c.write) dialogs.expect_message(QStringLiteral("The write was stopped. "));
         press(c.write ? Qt::Key_F6 : Qt::Key_F5);
         dialogs.verify();
         const std::vector<std::chrono::steady_clock::time_point> at = starts();

@@ -315,7 +315,9 @@ void SimulatedReceiver::serve() {
         // A CR at the end of what came may still get its LF: wait for it a
         // little before taking the CR as the whole line end.
         const bool cr_pending = !buffer.isEmpty() && buffer.endsWith('\r');
-        const int ready = ::poll(fds, nfds, cr_pending ? lf_wait_ms_.load() : 1000);
+        int timeout = cr_pending ? lf_wait_ms_.load() : 1000;
+        if (const int late = send_due_late_replies(); late >= 0) timeout = std::min(timeout, late);
+        const int ready = ::poll(fds, nfds, timeout);
         if (stop_) return;
         if (ready < 0) continue;
         if (fds[0].revents & POLLIN) {
@@ -489,6 +491,33 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         return;
     case FaultKind::Mute:
         return;
+    case FaultKind::Late: {
+        std::lock_guard lock(mutex_);
+        const auto due =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(hit->delay_ms);
+        auto at = std::find_if(late_replies_.begin(), late_replies_.end(),
+                               [due](const LateReply& r) { return r.due > due; });
+        late_replies_.insert(at, {due, bytes});
+        return;
+    }
+    }
+}
+
+int SimulatedReceiver::send_due_late_replies() {
+    for (;;) {
+        QByteArray bytes;
+        {
+            std::lock_guard lock(mutex_);
+            if (late_replies_.empty()) return -1;
+            const auto now = std::chrono::steady_clock::now();
+            if (late_replies_.front().due > now)
+                return static_cast<int>(
+                    std::chrono::ceil<std::chrono::milliseconds>(late_replies_.front().due - now)
+                        .count());
+            bytes = late_replies_.front().bytes;
+            late_replies_.erase(late_replies_.begin());
+        }
+        write_raw(bytes);
     }
 }
 

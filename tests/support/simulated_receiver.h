@@ -108,6 +108,10 @@ public:
         // The receiver stops answering: from the command it hits on, no
         // command is carried out or answered (until clear_faults).
         Mute,
+        // The command is carried out at once and its whole reply goes out
+        // after delay_ms, while the commands that follow are answered as
+        // they come (Delay holds them back until the late reply is out).
+        Late,
     };
     // The reply forms receivers differ in (see the header).
     enum class Recall { Star, Digit };
@@ -298,6 +302,16 @@ private:
     int noise_count_ = 0;
     std::vector<LoggedCommand> log_;
     std::chrono::steady_clock::time_point last_write_started_{};
+    // Late replies (FaultKind::Late) waiting for their time, in the order
+    // they are due.
+    struct LateReply {
+        std::chrono::steady_clock::time_point due;
+        QByteArray bytes;
+    };
+    std::vector<LateReply> late_replies_;
+    // Writes the late replies whose time has come; the time until the next
+    // one (-1 when none waits).
+    int send_due_late_replies();
     std::map<QString, Handler> commands_;
 
     std::array<QStringList, kBanks> pass_lists_;

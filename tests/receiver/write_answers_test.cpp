@@ -1,0 +1,161 @@
+// The write's ledger of answers: each answer goes to the command it
+// answers, and a late one never confirms a later command.
+
+#include "receiver/write_answers.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using receiver_write::AnswerLedger;
+using receiver_write::Step;
+
+namespace {
+
+using LedgerClock = AnswerLedger::Clock;
+
+// One event of a case: a command sent ("owe KEY"), an answer that came
+// ("answer TEXT"), a retry's wake answered by the lines that came in its
+// pause ("wake N": N lines), or the late answers' time over ("expire").
+struct LedgerEvent {
+    enum Kind { Owe, Answer, Wake, Expire } kind;
+    std::string text;
+    int lines = 0;
+};
+
+struct LedgerCase {
+    const char* name;
+    std::vector<LedgerEvent> events;
+    // The commands (by the name they were owed under) confirmed at the
+    // end, and those not; the answers held at the end.
+    std::vector<std::string> confirmed;
+    std::vector<std::string> unconfirmed;
+    int held = 0;
+};
+
+LedgerEvent ledger_owe(const char* key) {
+    return {LedgerEvent::Owe, key};
+}
+LedgerEvent ledger_answer(const char* text = "OK") {
+    return {LedgerEvent::Answer, text};
+}
+LedgerEvent ledger_wake(int lines) {
+    return {LedgerEvent::Wake, "wake", lines};
+}
+LedgerEvent ledger_expire() {
+    return {LedgerEvent::Expire, ""};
+}
+
+const std::vector<LedgerCase>& ledger_cases() {
+    static const std::vector<LedgerCase> cases = {
+        {"each answer confirms its own command",
+         {ledger_owe("line"), ledger_answer(), ledger_owe("recall"), ledger_answer("*")},
+         {"line", "recall"},
+         {},
+         0},
+        {"an answer with nothing owed confirms nothing",
+         {ledger_answer(), ledger_owe("line")},
+         {},
+         {"line"},
+         0},
+        {"a late answer goes to the earlier command, not to the one after it",
+         {ledger_owe("clear"), ledger_owe("next line"), ledger_answer()},
+         {"clear"},
+         {"next line"},
+         0},
+        {"line noise pays its command but confirms nothing",
+         {ledger_owe("line"), ledger_answer("\x01#"), ledger_owe("recall"), ledger_answer("*")},
+         {"recall"},
+         {"line"},
+         0},
+        {"the wake's answer gives up the command before it",
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1)},
+         {},
+         {"line"},
+         0},
+        {"two answers in the wake's pause: the first is the earlier command's",
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(2)},
+         {"line"},
+         {},
+         0},
+        {"a late answer of a line sent again confirms that line; the next answer waits",
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer(), ledger_owe("recall"), ledger_answer("*")},
+         {"line"},
+         {"recall"},
+         1},
+        {"the extra answer that follows lets the waiting one confirm its command",
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer(), ledger_owe("recall"), ledger_answer("*"), ledger_answer()},
+         {"line", "recall"},
+         {},
+         0},
+        {"the waiting answer is its command's once the late answers' time is over",
+         {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer(), ledger_owe("recall"), ledger_answer("*"), ledger_expire()},
+         {"line", "recall"},
+         {},
+         0},
+        {"a command given up and not sent again: the next command's answer waits for it",
+         {ledger_owe("recall"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer()},
+         {},
+         {"recall", "line"},
+         1},
+    };
+    return cases;
+}
+
+class LedgerCaseTest : public testing::TestWithParam<size_t> {};
+
+} // namespace
+
+TEST_P(LedgerCaseTest, ConfirmsOnlyWhatItsOwnAnswerConfirms) {
+    const LedgerCase& c = ledger_cases()[GetParam()];
+    SCOPED_TRACE(c.name);
+    AnswerLedger ledger;
+    // The steps of the record, each sent command's own (the last one sent
+    // under a name keeps it).
+    std::vector<std::unique_ptr<Step>> steps;
+    std::map<std::string, Step*> by_name;
+    int wake_serial = 0;
+    const auto now = LedgerClock::now();
+    const auto late_until = now + std::chrono::seconds(10);
+    for (const LedgerEvent& e : c.events) {
+        switch (e.kind) {
+        case LedgerEvent::Owe: {
+            if (e.text == "wake") {
+                wake_serial = ledger.owe(QStringLiteral("wake"), nullptr);
+                break;
+            }
+            Step*& step = by_name[e.text];
+            if (!step) {
+                steps.push_back(std::make_unique<Step>(Step::Sent));
+                step = steps.back().get();
+            }
+            ledger.owe(QString::fromStdString(e.text), step);
+            break;
+        }
+        case LedgerEvent::Answer:
+            ledger.answer(QString::fromStdString(e.text), now);
+            break;
+        case LedgerEvent::Wake:
+            ledger.wake_answered(
+                wake_serial, std::vector<QString>(static_cast<size_t>(e.lines), "OK"), late_until);
+            break;
+        case LedgerEvent::Expire:
+            ledger.expire(late_until);
+            break;
+        }
+    }
+    for (const std::string& name : c.confirmed)
+        EXPECT_EQ(*by_name.at(name), Step::Answered) << name;
+    for (const std::string& name : c.unconfirmed)
+        EXPECT_NE(*by_name.at(name), Step::Answered) << name;
+    EXPECT_EQ(ledger.held(), c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LedgerCaseTest, testing::Range<size_t>(0, ledger_cases().size()));
