@@ -123,9 +123,15 @@ TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "TK", -1});
     open_window();
     put(4, "44", "1");
-    run(4);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The FAV list was not read; the grid is as it was.\nNo reply from "
+                               "the receiver on usb/com2 to \"TK FAA\".");
+        run(4);
+    }
     EXPECT_EQ(cell(4, 1), "44");
-    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+    EXPECT_EQ(window->windowTitle(), "No reply from the receiver; the command ended.");
+    EXPECT_EQ(sent(), (QStringList{"TK FAA"}));
 }
 
 // A listing record that carries a line end inside its identity: the
