@@ -113,7 +113,7 @@ class GssiListReadTiming : public GssiEditorTimingTest,
 // stays whole.
 TEST_P(GssiListReadTiming, ShowsTheReceiversListOrNamesWhatItLacks) {
     const ListReadCase& c = GetParam();
-    platform::set_clock_factor(1.0);
+    pace_for(false);
     seed(c.favourites, c.entries);
     const auto before = memory(c.favourites);
     open_window();
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The list starts 3 s late, then an entry every 100 ms.
         ListReadCase{"SlowGssiList", false, 40, slow_reply("TK GSA", 3000, 100), kGssiCaption, {}},
-        ListReadCase{"SlowFavourites", true, 10, slow_reply("TK FAA", 3000, 100), kGssiCaption, {}},
+        ListReadCase{"SlowFavourites", true, 30, slow_reply("TK FAA", 3000, 100), kGssiCaption, {}},
         // The whole list 12 s late.
         ListReadCase{"GssiList12sLate",
                      false,
@@ -185,7 +185,7 @@ struct ListSendCase {
     const char* name;
     bool favourites;
     GssiFault fault;
-    bool scaled;         // the case waits out a time limit: on the fast clock
+    bool scaled;         // the case waits out a time limit (see pace_for)
     int sent_lines;      // lines that go out before the send ends ("EX" apart)
     bool ends_well;      // the send ends with its "EX" and no box
     const char* message; // the box ("" for none)
@@ -213,11 +213,7 @@ class GssiListSendTiming : public GssiEditorTimingTest,
 // list holds, and what the window says.
 TEST_P(GssiListSendTiming, SaysWhenTheReceiverDidNotAnswer) {
     const ListSendCase& c = GetParam();
-    std::optional<testing_support::ShortTimeLimits> short_limits;
-    if (c.scaled)
-        short_limits.emplace(); // the silence times out
-    else
-        platform::set_clock_factor(1.0);
+    pace_for(c.scaled);
     seed(c.favourites, 5); // what the receiver held before
     open_window();
     const QString names[3] = {"one", "two", "three"};

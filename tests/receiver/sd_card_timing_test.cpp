@@ -26,7 +26,7 @@ const QStringList kCardReadWire = {"SD INF", "SD PST", "SD RSQ", "SD DIR", "EX"}
 struct CardReadCase {
     const char* name;
     SimulatedReceiver::Fault fault;
-    bool scaled;         // the case waits out a time limit: on the fast clock
+    bool scaled;         // the case waits out a time limit (see pace_for)
     const char* message; // the failed read's box ("" when the read works)
     QStringList wire;    // the failed read's commands
 };
@@ -71,11 +71,7 @@ protected:
 // answering again) shows the card with the window's own title.
 TEST_P(SdCardReadTiming, ShowsTheCardOrSaysWhichReplyDidNotCome) {
     const CardReadCase& c = GetParam();
-    std::optional<testing_support::ShortTimeLimits> short_limits;
-    if (c.scaled)
-        short_limits.emplace(); // the silence times out
-    else
-        platform::set_clock_factor(1.0);
+    pace_for(c.scaled);
     open_window();
     const QString info_before = window->Label1->text();
     rx->add_fault(c.fault);
