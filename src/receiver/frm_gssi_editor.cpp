@@ -103,6 +103,7 @@ frm_gssi_editor::frm_gssi_editor(QWidget* parent) : TableWindow(200, QStringLite
 
     build_menus();
     build_toolbar();
+    watch_failures();
     Form_Load();
 }
 
@@ -159,6 +160,8 @@ void frm_gssi_editor::fill_monitors() {
 
 void frm_gssi_editor::rebent_Click(int index) {
     if (SComm1->busy()) return;
+    // The words of the last command give way to what the editor holds.
+    show_holding();
     switch (index) {
     case 0:
         read_list(false);
@@ -190,29 +193,6 @@ void frm_gssi_editor::rebent_Click(int index) {
     default:
         break;
     }
-}
-
-void frm_gssi_editor::read_list(bool favourites) {
-    fill_monitors();
-    if (!open_comm()) return;
-    show_wait_pointer();
-    const QString head = favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA");
-    SComm1->send_step(head, 5000).send_step(QStringLiteral("EX")).then([this, head, favourites] {
-        const QString reply = SComm1->take_input();
-        SComm1->close();
-        if (!reply.contains(head)) {
-            // No records came back: the grid keeps what it holds.
-            setWindowTitle(QStringLiteral("No reply from the receiver; nothing was read."));
-            return;
-        }
-        setWindowTitle(QStringLiteral("AOR GSSI Fav editor"));
-        gridedit::clear_grid(grid1);
-        for (const gssi_list::Entry& e : gssi_list::parse_reply(reply, favourites)) {
-            if (e.has_id) grid1->setTextMatrix(e.row, kIdCol, e.id);
-            if (e.has_monitor) grid1->setTextMatrix(e.row, kMonitorCol, e.monitor);
-            if (e.has_name) grid1->setTextMatrix(e.row, kNameCol, e.name);
-        }
-    });
 }
 
 QStringList frm_gssi_editor::entry_problems(int last, bool names) const {
@@ -254,54 +234,6 @@ bool frm_gssi_editor::rows_fit_to_send(bool favourites) {
     return false;
 }
 
-void frm_gssi_editor::send_gssi() {
-    fill_monitors();
-    if (!rows_fit_to_send(false)) return;
-    if (platform::msgbox(QStringLiteral("Please confirm you want to upload the GSSI LIST and "
-                                        "overwrite existing GSSI data?"),
-                         platform::kMsgYesNo) != platform::kAnswerYes)
-        return;
-    if (!open_comm()) return;
-    show_wait_pointer();
-    SComm1->send_step(QStringLiteral("TK GSQ%"), 1000);
-    for (int r = 1; r <= gssi_list::kRows; ++r) {
-        if (!in_use(r)) continue;
-        SComm1->send_step(
-            gssi_list::gssi_line(grid1->TextMatrix(r, kIdCol), grid1->TextMatrix(r, kMonitorCol)),
-            100);
-    }
-    SComm1->then([this] {
-        SComm1->send(QStringLiteral("EX"));
-        SComm1->close();
-        platform::beep();
-    });
-}
-
-void frm_gssi_editor::send_favourites() {
-    fill_monitors();
-    if (!rows_fit_to_send(true)) return;
-    if (platform::msgbox(QStringLiteral("Please confirm you want to upload the FAV LIST and "
-                                        "overwrite existing FAV Bookmark data?"),
-                         platform::kMsgYesNo) != platform::kAnswerYes)
-        return;
-    if (!open_comm()) return;
-    show_wait_pointer();
-    SComm1->send_step(QStringLiteral("TK FAQ%"), 1000);
-    for (int r = 1; r <= gssi_list::kFavouriteRows; ++r) {
-        if (!in_use(r)) continue;
-        const QString monitor = grid1->TextMatrix(r, kMonitorCol);
-        const QString id = grid1->TextMatrix(r, kIdCol);
-        const QString name = grid1->TextMatrix(r, kNameCol);
-        if (name.isEmpty() || name == QLatin1String(" ")) grid1->setTextMatrix(r, kNameCol, id);
-        SComm1->send_step(gssi_list::favourite_line(id, monitor, grid1->TextMatrix(r, kNameCol)),
-                          100);
-    }
-    SComm1->send_step(QStringLiteral("EX"), 500).then([this] {
-        SComm1->close();
-        platform::beep();
-    });
-}
-
 void frm_gssi_editor::delete_list(bool favourites) {
     fill_monitors();
     if (!open_comm()) return;
@@ -333,6 +265,9 @@ void frm_gssi_editor::open_file() {
         return;
     }
     gridedit::clear_grid(grid1);
+    // The grid now holds the file, not a read from the receiver.
+    part_read_.reset();
+    show_holding();
     // A record whose values the receiver could not take as they stand is
     // not read: nothing of it could go out in a send.
     QStringList skipped;

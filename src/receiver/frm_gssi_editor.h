@@ -8,6 +8,7 @@
 #include "receiver/table_window.h"
 
 #include <memory>
+#include <optional>
 
 class FlexGrid;
 class QComboBox;
@@ -78,6 +79,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QString failure_note() const override;
 
 private:
     // The rows in use get "1" as monitor where they have none.
@@ -90,9 +92,23 @@ private:
     // not take as they stand, one line each ("Entry 3: the GSSI ..."); names
     // are checked when `names` holds.
     QStringList entry_problems(int last, bool names) const;
+    // The receiver exchanges of the lists (frm_gssi_editor_link.cpp).
     void read_list(bool favourites);
+    // Puts a read list into the grid and says whether it is the receiver's
+    // whole list.
+    void take_list(const QString& reply, bool favourites);
     void send_gssi();
     void send_favourites();
+    // Asks the send's question; in front of it, when the grid holds a read
+    // of that list that was not whole, what a send would delete unread.
+    bool confirm_send(bool favourites);
+    // Sends the list's clearing command and `lines`, each answered by the
+    // receiver; then "EX" (after `ex_pause_ms`) and the port closes.
+    void queue_send(bool favourites, const QStringList& lines, int ex_pause_ms);
+    // The title: what the editor holds now.
+    void show_holding();
+    // Wraps the link's failure report: a failed read or send is over.
+    void watch_failures();
     void delete_list(bool favourites);
     void start_gssi_screen();
     void open_file();
@@ -103,6 +119,23 @@ private:
     // Edits of this list are not the main window's data: its modified mark
     // stays as it was around every grid edit here.
     template <typename F> void keeping_doc_mark(F&& edit);
+
+    // A read from the receiver that was not its whole list (cut short, or
+    // entries lost): what the grid lacks, named in the title and before a
+    // send of that list, until the grid is read, opened or sent again.
+    struct PartRead {
+        bool favourites;
+        QString lacks; // "entry 5 was not read"
+    };
+    std::optional<PartRead> part_read_;
+    // The command under way, for a failure's box.
+    std::optional<bool> reading_; // the list being read (true: favourites)
+    struct SendProgress {
+        bool favourites;
+        int entries;      // entries in the send
+        int answered = 0; // commands the receiver answered, the clearing one first
+    };
+    std::optional<SendProgress> sending_;
 
     int toolbar_items_ = 0;
     int toolbar_left_[3] = {-150, -150, -150};

@@ -129,6 +129,7 @@ frm_sdcard::frm_sdcard(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
                                                            const QString& command) {
         report(why, command);
         card_work_.reset();
+        reading_card_ = false;
     };
 }
 
@@ -148,22 +149,28 @@ void frm_sdcard::Command2_Click() {
     if (SComm1->busy()) return;
     if (!open_port()) return;
     SComm1->take_input();
+    SComm1->clear_received();
     sd_rx_buffer.clear();
     show_wait_pointer();
-    SComm1->send_step(QStringLiteral("SD INF"), 1000)
-        .then([this] {
-            QString info = SComm1->take_input();
-            info.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-            Label1->setText(info);
-            SComm1->clear_received();
-        })
-        .send_step(QStringLiteral("SD PST"), 1000)
-        .send_step(QStringLiteral("SD RSQ"), 1000)
-        .send_step(QStringLiteral("SD DIR"), 500)
-        .await_reply(
-            QString(),
-            [this](const QString&) { return sd_card::listing_complete(SComm1->received()); },
-            TableLink::kReplyTimeoutMs)
+    reading_card_ = true;
+    // Each reply is waited for before the next command goes out, so a late
+    // one is still its command's (the info line is the reply to "SD INF"),
+    // and one that never comes ends the read with a box naming it. The
+    // pauses follow the replies.
+    const auto line = [](const QString& since) { return TableLink::ends_in_lf(since); };
+    SComm1
+        ->await_reply(
+            QStringLiteral("SD INF"),
+            [this](const QString& since) {
+                if (!TableLink::ends_in_lf(since)) return false;
+                info_reply_ = since;
+                return true;
+            },
+            TableLink::kReplyTimeoutMs, 1000)
+        .await_reply(QStringLiteral("SD PST"), line, TableLink::kReplyTimeoutMs, 1000)
+        .await_reply(QStringLiteral("SD RSQ"), line, TableLink::kReplyTimeoutMs, 1000)
+        .await_reply(QStringLiteral("SD DIR"), &sd_card::listing_complete,
+                     TableLink::kReplyTimeoutMs)
         .then([this] {
             sd_rx_buffer = SComm1->received();
             verwerk_data();
@@ -175,6 +182,12 @@ void frm_sdcard::verwerk_data() {
     SComm1->then(
         [this] {
             SComm1->close();
+            reading_card_ = false;
+            // A read that worked replaces what an earlier one said.
+            setWindowTitle(QString::fromLatin1(kSdcardCaption));
+            QString info = info_reply_;
+            info.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+            Label1->setText(info);
             if (const auto state = sd_card::card_state(sd_rx_buffer)) {
                 Label3->setText(state->status);
                 set_lamp(state->color);
@@ -304,6 +317,8 @@ void frm_sdcard::end_card_work() {
 }
 
 QString frm_sdcard::failure_note() const {
+    if (reading_card_)
+        return QStringLiteral("The card was not read; the window shows what it showed before.");
     if (!card_work_) return {};
     const QString now = clock_time(QTime::currentTime());
     if (!card_work_->accepted)

@@ -65,5 +65,8 @@ private:
     void watch_card_work();
     void end_card_work();
     std::optional<CardWork> card_work_;
+    // A read of the card is under way; the reply to its "SD INF".
+    bool reading_card_ = false;
+    QString info_reply_;
     QString polled_state_; // the last "SD PST" reply while the work runs
 };

@@ -24,30 +24,42 @@ bool has_control(const QString& text) {
 
 } // namespace
 
-std::vector<Entry> parse_reply(const QString& reply, bool favourites) {
+namespace {
+
+enum class Record { Empty, Read, Unreadable };
+
+// Runs `take(n, kind, entry)` for every record of the reply: every position
+// where a window of 27 (GSSI) or 40 (favourites) characters, cut at its
+// record's line end, begins with the head and carries an entry number.
+template <typename Take> void for_each_record(const QString& reply, bool favourites, Take take) {
     const QString head = favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA");
     const int width = favourites ? 40 : 27;
     static const QRegularExpression line_end(QStringLiteral("[\\r\\n]"));
-    std::vector<Entry> entries;
     for (int p = 0; p < reply.size(); ++p) {
         if (!QStringView(reply).mid(p).startsWith(head)) continue;
         // A record ends at its line end: the window never runs on into the
         // next record, whose text would otherwise be read as this one's.
         QString window = reply.mid(p, width);
         if (const qsizetype end = window.indexOf(line_end); end >= 0) window.truncate(end);
-        if (window.contains(QStringLiteral("---"))) continue;
         bool ok = false;
         const int n = window.mid(6, 3).toInt(&ok);
         if (!ok || n < 0 || n + 1 > kRows) continue;
         Entry e;
         e.row = n + 1;
+        if (window.contains(QStringLiteral("---"))) {
+            take(n, Record::Empty, e);
+            continue;
+        }
         if (const int id = static_cast<int>(window.indexOf(QStringLiteral(" ID"))); id >= 0) {
             // The identity is digits, up to the next field: a record whose
             // identity is anything else is unreadable and skipped.
             QString digits = window.mid(id + 3, 10);
             if (const qsizetype blank = digits.indexOf(QLatin1Char(' ')); blank >= 0)
                 digits.truncate(blank);
-            if (!all_digits(digits)) continue;
+            if (!all_digits(digits)) {
+                take(n, Record::Unreadable, e);
+                continue;
+            }
             e.id = digits;
             e.has_id = true;
         }
@@ -67,9 +79,75 @@ std::vector<Entry> parse_reply(const QString& reply, bool favourites) {
                 }
             }
         }
-        entries.push_back(e);
+        take(n, Record::Read, e);
     }
+}
+
+// "entry 5", "entries 5 and 9", "entries 5, 9 and 12".
+QString entry_numbers(const std::vector<int>& numbers) {
+    QStringList shown;
+    for (const int n : numbers)
+        shown << QString::number(n);
+    if (shown.size() == 1) return QStringLiteral("entry ") + shown[0];
+    const QString last = shown.takeLast();
+    return QStringLiteral("entries ") + shown.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           last;
+}
+
+} // namespace
+
+std::vector<Entry> parse_reply(const QString& reply, bool favourites) {
+    std::vector<Entry> entries;
+    for_each_record(reply, favourites, [&entries](int, Record kind, const Entry& e) {
+        if (kind == Record::Read) entries.push_back(e);
+    });
     return entries;
+}
+
+bool list_ended(const QString& reply) {
+    // The closing line is whole once its line end came.
+    if (!reply.endsWith(QLatin1Char('\n')) && !reply.endsWith(QLatin1Char('\r'))) return false;
+    static const QRegularExpression line_end(QStringLiteral("[\\r\\n]+"));
+    const QStringList lines = reply.split(line_end, Qt::SkipEmptyParts);
+    return !lines.isEmpty() && lines.last() == QLatin1String("OK");
+}
+
+ListRead read_list(const QString& reply, bool favourites) {
+    ListRead read;
+    std::vector<bool> came(kRows, false);
+    for_each_record(reply, favourites, [&](int n, Record kind, const Entry& e) {
+        read.records = true;
+        read.last = std::max(read.last, n);
+        if (kind == Record::Unreadable) return;
+        came[static_cast<std::size_t>(n)] = true;
+        if (kind == Record::Read) read.entries.push_back(e);
+    });
+    read.ended = list_ended(reply);
+    for (int n = 0; n <= read.last; ++n)
+        if (!came[static_cast<std::size_t>(n)]) read.unread.push_back(n);
+    return read;
+}
+
+QString unread_text(const ListRead& read) {
+    QStringList parts;
+    if (!read.unread.empty()) {
+        constexpr std::size_t kNamed = 10;
+        std::vector<int> named(read.unread.begin(),
+                               read.unread.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(kNamed, read.unread.size())));
+        QString text = entry_numbers(named);
+        if (read.unread.size() > kNamed)
+            text += QStringLiteral(" and ") + QString::number(read.unread.size() - kNamed) +
+                    QStringLiteral(" more");
+        parts << text + (read.unread.size() == 1 ? QStringLiteral(" was not read")
+                                                 : QStringLiteral(" were not read"));
+    }
+    if (!read.ended)
+        parts << (read.last < 0
+                      ? QStringLiteral("no entry came")
+                      : QStringLiteral("the list stopped after entry ") +
+                            QString::number(read.last) + QStringLiteral(" without its end"));
+    return parts.join(QStringLiteral(", and "));
 }
 
 QString id_problem(const QString& id) {

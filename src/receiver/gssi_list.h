@@ -30,6 +30,27 @@ struct Entry {
 // are left unset.
 std::vector<Entry> parse_reply(const QString& reply, bool favourites);
 
+// A read of a whole list: what came, and whether it is the receiver's
+// list. The receiver answers "TK GSA"/"TK FAA" with one record per entry
+// from 000 up to its last one in use (an empty one "---"), then "OK".
+struct ListRead {
+    std::vector<Entry> entries;
+    bool records = false; // at least one record of the list came
+    bool ended = false;   // the list's closing "OK" came after its records
+    int last = -1;        // the highest entry number that came
+    // Entry numbers up to `last` that did not come, or came unreadable.
+    std::vector<int> unread;
+    // The receiver's whole list: it ended, and every entry up to its last came.
+    bool whole() const { return ended && unread.empty(); }
+};
+ListRead read_list(const QString& reply, bool favourites);
+// True once the reply holds the list's closing line.
+bool list_ended(const QString& reply);
+// What a read that is not whole lacks, in words ("entries 5 and 9 were not
+// read, and the list stopped after entry 19 without its end"); "" for a
+// whole read.
+QString unread_text(const ListRead& read);
+
 // What keeps a value from going to the receiver inside a send line, for the
 // user ("" when it may go): an identity is decimal digits, at most 10; a
 // name is text the name column takes, and holds none of the line's own

@@ -56,9 +56,12 @@ QString open_failure_message(const QString& port, const QString& reason) {
 
 TableLink::TableLink(const QString& line_end, QObject* parent)
     : QObject(parent), comm_(new platform::SComm(this)), line_end_(line_end),
-      pause_timer_(new QTimer(this)), reply_timer_(new QTimer(this)) {
+      pause_timer_(new QTimer(this)), reply_timer_(new QTimer(this)),
+      quiet_timer_(new QTimer(this)) {
     pause_timer_->setSingleShot(true);
     reply_timer_->setSingleShot(true);
+    quiet_timer_->setSingleShot(true);
+    connect(quiet_timer_, &QTimer::timeout, this, [this] { list_went_quiet(); });
     connect(pause_timer_, &QTimer::timeout, this, [this] { run_next(); });
     connect(reply_timer_, &QTimer::timeout, this, [this] { on_reply_timeout(); });
     comm_->OnComm = [this] { on_comm(); };
@@ -142,7 +145,7 @@ TableLink& TableLink::send_step(const QString& command, int pause_ms) {
 TableLink& TableLink::await_reply(const QString& command,
                                   std::function<bool(const QString&)> complete, int timeout_ms,
                                   int pause_ms) {
-    steps_.push_back({{}, pause_ms, command, std::move(complete), timeout_ms});
+    steps_.push_back({{}, pause_ms, command, std::move(complete), timeout_ms, 0});
     if (!running_) {
         running_ = true;
         pause_timer_->start(0);
@@ -210,6 +213,25 @@ bool TableLink::has_line_starting(const QString& text, const QString& key) {
     return false;
 }
 
+TableLink& TableLink::await_list(const QString& command, std::function<bool(const QString&)> ended,
+                                 int timeout_ms, int quiet_ms, int pause_ms) {
+    steps_.push_back(
+        {{}, pause_ms, command, std::move(ended), timeout_ms, quiet_ms > 0 ? quiet_ms : 1});
+    if (!running_) {
+        running_ = true;
+        pause_timer_->start(0);
+    }
+    return *this;
+}
+
+void TableLink::list_went_quiet() {
+    if (!waiting_) return;
+    waiting_ = false;
+    waiting_complete_ = nullptr;
+    reply_timer_->stop();
+    after_step(waiting_pause_ms_);
+}
+
 void TableLink::hold_until_done(std::shared_ptr<void> guard) {
     held_.push_back(std::move(guard));
     if (!running_) {
@@ -230,6 +252,7 @@ void TableLink::cancel() {
     steps_.clear();
     pause_timer_->stop();
     reply_timer_->stop();
+    quiet_timer_->stop();
     waiting_ = false;
     waiting_complete_ = nullptr;
     end_script();
@@ -259,6 +282,8 @@ void TableLink::run_next() {
         waiting_complete_ = std::move(step.complete);
         waiting_pause_ms_ = step.pause_ms;
         waiting_may_miss_ = step.may_miss;
+        waiting_quiet_ms_ = step.quiet_ms;
+        list_seen_ = 0;
         waiting_ = true;
         reply_timer_->start(platform::limit_ms(step.timeout_ms));
         if (!step.command.isEmpty()) send(step.command);
@@ -278,7 +303,17 @@ void TableLink::after_step(int pause_ms) {
 
 void TableLink::check_reply() {
     if (!waiting_) return;
-    if (!waiting_complete_(received_.mid(reply_mark_))) return;
+    if (!waiting_complete_(received_.mid(reply_mark_))) {
+        // A list goes on as long as it comes: each arrival restarts the
+        // silence that ends it, and the first one ends the wait for a start.
+        if (waiting_quiet_ms_ > 0 && received_.size() - reply_mark_ > list_seen_) {
+            list_seen_ = received_.size() - reply_mark_;
+            reply_timer_->stop();
+            quiet_timer_->start(platform::limit_ms(waiting_quiet_ms_));
+        }
+        return;
+    }
+    quiet_timer_->stop();
     waiting_ = false;
     waiting_complete_ = nullptr;
     if (waiting_may_miss_) records_missed_in_row_ = 0;

@@ -112,6 +112,15 @@ public:
     // True when a whole line of `text` (ended by LF) begins with `key`,
     // blanks before it aside.
     static bool has_line_starting(const QString& text, const QString& key);
+    // ---- a list of unknown length ----
+    // Sends `command` with listening on and takes its reply as long as it
+    // comes: the first arrival is waited for up to `timeout_ms` (a time
+    // limit; none ends the script as a reply step does), then arrival after
+    // arrival, until `ended` accepts the text received since the send or
+    // nothing more came for `quiet_ms` (a time limit) after the last arrival.
+    // Then pauses. The next step tells from the text which of the two it was.
+    TableLink& await_list(const QString& command, std::function<bool(const QString&)> ended,
+                          int timeout_ms, int quiet_ms, int pause_ms = 0);
 
     // Keeps `guard` alive until the running script ends, however it ends (its
     // last step, a failure, cancel, the link going). Starts an empty script
@@ -144,6 +153,7 @@ private:
         QString command;
         std::function<bool(const QString&)> complete; // set: a reply step
         int timeout_ms = 0;
+        int quiet_ms = 0; // above 0: a list step (await_list)
         bool may_miss = false; // a record step (await_record)
     };
     void on_reply_timeout();
@@ -162,6 +172,12 @@ private:
     std::deque<Step> steps_;
     QTimer* pause_timer_;
     QTimer* reply_timer_;
+    // A list step: the silence after the last arrival that ends it.
+    QTimer* quiet_timer_;
+    int waiting_quiet_ms_ = 0;
+    qsizetype list_seen_ = 0;
+    // Ends the list step being waited on (its text has stopped coming).
+    void list_went_quiet();
     bool running_ = false;
     // The reply step being waited on.
     bool waiting_ = false;

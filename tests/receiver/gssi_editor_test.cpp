@@ -43,6 +43,40 @@ TEST(GssiList, FavouriteNameEndsAtItsLineEnd) {
     EXPECT_EQ(entries[0].name, "Police");
 }
 
+// Whether a reply is the receiver's whole list, and what it lacks when not.
+TEST(GssiList, ReadTellsAWholeListFromOneThatLacksEntries) {
+    const struct {
+        const char* reply;
+        bool favourites;
+        bool records, whole;
+        int entries;
+        const char* lacks;
+    } cases[] = {
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ---\r\nTK GSA002 ID0000000003 LI0\r\nOK\r\n",
+         false, true, true, 2, ""},
+        {"OK\r\n", false, false, true, 0, ""},
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA002 ID0000000003 LI0\r\nOK\r\n", false, true, false,
+         2, "entry 1 was not read"},
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID00000X0002 LI1\r\nOK\r\n", false, true, false,
+         1, "entry 1 was not read"},
+        {"TK FAA000 ID0000000001 LI1 TTa\r\nTK FAA001 ID0000000002 LI1 TTb\r\n", true, true, false,
+         2, "the list stopped after entry 1 without its end"},
+        {"TK FAA000 ID0000000001 LI1 TTa\r\nTK FAA003 ID0000000004 LI1 TTd\r\nOK", true, true,
+         false, 2,
+         "entries 1 and 2 were not read, and the list stopped after entry 3 without its "
+         "end"},
+        {"?\r\n", false, false, false, 0, "no entry came"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const gssi_list::ListRead read = gssi_list::read_list(c.reply, c.favourites);
+        EXPECT_EQ(read.records, c.records);
+        EXPECT_EQ(read.whole(), c.whole);
+        EXPECT_EQ(static_cast<int>(read.entries.size()), c.entries);
+        EXPECT_EQ(gssi_list::unread_text(read), c.lacks);
+    }
+}
+
 TEST(GssiList, SendLinesAndFile) {
     EXPECT_EQ(gssi_list::gssi_line("1234", "1"), "TK GSX001 ID0000001234 LT1");
     EXPECT_EQ(gssi_list::gssi_line("123456789012", "0"), "TK GSX001 ID123456789012 LT0");
@@ -123,9 +157,15 @@ TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
     rx->add_fault({SimulatedReceiver::FaultKind::Silence, "TK", -1});
     open_window();
     put(4, "44", "1");
-    run(4);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("The FAV list was not read; the grid is as it was.\nNo reply from "
+                               "the receiver on usb/com2 to \"TK FAA\".");
+        run(4);
+    }
     EXPECT_EQ(cell(4, 1), "44");
-    EXPECT_TRUE(window->windowTitle().contains("No reply"));
+    EXPECT_EQ(window->windowTitle(), "No reply from the receiver; the command ended.");
+    EXPECT_EQ(sent(), (QStringList{"TK FAA"}));
 }
 
 // A listing record that carries a line end inside its identity: the

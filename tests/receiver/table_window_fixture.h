@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 template <typename Window> class TableWindowTest : public FreshHomeTest {
 protected:
@@ -58,6 +59,18 @@ protected:
     // The commands received since the last clear, without line ends.
     QStringList sent() const { return rx->commands(); }
 
+    // A case that waits out one of the program's time limits runs on the
+    // fast clock with short limits; any other at the program's own pace.
+    void pace_for(bool waits_out_a_limit) {
+        if (waits_out_a_limit)
+            short_limits_.emplace();
+        else
+            platform::set_clock_factor(1.0);
+    }
+
     std::unique_ptr<testing_support::SimulatedReceiver> rx;
     QPointer<Window> window;
+
+private:
+    std::optional<testing_support::ShortTimeLimits> short_limits_;
 };

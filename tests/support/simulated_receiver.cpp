@@ -500,6 +500,9 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         late_replies_.insert(at, {due, bytes});
         return;
     }
+    case FaultKind::Paced:
+        send_paced(bytes, *hit);
+        return;
     }
 }
 
@@ -518,6 +521,21 @@ int SimulatedReceiver::send_due_late_replies() {
             late_replies_.erase(late_replies_.begin());
         }
         write_raw(bytes);
+    }
+}
+
+// ---- a reply of several lines that comes slowly ----
+
+void SimulatedReceiver::send_paced(const QByteArray& bytes, const Fault& fault) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(fault.delay_ms));
+    const QList<QByteArray> lines = bytes.split('\n');
+    bool first = true;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (fault.lines >= 0 && i >= fault.lines) return;
+        if (i == fault.lost_line) continue;
+        if (!first) std::this_thread::sleep_for(std::chrono::milliseconds(fault.line_gap_ms));
+        first = false;
+        write_raw(lines[i] + '\n');
     }
 }
 

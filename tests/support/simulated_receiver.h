@@ -112,6 +112,11 @@ public:
         // after delay_ms, while the commands that follow are answered as
         // they come (Delay holds them back until the late reply is out).
         Late,
+        // ---- a reply of several lines that comes slowly ----
+        // Its first line after delay_ms, then one line every line_gap_ms;
+        // only the first `lines` lines go out (-1: all), and line `lost_line`
+        // (counted from 0; -1: none) is left out.
+        Paced,
     };
     // The reply forms receivers differ in (see the header).
     enum class Recall { Star, Digit };
@@ -127,6 +132,10 @@ public:
         QString command_prefix; // "" = any command
         int times = 1;          // how many replies it hits; -1 = all
         int delay_ms = 50;
+        // Paced only (see FaultKind::Paced).
+        int line_gap_ms = 100;
+        int lines = -1;
+        int lost_line = -1;
     };
 
     struct LoggedCommand {
@@ -254,6 +263,7 @@ private:
     void process_buffer(QByteArray& buffer, bool more_may_come);
     void handle(const QString& command, const QString& line_end);
     void send_reply(const QString& reply);
+    void send_paced(const QByteArray& bytes, const Fault& fault);
     void write_raw(const QByteArray& bytes);
     void install_commands();
     void install_table_commands();
