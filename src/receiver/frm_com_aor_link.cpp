@@ -79,6 +79,8 @@ bool frm_com_aor::write_line(const receiver_command& command) {
         return false;
     }
     if (SComm1->PortOpen()) SComm1->Output(command.line());
+    // What comes next may answer this line.
+    read_answered_ = false;
     return true;
 }
 
@@ -345,6 +347,11 @@ void frm_com_aor::SComm1_OnComm() {
             break;
         }
     }
+    // A late answer to a read request given up on, or a line of another
+    // channel or search bank: no answer to what is awaited, which keeps its
+    // time limit.
+    if (running_ && !stop_flag && drop_late_reply(receive_text.mid(reply_start), reply_start))
+        return;
     reply_came_ = SComm1->last_arrival();
     Timer3->setEnabled(false);
     stop_retry_timers();
@@ -584,6 +591,11 @@ void frm_com_aor::command2_Click() {
         return;
     }
     if (!running_) return;
+    // A read stopped keeps what it read completely and says so.
+    if (Command3->text() == QLatin1String("Read from Scanner")) {
+        stop_read();
+        return;
+    }
     end_transfer();
 }
 

@@ -206,6 +206,7 @@ void SimulatedReceiver::clear_faults() {
     std::lock_guard lock(mutex_);
     faults_.clear();
     muted_ = false;
+    late_replies_.clear();
 }
 
 void SimulatedReceiver::wait_line_drained() const {
@@ -315,8 +316,10 @@ void SimulatedReceiver::serve() {
         // A CR at the end of what came may still get its LF: wait for it a
         // little before taking the CR as the whole line end.
         const bool cr_pending = !buffer.isEmpty() && buffer.endsWith('\r');
-        const int ready = ::poll(fds, nfds, cr_pending ? lf_wait_ms_.load() : 1000);
+        const int wait_ms = std::min(cr_pending ? lf_wait_ms_.load() : 1000, ms_to_next_late_reply());
+        const int ready = ::poll(fds, nfds, wait_ms);
         if (stop_) return;
+        send_due_late_replies();
         if (ready < 0) continue;
         if (fds[0].revents & POLLIN) {
             quint64 count = 0;
@@ -489,7 +492,43 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         return;
     case FaultKind::Mute:
         return;
+    case FaultKind::Late: {
+        std::lock_guard lock(mutex_);
+        late_replies_.emplace_back(std::chrono::steady_clock::now() +
+                                       std::chrono::milliseconds(hit->delay_ms),
+                                   bytes);
+        return;
     }
+    }
+}
+
+int SimulatedReceiver::ms_to_next_late_reply() const {
+    std::lock_guard lock(mutex_);
+    int ms = 1000;
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& [due, bytes] : late_replies_)
+        ms = std::min<int>(
+            ms, static_cast<int>(std::max<long long>(
+                    0, std::chrono::ceil<std::chrono::milliseconds>(due - now).count())));
+    return ms;
+}
+
+void SimulatedReceiver::send_due_late_replies() {
+    std::vector<QByteArray> due_now;
+    {
+        std::lock_guard lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = late_replies_.begin(); it != late_replies_.end();) {
+            if (it->first <= now) {
+                due_now.push_back(it->second);
+                it = late_replies_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const QByteArray& bytes : due_now)
+        write_raw(bytes);
 }
 
 void SimulatedReceiver::write_raw(const QByteArray& bytes) {

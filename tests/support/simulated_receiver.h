@@ -108,6 +108,10 @@ public:
         // The receiver stops answering: from the command it hits on, no
         // command is carried out or answered (until clear_faults).
         Mute,
+        // The command is carried out at once and its whole reply goes out
+        // delay_ms later, while the commands that follow are answered at
+        // once: the late reply comes after theirs.
+        Late,
     };
     // The reply forms receivers differ in (see the header).
     enum class Recall { Star, Digit };
@@ -178,6 +182,7 @@ public:
 
     // Faults, applied to the replies in the order they were added.
     void add_fault(const Fault& fault);
+    // Also drops the late replies still to go out.
     void clear_faults();
     // Printable line noise: `percent` of the replies to commands that begin
     // with one of `prefixes` ("" = any) become printable junk of 1 to 24
@@ -290,6 +295,10 @@ private:
     void take_drain_marks(QByteArray& buffer, qsizetype from);
     bool lone_cr_ = false; // the last command ended in a CR alone (serving thread only)
     std::vector<Fault> faults_;
+    // Replies of Late faults still to go out, by when they are due.
+    std::vector<std::pair<std::chrono::steady_clock::time_point, QByteArray>> late_replies_;
+    void send_due_late_replies();
+    int ms_to_next_late_reply() const;
     bool muted_ = false;
     Dialect dialect_;
     int noise_percent_ = 0;
