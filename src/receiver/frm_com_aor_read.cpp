@@ -548,71 +548,94 @@ receiver_replies::Request frm_com_aor::awaited_read_request() const {
     return {code, two(read_bank) + two(read_channel)};
 }
 
+namespace {
+// Where the line that begins at `from` ends (after its CR LF, CR or LF).
+qsizetype end_of_line(const QString& text, qsizetype from) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n')) return i + 1;
+        if (text[i] == QLatin1Char('\r'))
+            return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? i + 2 : i + 1;
+    }
+    return text.size();
+}
+} // namespace
+
 bool frm_com_aor::drop_late_reply(const QString& reply, int reply_start) {
+    Q_UNUSED(reply);
     if (phase_ != Phase::Read && phase_ != Phase::SearchRead) return false;
-    const auto now = std::chrono::steady_clock::now();
-    late_requests_.expire(now, std::chrono::milliseconds(platform::limit_ms(kLateAnswerMs)));
-    const auto drop = [&](const QString& why) {
-        trace(why + QStringLiteral(": ") + reply.trimmed());
-        receive_text.truncate(reply_start);
-    };
-    if (after_late_values_) {
+    late_requests_.expire(std::chrono::steady_clock::now(),
+                          std::chrono::milliseconds(platform::limit_ms(kLateAnswerMs)));
+    // One line of what came: true when it is no answer to the awaited
+    // request (it is dropped), false when it is taken as that answer.
+    const auto dropped = [this](const QString& line) {
+        const auto drop = [&](const char* why) {
+            trace(QLatin1String(why) + QStringLiteral(": ") + line.trimmed());
+            return true;
+        };
         // Nothing is asked while the read waits for late answers: whatever
         // comes is one of them or no answer at all.
-        late_requests_.take(reply);
-        drop(QStringLiteral("late answer"));
-        if (!late_requests_.holds_values_except(late_values_unit_)) {
-            ++late_values_ticket_;
-            std::exchange(after_late_values_, nullptr)();
+        if (after_late_values_) {
+            late_requests_.take(line);
+            return drop("late answer");
         }
-        return true;
-    }
-    // The request has its answer already (its next step is due): a second
-    // answer is a late one, or answers nothing asked.
-    if (read_answered_) {
-        late_requests_.take(reply);
-        drop(QStringLiteral("no request"));
-        return true;
-    }
-    const receiver_replies::Request awaited = awaited_read_request();
-    QString kind;
-    const QString unit = receiver_replies::named_unit(reply, &kind);
-    if (!unit.isEmpty()) {
-        // A memory line or search line is the answer of the unit it names.
-        const bool own = unit == awaited.unit &&
-                         (kind == QLatin1String("MX") ? awaited.code == QLatin1String("MR") ||
-                                                            awaited.code == QLatin1String("MA")
-                                                      : awaited.code == QLatin1String("SR"));
-        if (!own) {
-            late_requests_.take(reply);
-            drop(QStringLiteral("stray line"));
-            return true;
+        // The request has its answer already (its next step is due): a
+        // second answer is a late one, or answers nothing asked.
+        if (read_answered_) {
+            late_requests_.take(line);
+            return drop("no request");
         }
-        // The channel asked again from its recall: its memory line now is
-        // the late answer of the "MA" given up on, and the "MA" asked anew
-        // brings it again; taken as the recall's answer it would end the
-        // channel without its settings.
-        if (awaited.code == QLatin1String("MR") &&
-            late_requests_.remove({QStringLiteral("MA"), unit})) {
-            drop(QStringLiteral("late answer"));
-            return true;
+        const receiver_replies::Request awaited = awaited_read_request();
+        QString kind;
+        const QString unit = receiver_replies::named_unit(line, &kind);
+        if (!unit.isEmpty()) {
+            // A memory line or search line is the answer of the unit it names.
+            const bool own = unit == awaited.unit &&
+                             (kind == QLatin1String("MX") ? awaited.code == QLatin1String("MR") ||
+                                                                awaited.code == QLatin1String("MA")
+                                                          : awaited.code == QLatin1String("SR"));
+            if (!own) {
+                late_requests_.take(line);
+                return drop("stray line");
+            }
+            // The channel asked again from its recall: its memory line now
+            // is the late answer of the "MA" given up on, and the "MA" asked
+            // anew brings it again; taken as the recall's answer it would
+            // end the channel without its settings.
+            if (awaited.code == QLatin1String("MR") &&
+                late_requests_.remove({QStringLiteral("MA"), unit}))
+                return drop("late answer");
+            read_answered_ = true;
+            return false;
         }
+        // The awaited request's own answer is taken; the selection of a
+        // search bank takes any line, so there a late query answer is looked
+        // for first.
+        if (awaited.code == QLatin1String("SS") && late_requests_.take(line, awaited.code))
+            return drop("late answer");
+        if (!reply_has_form(line) && late_requests_.take(line)) return drop("late answer");
+        // Its answer, or line noise in its place (asked again, counted).
         read_answered_ = true;
         return false;
+    };
+    // A late line and the awaited answer may come in one piece: each line
+    // is looked at alone, and only the one taken is left for the dispatch.
+    bool taken = false;
+    for (qsizetype at = reply_start; at < receive_text.size();) {
+        const qsizetype end = end_of_line(receive_text, at);
+        if (dropped(receive_text.mid(at, end - at))) {
+            receive_text.remove(at, end - at);
+        } else {
+            taken = true;
+            at = end;
+        }
     }
-    // The awaited request's own answer is taken; the selection of a search
-    // bank takes any line, so there a late query answer is looked for first.
-    if (awaited.code == QLatin1String("SS") && late_requests_.take(reply, awaited.code)) {
-        drop(QStringLiteral("late answer"));
-        return true;
+    // The wait for late answers is over once the last of them came; lines
+    // that came with it came before anything was asked anew.
+    if (!taken && after_late_values_ && !late_requests_.holds_values_except(late_values_unit_)) {
+        ++late_values_ticket_;
+        std::exchange(after_late_values_, nullptr)();
     }
-    if (!reply_has_form(reply) && late_requests_.take(reply)) {
-        drop(QStringLiteral("late answer"));
-        return true;
-    }
-    // Its answer, or line noise in its place (asked again, counted).
-    read_answered_ = true;
-    return false;
+    return !taken;
 }
 
 bool frm_com_aor::wait_for_late_values(const QString& unit, std::function<void()> then) {

@@ -7,6 +7,7 @@
 #include "receiver/transfer_fixture.h"
 #include "support/time_limits.h"
 
+#include "core/tone_tables.h"
 #include "platform/dialogs.h"
 
 #include <QListWidget>
@@ -18,11 +19,6 @@ using testing_support::SimulatedReceiver;
 using FaultKind = SimulatedReceiver::FaultKind;
 
 namespace {
-
-QString late_memory_line(const char* frequency, const char* tag) {
-    return QStringLiteral("RF%1 MP0 MD0F0 ST012.50 SH000.00 TT%2")
-        .arg(QString::fromLatin1(frequency), QString::fromLatin1(tag));
-}
 
 struct LateCase {
     const char* name;
@@ -40,10 +36,22 @@ const LateCase kLateCases[] = {
      {{"MA0105", 2}, {"MR0105", 2}, {"MR0106", 1}, {"MA0106", 1}}},
     {"recall 12 s late", "MR0105", 1, 1200,
      {{"MR0105", 2}, {"MA0105", 1}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"query 12 s late", "CI", 1, 1200, {{"MR0000", 2}, {"MR0001", 1}, {"MA0001", 1}}},
-    {"search bank 12 s late each time", "SR05", -1, 1200,
-     {{"SR05", 2}, {"SS05", 1}, {"SR04", 1}, {"SR06", 1}}},
+    {"query 12 s late", "CN", 1, 1200, {{"MR0000", 2}, {"MR0001", 1}, {"MA0001", 1}}},
 };
+
+// The used channels: bank 00 channels 00 to 07, bank 01 channels 04 to 15,
+// each with a frequency, tag and tone of its own, so that an answer taken
+// for the wrong channel, or a channel passed over, shows in a cell.
+bool seeded_used(int b, int c) {
+    return (b == 0 && c <= 7) || (b == 1 && c >= 4 && c <= 15);
+}
+// 01/05 is a TETRA channel with a slot; the others are FM with a tone.
+bool is_tetra(int b, int c) {
+    return b == 1 && c == 5;
+}
+int tone_of(int b, int c) {
+    return 1 + (b * 50 + c) % 40;
+}
 
 } // namespace
 
@@ -51,15 +59,24 @@ class LateReadBase : public TransferTest {
 protected:
     void SetUp() override {
         TransferTest::SetUp();
-        // Channels whose settings differ from their neighbours', so that an
-        // answer taken for the wrong channel shows in a cell.
-        rx.seed_channel(0, 0, late_memory_line("0145.50000", "One"), {{"CI", "1"}, {"CN", "5"}});
-        rx.seed_channel(0, 1, late_memory_line("0145.75000", "Two"), {{"CN", "12"}});
-        rx.seed_channel(1, 4, late_memory_line("0390.10000", "Before"), {{"CN", "7"}});
-        rx.seed_channel(1, 5,
-                        QStringLiteral("RF0390.20000 MP0 MD080 ST012.50 SH000.00 TTTETRA DM"),
-                        {{"TS", "2"}});
-        rx.seed_channel(1, 6, late_memory_line("0390.30000", "After"), {{"CI", "1"}, {"CN", "9"}});
+        for (int b = 0; b <= 1; ++b)
+            for (int c = 0; c < 50; ++c) {
+                if (!seeded_used(b, c)) continue;
+                const QString frequency = QStringLiteral("0%1.50000").arg(100 + b * 50 + c);
+                if (is_tetra(b, c))
+                    rx.seed_channel(b, c,
+                                    QStringLiteral("RF%1 MP0 MD080 ST012.50 SH000.00 TTTETRA DM")
+                                        .arg(frequency),
+                                    {{"TS", "2"}});
+                else
+                    rx.seed_channel(b, c,
+                                    QStringLiteral("RF%1 MP0 MD0F0 ST012.50 SH000.00 TTB%2C%3")
+                                        .arg(frequency)
+                                        .arg(b)
+                                        .arg(c),
+                                    {{"CI", c % 2 ? "1" : "0"},
+                                     {"CN", QString::number(tone_of(b, c))}});
+            }
         rx.seed_bank_name(0, QStringLiteral("Home"));
         rx.seed_bank_name(1, QStringLiteral("Away"));
         for (int s = 0; s < 10; ++s)
@@ -68,26 +85,14 @@ protected:
                                 {{"IF", QString::number(s % 2)}, {"AT", "2"}});
     }
 
-    // What the read leaves: both banks' rows and names, and the search rows.
-    std::vector<QStringList> image() {
-        std::vector<QStringList> cells;
-        for (int b = 0; b <= 1; ++b) {
-            const auto rows = rows_of(bank(b), 1, 50);
-            cells.insert(cells.end(), rows.begin(), rows.end());
-            cells.push_back({g_bank_names[static_cast<size_t>(b)]});
-        }
-        const auto search = rows_of(form->limgrid[0], 1, 40);
-        cells.insert(cells.end(), search.begin(), search.end());
-        return cells;
-    }
-
-    // Reads banks 00 and 01 and the search banks; returns the status line
-    // as the read ended (any box fails the test as unexpected) and keeps
-    // the window's trace of the read.
-    QString read_to_end() {
+    // Reads banks 00 and 01 (or the search banks alone); returns the status
+    // line as the read ended (any box fails the test as unexpected) and
+    // keeps the window's trace of the read.
+    QString read_to_end(bool search = false) {
         Choice choice;
-        choice.search = true;
-        choice.ticked = {0, 1};
+        choice.banks = !search;
+        choice.search = search;
+        choice.ticked = search ? std::vector<int>{} : std::vector<int>{0, 1};
         QString status;
         dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
             drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
@@ -105,40 +110,56 @@ protected:
     }
     QStringList trace;
 
+    // Every other reply comes a little later than the read's next step is
+    // due (a receiver takes its time over each command), so that a reply
+    // taken for the wrong request shifts the ones after it.
+    void answer_with_latency() { rx.add_fault({FaultKind::Delay, QString(), -1, 5}); }
+
     long asked(const QString& command) const {
         const QStringList commands = rx.commands();
         return std::count(commands.begin(), commands.end(), command);
     }
 
-    // The cells of the seeded channels and search banks, against the
-    // receiver's memory.
+    static QString cell(FlexGrid* g, int row, const char* caption) {
+        return g->TextMatrix(row, gridedit::g_get_colnum(g, QString::fromLatin1(caption)));
+    }
+
+    // Every row of both banks against the receiver's memory: each used
+    // channel with its own frequency, tag, squelch and tone, each empty one
+    // empty.
     void expect_receivers_memory() {
-        const auto cell = [](FlexGrid* g, int row, const char* caption) {
-            return g->TextMatrix(row, gridedit::g_get_colnum(g, QString::fromLatin1(caption)));
-        };
-        const std::vector<std::pair<int, int>> seeded = {{0, 0}, {0, 1}, {1, 4}, {1, 5}, {1, 6}};
-        for (const auto& [b, c] : seeded) {
-            SCOPED_TRACE(QStringLiteral("%1/%2").arg(b).arg(c).toStdString());
-            const QString fields = rx.channel(b, c).fields;
-            EXPECT_EQ(bank(b)->TextMatrix(c + 1, 1), fields.mid(2, 10));
-            EXPECT_EQ(cell(bank(b), c + 1, "Alpha Tag"), fields.mid(fields.indexOf("TT") + 2));
-        }
-        // Tone squelch on 00/00 and 01/06 only, their own tones; 01/05's slot.
-        EXPECT_EQ(cell(bank(0), 1, "SQ Mode"), QStringLiteral("CTCSS"));
-        EXPECT_EQ(cell(bank(0), 1, "CTCSS"), QStringLiteral("74.4"));
-        EXPECT_EQ(cell(bank(0), 2, "SQ Mode"), QString());
-        EXPECT_EQ(cell(bank(1), 5, "SQ Mode"), QString());
-        EXPECT_EQ(cell(bank(1), 6, "Tetra Slot"), QStringLiteral("2"));
-        EXPECT_EQ(cell(bank(1), 7, "SQ Mode"), QStringLiteral("CTCSS"));
-        EXPECT_EQ(cell(bank(1), 8, "#1"), QString()); // channel 01/07 is empty
+        for (int b = 0; b <= 1; ++b)
+            for (int c = 0; c < 50; ++c) {
+                SCOPED_TRACE(QStringLiteral("%1/%2").arg(b).arg(c).toStdString());
+                const QString fields = rx.channel(b, c).fields;
+                FlexGrid* g = bank(b);
+                EXPECT_EQ(g->TextMatrix(c + 1, 1), fields.mid(2, 10));
+                if (!seeded_used(b, c)) continue;
+                EXPECT_EQ(cell(g, c + 1, "Alpha Tag"), fields.mid(fields.indexOf("TT") + 2));
+                if (is_tetra(b, c)) {
+                    EXPECT_EQ(cell(g, c + 1, "Tetra Slot"), QStringLiteral("2"));
+                    continue;
+                }
+                EXPECT_EQ(cell(g, c + 1, "SQ Mode"), c % 2 ? QStringLiteral("CTCSS") : QString());
+                EXPECT_EQ(cell(g, c + 1, "CTCSS"), g_ctcss_tones[static_cast<size_t>(tone_of(b, c))]);
+            }
+        EXPECT_EQ(g_bank_names[0], QStringLiteral("Home"));
         EXPECT_EQ(g_bank_names[1], QStringLiteral("Away"));
+    }
+    void expect_search_banks() {
         for (int s = 0; s < 10; ++s) {
             SCOPED_TRACE(s);
-            EXPECT_EQ(form->limgrid[0]->TextMatrix(s + 1, 1), QStringLiteral("01%1.00000").arg(10 + s));
-            EXPECT_EQ(cell(form->limgrid[0], s + 1, "Alpha Tag"), QStringLiteral("Air%1").arg(10 + s));
-            EXPECT_EQ(form->limgrid[0]->TextMatrix(s + 1, 6),
-                      s % 2 ? QStringLiteral("8 kHz") : QStringLiteral("15 kHz"));
+            FlexGrid* g = form->limgrid[0];
+            EXPECT_EQ(g->TextMatrix(s + 1, 1), QStringLiteral("01%1.00000").arg(10 + s));
+            EXPECT_EQ(cell(g, s + 1, "Alpha Tag"), QStringLiteral("Air%1").arg(10 + s));
+            EXPECT_EQ(g->TextMatrix(s + 1, 6), s % 2 ? QStringLiteral("8 kHz") : QStringLiteral("15 kHz"));
         }
+    }
+    // The read met the late answer while it ran, and dropped it (or took it
+    // for its own request).
+    void expect_late_answer_met(const char* pattern) {
+        EXPECT_FALSE(trace.filter(QRegularExpression(QString::fromLatin1(pattern))).isEmpty())
+            << trace.join(QLatin1Char('\n')).toStdString();
     }
 };
 
@@ -154,13 +175,9 @@ TEST_P(LateReadTest, ALateAnswerIsItsOwnRequestsAndTheReadIsExact) {
     // The late answer comes after the limit on purpose; the floor keeps the
     // limit a second long.
     const testing_support::ShortTimeLimits short_limits(1000);
-    read_to_end();
-    const std::vector<QStringList> clean = image();
-    expect_receivers_memory();
-    rx.clear_log();
     rx.add_fault({FaultKind::Late, QString::fromLatin1(c.late_command), c.times, c.late_ms});
+    answer_with_latency();
     EXPECT_EQ(read_to_end(), QStringLiteral("End Communication, bye now."));
-    EXPECT_EQ(image(), clean);
     expect_receivers_memory();
     for (const auto& [command, times] : c.asked)
         EXPECT_EQ(asked(QString::fromLatin1(command)), times) << command;
@@ -168,14 +185,13 @@ TEST_P(LateReadTest, ALateAnswerIsItsOwnRequestsAndTheReadIsExact) {
     // after a recall that said it exists.
     for (int b = 0; b <= 1; ++b)
         for (int ch = 0; ch <= 50; ++ch) {
-            const QString key = QStringLiteral("%1%2").arg(b, 2, 10, QLatin1Char('0')).arg(ch, 2, 10, QLatin1Char('0'));
+            const QString key = QStringLiteral("%1%2")
+                                    .arg(b, 2, 10, QLatin1Char('0'))
+                                    .arg(ch, 2, 10, QLatin1Char('0'));
             EXPECT_GE(asked(QStringLiteral("MR") + key), 1) << key.toStdString();
             EXPECT_EQ(asked(QStringLiteral("MA") + key) >= 1, ch < 50) << key.toStdString();
         }
-    // The late answer came while the read ran, and the read dropped it (or
-    // took it for its own request).
-    EXPECT_FALSE(trace.filter(QRegularExpression(QStringLiteral("^(late answer|stray line|no request)"))).isEmpty())
-        << trace.join(QLatin1Char('\n')).toStdString();
+    expect_late_answer_met("^(late answer|stray line|no request): ");
 }
 
 INSTANTIATE_TEST_SUITE_P(LateAnswers, LateReadTest, ::testing::ValuesIn(kLateCases),
@@ -191,13 +207,26 @@ INSTANTIATE_TEST_SUITE_P(LateAnswers, LateReadTest, ::testing::ValuesIn(kLateCas
 // dropped, and no channel is lost.
 TEST_F(LateReadBase, AMemoryLineTwelveSecondsLateAtTheProgramsOwnLimit) {
     rx.add_fault({FaultKind::Late, QStringLiteral("MA0105"), 1, 12000});
+    answer_with_latency();
     EXPECT_EQ(read_to_end(), QStringLiteral("End Communication, bye now."));
     expect_receivers_memory();
     EXPECT_EQ(asked(QStringLiteral("MA0105")), 2);
     EXPECT_EQ(asked(QStringLiteral("MR0106")), 1);
     EXPECT_EQ(asked(QStringLiteral("MA0106")), 1);
-    EXPECT_FALSE(trace.filter(QRegularExpression(QStringLiteral("^(stray line|no request|late answer): MX0105 "))).isEmpty())
-        << trace.join(QLatin1Char('\n')).toStdString();
+    expect_late_answer_met("^(stray line|no request|late answer): MX0105 ");
+}
+
+// At the program's own limits: a search bank that answers 12 s late each
+// time it is asked is waited for as a channel is (10 s, then asked again),
+// its late answer is taken, and the other banks are read as they come.
+TEST_F(LateReadBase, ASearchBankTwelveSecondsLateEachTimeIsReadAndCostsNoOtherBank) {
+    rx.add_fault({FaultKind::Late, QStringLiteral("SR05"), -1, 12000});
+    EXPECT_EQ(read_to_end(true), QStringLiteral("End Communication, bye now."));
+    expect_search_banks();
+    EXPECT_EQ(asked(QStringLiteral("SR05")), 2);
+    EXPECT_EQ(asked(QStringLiteral("SS05")), 1);
+    for (const char* other : {"SR04", "SR06", "SS06", "SR39"})
+        EXPECT_EQ(asked(QString::fromLatin1(other)), 1) << other;
 }
 
 // "Stop" pressed by the user in the middle of a read: what was read
