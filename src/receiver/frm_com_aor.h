@@ -323,7 +323,7 @@ private:
     // The next channel of the bank, or the next bank after its last one.
     void ask_next_channel();
     // "Stop" during a read: what was completely read goes into the grids,
-    // and the window says what was read and kept.
+    // and the status line says what was read and kept.
     void stop_read();
     void debug_toggled(bool on);
     void lamps();

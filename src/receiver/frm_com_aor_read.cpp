@@ -670,12 +670,10 @@ bool frm_com_aor::wait_for_late_values(const QString& unit, std::function<void()
 void frm_com_aor::stop_read() {
     const bool reading = phase_ == Phase::Read || phase_ == Phase::SearchRead;
     const QString account = reading ? keep_cut_read() : QString();
-    if (account.isEmpty()) {
-        // The status line says the read was stopped, not that it ended.
-        end_transfer([this] {
-            status(QStringLiteral("The read was stopped before anything was read."));
-        });
-        return;
-    }
-    fail_transfer(QStringLiteral("The read was stopped. ") + account);
+    // The user stopped it: no box, but the status line (whole in its
+    // tooltip) says what the document now holds, never that the read ended.
+    const QString told = account.isEmpty()
+                             ? QStringLiteral("The read was stopped before anything was read.")
+                             : QStringLiteral("The read was stopped. ") + account;
+    end_transfer([this, told] { status(told); });
 }

@@ -230,38 +230,36 @@ TEST_F(LateReadBase, ASearchBankTwelveSecondsLateEachTimeIsReadAndCostsNoOtherBa
 }
 
 // "Stop" pressed by the user in the middle of a read: what was read
-// completely goes into the grids and the box and the status line say what
-// was read and kept; the status line never reads as a finished transfer.
+// completely goes into the grids and the status line (whole in its tooltip)
+// says what was read and kept; it never reads as a finished transfer.
 TEST_F(LateReadBase, StopKeepsWhatWasReadAndSaysSo) {
     struct Case {
         const char* name;
         const char* stop_after; // the command whose arrival the user waits for
-        const char* message;    // a pattern; "" when no box comes
         const char* status;     // a pattern
         std::vector<std::pair<int, int>> kept;     // bank, channel
         std::vector<std::pair<int, int>> not_kept; // bank, channel
         int search_rows;                           // search rows kept at least
     };
-    const char* const kMidBank =
-        "^The read was stopped\\. The read is incomplete: channels 00/00 to 00/\\d\\d were read "
-        "and kept; the channels from 00/\\d\\d on and the search banks were not read\\. Read "
-        "them again\\.$";
-    const char* const kMidSearch =
-        "^The read was stopped\\. The read is incomplete: banks 00 to 01 and search banks? "
-        "00( to 0\\d)? (was|were) read and kept; the search banks from 0\\d on were not "
-        "read\\. Read them again\\.$";
     const Case cases[] = {
-        {"in the start", "WI", "", "^The read was stopped before anything was read\\.$", {},
+        {"in the start", "WI", "^The read was stopped before anything was read\\.$", {},
          {{0, 0}, {1, 5}}, 0},
-        {"mid-bank", "MR0010", kMidBank, kMidBank, {{0, 0}, {0, 1}}, {{1, 4}, {1, 5}}, 0},
-        {"in the search read", "SR03", kMidSearch, kMidSearch, {{0, 0}, {1, 4}, {1, 5}, {1, 6}},
-         {}, 1},
+        {"mid-bank", "MR0010",
+         "^The read was stopped\\. The read is incomplete: channels 00/00 to 00/\\d\\d were "
+         "read and kept; the channels from 00/\\d\\d on and the search banks were not "
+         "read\\. Read them again\\.$",
+         {{0, 0}, {0, 1}, {0, 7}}, {{1, 4}, {1, 5}}, 0},
+        {"in the search read", "SR03",
+         "^The read was stopped\\. The read is incomplete: banks 00 to 01 and search banks? "
+         "00( to 0\\d)? (was|were) read and kept; the search banks from 0\\d on were not "
+         "read\\. Read them again\\.$",
+         {{0, 0}, {1, 4}, {1, 5}, {1, 15}}, {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_doc_modified = 0;
         for (int b = 0; b <= 1; ++b)
-            for (int row = 1; row <= 10; ++row)
+            for (int row = 1; row <= 20; ++row)
                 bank(b)->setTextMatrix(row, 1, QString());
         for (int row = 1; row <= 10; ++row)
             form->limgrid[0]->setTextMatrix(row, 1, QString());
@@ -270,6 +268,7 @@ TEST_F(LateReadBase, StopKeepsWhatWasReadAndSaysSo) {
         choice.search = true;
         choice.ticked = {0, 1};
         QString status;
+        QString tip;
         dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
             drive(w, choice, [&](frm_com_aor*) {
                 return rx.commands().contains(QString::fromLatin1(c.stop_after));
@@ -279,21 +278,16 @@ TEST_F(LateReadBase, StopKeepsWhatWasReadAndSaysSo) {
                 [&] { return window->Command3->isEnabled() && !window->running(); }, 20000));
             EXPECT_TRUE(window->isVisible());
             status = window->Label2->text();
+            tip = window->Label2->toolTip();
             window->close();
             return 0;
         });
-        if (*c.message)
-            dialogs.expect_message(QStringLiteral("The read was stopped. The read is incomplete: "));
+        // No box: the user stopped the read.
         press(Qt::Key_F5);
         dialogs.verify();
-        EXPECT_TRUE(status.contains(QRegularExpression(QString::fromLatin1(c.status))))
-            << status.toStdString();
-        if (*c.message) {
-            QString box;
-            for (const platform::DialogQuestion& q : dialogs.asked())
-                if (q.kind == platform::DialogQuestion::Kind::Message) box = q.prompt;
-            EXPECT_EQ(box, status);
-        }
+        EXPECT_TRUE(tip.contains(QRegularExpression(QString::fromLatin1(c.status))))
+            << tip.toStdString();
+        EXPECT_NE(status, QStringLiteral("End Communication, bye now."));
         for (const auto& [b, ch] : c.kept)
             EXPECT_EQ(bank(b)->TextMatrix(ch + 1, 1), rx.channel(b, ch).fields.mid(2, 10))
                 << b << "/" << ch;
