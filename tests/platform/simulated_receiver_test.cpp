@@ -184,3 +184,18 @@ TEST_F(SimulatedReceiverTest, CommandTableTakesNewCodes) {
     EXPECT_EQ(ask(QStringLiteral("QQ")), QString());
     EXPECT_EQ(rx.wire_log().first(), QStringLiteral("RX5\r"));
 }
+
+// A late reply goes out after its delay without holding up the replies to
+// the commands that follow it, which come first; clearing the faults drops
+// a late reply still to go out.
+TEST_F(SimulatedReceiverTest, ALateReplyComesAfterTheLaterOnes) {
+    rx.add_fault({FaultKind::Late, QStringLiteral("VR"), 1, 300});
+    comm.Output(QStringLiteral("VR\r\n"));
+    EXPECT_EQ(ask(QStringLiteral("WI")), QStringLiteral("AOR AR-DV1\r\n"));
+    EXPECT_EQ(collect(1000), QStringLiteral("VR0100\r\n"));
+    rx.add_fault({FaultKind::Late, QStringLiteral("VR"), 1, 300});
+    comm.Output(QStringLiteral("VR\r\n"));
+    ASSERT_TRUE(rx.wait_for_commands(3, 5000));
+    rx.clear_faults();
+    EXPECT_EQ(collect(600), QString());
+}
