@@ -311,11 +311,12 @@ private:
     // --- read replies tied to their requests ---------------------------------
     // The read request awaited now: its code and the unit it reads.
     receiver_replies::Request awaited_read_request() const;
-    // A reply of the read that is no answer to the awaited request: a late
-    // answer to a request given up on, or a line that names another channel
-    // or search bank. It is dropped (true) and the awaited request keeps
-    // its time limit.
-    bool drop_late_reply(const QString& reply, int reply_start);
+    // What came from `reply_start` on in the receive text, line by line: a
+    // line that is no answer to the awaited read request (a late answer to
+    // a request given up on, a line that names another channel or search
+    // bank, a second answer) is dropped, and the awaited request keeps its
+    // time limit. True when nothing is left to dispatch.
+    bool drop_late_reply(int reply_start);
     // Before the read asks `unit`: while a late answer carrying another
     // unit's value may still come, it waits for it (at most until it counts
     // as lost) and runs `then` after; false when there is none to wait for.

@@ -350,8 +350,7 @@ void frm_com_aor::SComm1_OnComm() {
     // A late answer to a read request given up on, or a line of another
     // channel or search bank: no answer to what is awaited, which keeps its
     // time limit.
-    if (running_ && !stop_flag && drop_late_reply(receive_text.mid(reply_start), reply_start))
-        return;
+    if (running_ && !stop_flag && drop_late_reply(reply_start)) return;
     reply_came_ = SComm1->last_arrival();
     Timer3->setEnabled(false);
     stop_retry_timers();

@@ -560,8 +560,7 @@ qsizetype end_of_line(const QString& text, qsizetype from) {
 }
 } // namespace
 
-bool frm_com_aor::drop_late_reply(const QString& reply, int reply_start) {
-    Q_UNUSED(reply);
+bool frm_com_aor::drop_late_reply(int reply_start) {
     if (phase_ != Phase::Read && phase_ != Phase::SearchRead) return false;
     late_requests_.expire(std::chrono::steady_clock::now(),
                           std::chrono::milliseconds(platform::limit_ms(kLateAnswerMs)));
