@@ -651,18 +651,17 @@ bool frm_com_aor::wait_for_late_values(const QString& unit, std::function<void()
     const int generation = generation_;
     const auto due = late_requests_.last_value_since(unit) + age;
     trace(QStringLiteral("waiting for late answers"));
-    QTimer::singleShot(ceil<milliseconds>(std::max(due - now, steady_clock::duration::zero())) +
-                           milliseconds(1),
-                       Qt::PreciseTimer, this, [this, ticket, generation] {
-                           if (generation != generation_ || ticket != late_values_ticket_ ||
-                               !after_late_values_)
-                               return;
-                           // What did not come by now was lost.
-                           late_requests_.expire(steady_clock::now(),
-                                                 milliseconds(platform::limit_ms(kLateAnswerMs)));
-                           ++late_values_ticket_;
-                           std::exchange(after_late_values_, nullptr)();
-                       });
+    QTimer::singleShot(
+        ceil<milliseconds>(std::max(due - now, steady_clock::duration::zero())) + milliseconds(1),
+        Qt::PreciseTimer, this, [this, ticket, generation] {
+            if (generation != generation_ || ticket != late_values_ticket_ || !after_late_values_)
+                return;
+            // What did not come by now was lost.
+            late_requests_.expire(steady_clock::now(),
+                                  milliseconds(platform::limit_ms(kLateAnswerMs)));
+            ++late_values_ticket_;
+            std::exchange(after_late_values_, nullptr)();
+        });
     return true;
 }
 

@@ -49,8 +49,10 @@ bool answers(const Request& request, const QString& reply) {
     const QString unit = named_unit(text, &kind);
     if (code == QLatin1String("MR"))
         return text.size() == 1 || refusal || (kind == QLatin1String("MX") && unit == request.unit);
-    if (code == QLatin1String("MA")) return refusal || (kind == QLatin1String("MX") && unit == request.unit);
-    if (code == QLatin1String("SR")) return refusal || (kind == QLatin1String("SE") && unit == request.unit);
+    if (code == QLatin1String("MA"))
+        return refusal || (kind == QLatin1String("MX") && unit == request.unit);
+    if (code == QLatin1String("SR"))
+        return refusal || (kind == QLatin1String("SE") && unit == request.unit);
     // The selection of a search bank is answered by whatever the receiver
     // acknowledges with, an empty line too; a line that names a unit is that
     // unit's.

@@ -40,7 +40,10 @@ TEST(LateRepliesTest, AReplyAnswersTheRequestsOfItsForm) {
         {req("SS", "05"), "\r\n", true},
         {req("SS", "05"), "SE05 ---\r", false},
         {req("AT", "05"), "AT2\r", true},
-        {req("CI", "0105"), "CI\x01" "1\r\n", false}, // line noise answers nothing
+        {req("CI", "0105"),
+         "CI\x01"
+         "1\r\n",
+         false}, // line noise answers nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -51,7 +54,8 @@ TEST(LateRepliesTest, AReplyAnswersTheRequestsOfItsForm) {
     EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("MX0105 --- \r\n"), &kind),
               QStringLiteral("0105"));
     EXPECT_EQ(kind, QStringLiteral("MX"));
-    EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("SE05 ---"), &kind), QStringLiteral("05"));
+    EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("SE05 ---"), &kind),
+              QStringLiteral("05"));
     EXPECT_EQ(kind, QStringLiteral("SE"));
     EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("MX01 05"), &kind), QString());
     EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("CI1")), QString());

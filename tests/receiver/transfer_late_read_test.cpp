@@ -30,11 +30,20 @@ struct LateCase {
 };
 
 const LateCase kLateCases[] = {
-    {"memory line 12 s late", "MA0105", 1, 1200,
+    {"memory line 12 s late",
+     "MA0105",
+     1,
+     1200,
      {{"MA0105", 2}, {"MR0105", 2}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"memory line 25 s late", "MA0105", 1, 2500,
+    {"memory line 25 s late",
+     "MA0105",
+     1,
+     2500,
      {{"MA0105", 2}, {"MR0105", 2}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"recall 12 s late", "MR0105", 1, 1200,
+    {"recall 12 s late",
+     "MR0105",
+     1,
+     1200,
      {{"MR0105", 2}, {"MA0105", 1}, {"MR0106", 1}, {"MA0106", 1}}},
     {"query 12 s late", "CN", 1, 1200, {{"MR0000", 2}, {"MR0001", 1}, {"MA0001", 1}}},
 };
@@ -69,20 +78,20 @@ protected:
                                         .arg(frequency),
                                     {{"TS", "2"}});
                 else
-                    rx.seed_channel(b, c,
-                                    QStringLiteral("RF%1 MP0 MD0F0 ST012.50 SH000.00 TTB%2C%3")
-                                        .arg(frequency)
-                                        .arg(b)
-                                        .arg(c),
-                                    {{"CI", c % 2 ? "1" : "0"},
-                                     {"CN", QString::number(tone_of(b, c))}});
+                    rx.seed_channel(
+                        b, c,
+                        QStringLiteral("RF%1 MP0 MD0F0 ST012.50 SH000.00 TTB%2C%3")
+                            .arg(frequency)
+                            .arg(b)
+                            .arg(c),
+                        {{"CI", c % 2 ? "1" : "0"}, {"CN", QString::number(tone_of(b, c))}});
             }
         rx.seed_bank_name(0, QStringLiteral("Home"));
         rx.seed_bank_name(1, QStringLiteral("Away"));
         for (int s = 0; s < 10; ++s)
-            rx.seed_search_bank(s, QStringLiteral("SL01%1.00000 SU0137.00000 MD001 ST025.000 TTAir%1")
-                                       .arg(10 + s),
-                                {{"IF", QString::number(s % 2)}, {"AT", "2"}});
+            rx.seed_search_bank(
+                s, QStringLiteral("SL01%1.00000 SU0137.00000 MD001 ST025.000 TTAir%1").arg(10 + s),
+                {{"IF", QString::number(s % 2)}, {"AT", "2"}});
     }
 
     // Reads banks 00 and 01 (or the search banks alone); returns the status
@@ -141,7 +150,8 @@ protected:
                     continue;
                 }
                 EXPECT_EQ(cell(g, c + 1, "SQ Mode"), c % 2 ? QStringLiteral("CTCSS") : QString());
-                EXPECT_EQ(cell(g, c + 1, "CTCSS"), g_ctcss_tones[static_cast<size_t>(tone_of(b, c))]);
+                EXPECT_EQ(cell(g, c + 1, "CTCSS"),
+                          g_ctcss_tones[static_cast<size_t>(tone_of(b, c))]);
             }
         EXPECT_EQ(g_bank_names[0], QStringLiteral("Home"));
         EXPECT_EQ(g_bank_names[1], QStringLiteral("Away"));
@@ -152,7 +162,8 @@ protected:
             FlexGrid* g = form->limgrid[0];
             EXPECT_EQ(g->TextMatrix(s + 1, 1), QStringLiteral("01%1.00000").arg(10 + s));
             EXPECT_EQ(cell(g, s + 1, "Alpha Tag"), QStringLiteral("Air%1").arg(10 + s));
-            EXPECT_EQ(g->TextMatrix(s + 1, 6), s % 2 ? QStringLiteral("8 kHz") : QStringLiteral("15 kHz"));
+            EXPECT_EQ(g->TextMatrix(s + 1, 6),
+                      s % 2 ? QStringLiteral("8 kHz") : QStringLiteral("15 kHz"));
         }
     }
     // The read met the late answer while it ran, and dropped it (or took it
@@ -235,25 +246,35 @@ TEST_F(LateReadBase, ASearchBankTwelveSecondsLateEachTimeIsReadAndCostsNoOtherBa
 TEST_F(LateReadBase, StopKeepsWhatWasReadAndSaysSo) {
     struct Case {
         const char* name;
-        const char* stop_after; // the command whose arrival the user waits for
-        const char* status;     // a pattern
+        const char* stop_after;                    // the command whose arrival the user waits for
+        const char* status;                        // a pattern
         std::vector<std::pair<int, int>> kept;     // bank, channel
         std::vector<std::pair<int, int>> not_kept; // bank, channel
         int search_rows;                           // search rows kept at least
     };
     const Case cases[] = {
-        {"in the start", "WI", "^The read was stopped before anything was read\\.$", {},
-         {{0, 0}, {1, 5}}, 0},
-        {"mid-bank", "MR0010",
+        {"in the start",
+         "WI",
+         "^The read was stopped before anything was read\\.$",
+         {},
+         {{0, 0}, {1, 5}},
+         0},
+        {"mid-bank",
+         "MR0010",
          "^The read was stopped\\. The read is incomplete: channels 00/00 to 00/\\d\\d were "
          "read and kept; the channels from 00/\\d\\d on and the search banks were not "
          "read\\. Read them again\\.$",
-         {{0, 0}, {0, 1}, {0, 7}}, {{1, 4}, {1, 5}}, 0},
-        {"in the search read", "SR03",
+         {{0, 0}, {0, 1}, {0, 7}},
+         {{1, 4}, {1, 5}},
+         0},
+        {"in the search read",
+         "SR03",
          "^The read was stopped\\. The read is incomplete: banks 00 to 01 and search banks? "
          "00( to 0\\d)? (was|were) read and kept; the search banks from 0\\d on were not "
          "read\\. Read them again\\.$",
-         {{0, 0}, {1, 4}, {1, 5}, {1, 15}}, {}, 1},
+         {{0, 0}, {1, 4}, {1, 5}, {1, 15}},
+         {},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -316,7 +316,8 @@ void SimulatedReceiver::serve() {
         // A CR at the end of what came may still get its LF: wait for it a
         // little before taking the CR as the whole line end.
         const bool cr_pending = !buffer.isEmpty() && buffer.endsWith('\r');
-        const int wait_ms = std::min(cr_pending ? lf_wait_ms_.load() : 1000, ms_to_next_late_reply());
+        const int wait_ms =
+            std::min(cr_pending ? lf_wait_ms_.load() : 1000, ms_to_next_late_reply());
         const int ready = ::poll(fds, nfds, wait_ms);
         if (stop_) return;
         send_due_late_replies();
@@ -494,9 +495,8 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         return;
     case FaultKind::Late: {
         std::lock_guard lock(mutex_);
-        late_replies_.emplace_back(std::chrono::steady_clock::now() +
-                                       std::chrono::milliseconds(hit->delay_ms),
-                                   bytes);
+        late_replies_.emplace_back(
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(hit->delay_ms), bytes);
         return;
     }
     }
