@@ -7,6 +7,7 @@
 // phase and give up after a few tries with a message.
 
 #include "platform/control_array.h"
+#include "receiver/late_replies.h"
 #include "receiver/receiver_command.h"
 #include "receiver/write_answers.h"
 #include "receiver/write_record.h"
@@ -338,6 +339,24 @@ private:
     // The search read's replies into `g_bank_replies` element 40, and for
     // model 101 through the parser into the search-range grid.
     void hand_over_search_replies();
+    // --- read replies tied to their requests ---------------------------------
+    // The read request awaited now: its code and the unit it reads.
+    receiver_replies::Request awaited_read_request() const;
+    // What came from `reply_start` on in the receive text, line by line: a
+    // line that is no answer to the awaited read request (a late answer to
+    // a request given up on, a line that names another channel or search
+    // bank, a second answer) is dropped, and the awaited request keeps its
+    // time limit. True when nothing is left to dispatch.
+    bool drop_late_reply(int reply_start);
+    // Before the read asks `unit`: while a late answer carrying another
+    // unit's value may still come, it waits for it (at most until it counts
+    // as lost) and runs `then` after; false when there is none to wait for.
+    bool wait_for_late_values(const QString& unit, std::function<void()> then);
+    // The next channel of the bank, or the next bank after its last one.
+    void ask_next_channel();
+    // "Stop" during a read: what was completely read goes into the grids,
+    // and the status line says what was read and kept.
+    void stop_read();
     void debug_toggled(bool on);
     void lamps();
     bool banks_ticked() const;
@@ -406,6 +425,16 @@ private:
     // Run by the receive event while a bank delete waits for its
     // acknowledgement (two characters).
     std::function<void()> on_delete_ack_;
+    // Read requests given up on and asked again, whose answers may still
+    // come; while `after_late_values_` is set the read waits for those of
+    // them that carry another unit's value (`late_values_unit_` is next).
+    receiver_replies::LateRequests late_requests_;
+    std::function<void()> after_late_values_;
+    QString late_values_unit_;
+    int late_values_ticket_ = 0;
+    // The awaited read request has had its answer, and no request went out
+    // since: a reply now answers nothing asked.
+    bool read_answered_ = false;
     // Where the current channel's replies begin in its bank's reply text.
     int channel_text_start_ = 0;
     // The bank-name poll's tries for the current bank.

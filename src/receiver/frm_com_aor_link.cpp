@@ -84,6 +84,8 @@ bool frm_com_aor::write_line(const receiver_command& command) {
         return false;
     }
     if (SComm1->PortOpen()) SComm1->Output(command.line());
+    // What comes next may answer this line.
+    read_answered_ = false;
     return true;
 }
 
@@ -350,6 +352,10 @@ void frm_com_aor::SComm1_OnComm() {
             break;
         }
     }
+    // A late answer to a read request given up on, or a line of another
+    // channel or search bank: no answer to what is awaited, which keeps its
+    // time limit.
+    if (running_ && !stop_flag && drop_late_reply(reply_start)) return;
     reply_came_ = SComm1->last_arrival();
     Timer3->setEnabled(false);
     stop_retry_timers();
@@ -605,7 +611,12 @@ void frm_com_aor::stop_transfer() {
         stop_write();
         return;
     }
-    // A read, or the start of a transfer.
+    // A read stopped keeps what it read completely and says so; the start
+    // of a transfer has nothing to account for.
+    if (Command3->text() == QLatin1String("Read from Scanner")) {
+        stop_read();
+        return;
+    }
     end_transfer();
 }
 

@@ -24,13 +24,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace {
 
 // Tries of a bank-name poll whose reply is no name.
 constexpr int kNameTries = 4;
+// How long after the read gave up on a request (and asked again) its answer
+// may still come; a later one is taken as lost. A receiver that is slow
+// with one answer (25 s has been seen) has it in time.
+constexpr int kLateAnswerMs = 20000;
 
 QString two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
@@ -61,6 +68,9 @@ void frm_com_aor::Command8_Click() {
     read_bank = -1;
     search_counter = 0;
     receive_text.clear();
+    late_requests_.clear();
+    after_late_values_ = nullptr;
+    ++late_values_ticket_;
     phase_ = Phase::Start;
     open_comms([this] { Timer7->setEnabled(true); },
                [this] {
@@ -175,6 +185,15 @@ void frm_com_aor::finish_channel() {
     receive_text.clear();
     channel_text_start_ = static_cast<int>(bank_text(read_bank).size());
     ++read_channel;
+    // A late answer of this channel's queries must not pass for the next
+    // channel's (or the next bank's) answer to the same query.
+    const QString next = read_channel < 51 ? two(read_bank) + two(read_channel) : QString();
+    if (wait_for_late_values(next, [this] { ask_next_channel(); })) return;
+    ask_next_channel();
+}
+
+void frm_com_aor::ask_next_channel() {
+    awaited_id = 1;
     if (read_channel < 51) {
         Text4->setText(two(read_channel));
         write_line(QStringLiteral("MR") + bank_key(read_bank) + two(read_channel));
@@ -197,6 +216,10 @@ void frm_com_aor::finish_channel() {
 }
 
 void frm_com_aor::ask_read_again() {
+    // The request given up on may still be answered: that answer is its
+    // own, never the answer of the request asked after it.
+    if (const receiver_replies::Request given_up = awaited_read_request(); !given_up.code.isEmpty())
+        late_requests_.add(given_up, std::chrono::steady_clock::now());
     if (phase_ == Phase::SearchRead) {
         Timer14_Timer();
         return;
@@ -219,6 +242,9 @@ void frm_com_aor::ask_read_again() {
 
 void frm_com_aor::Command11_Click() {
     if (stop_flag) return;
+    // A late answer of an earlier search bank's "IF" or "AT" must not pass
+    // for this one's.
+    if (wait_for_late_values(two(search_counter), [this] { Command11_Click(); })) return;
     ++search_counter;
     if (search_counter <= 40) {
         if (!search_ticked() || stop_flag) return;
@@ -228,10 +254,9 @@ void frm_com_aor::Command11_Click() {
         SComm1->setRThreshold(1);
         search_text_start_ = static_cast<int>(receive_text.size());
         read_data(QStringLiteral("SR") + two(search_counter - 1));
-        // The request of a search bank is guarded too: without a reply the
-        // bank is asked again, a few times at most.
-        Timer14->setEnabled(false);
-        Timer14->setEnabled(true);
+        // Each request of a search bank waits for its answer as long as a
+        // channel's does; without one the bank is asked again, a few times
+        // at most.
         arm_read_timeout();
         status(QStringLiteral("Reading search bank: ") + QString::number(search_counter - 1));
         return;
@@ -266,8 +291,6 @@ void frm_com_aor::Timer12_Timer(int k) {
         read_data(QStringLiteral("IF"));
     else if (k == 2)
         read_data(QStringLiteral("AT"));
-    Timer14->setEnabled(false);
-    Timer14->setEnabled(true);
     arm_read_timeout();
 }
 
@@ -506,4 +529,149 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
     if (id == 82) return coded({QLatin1String("IF")});
     if (id == 83) return coded({QLatin1String("AT")});
     return true;
+}
+
+receiver_replies::Request frm_com_aor::awaited_read_request() const {
+    if (phase_ == Phase::SearchRead) {
+        static const char* const kSearchCodes[] = {"SR", "SS", "IF", "AT"};
+        const int step = awaited_id - 80;
+        return {step >= 0 && step <= 3 ? QString::fromLatin1(kSearchCodes[step]) : QString(),
+                two(search_counter - 1)};
+    }
+    QString code;
+    if (awaited_id == 1)
+        code = QStringLiteral("MR");
+    else if (awaited_id == 2)
+        code = QStringLiteral("MA");
+    else if (awaited_id >= 3 && awaited_id <= 26)
+        code = QString::fromLatin1(kComAorReadQueries[awaited_id - 3]);
+    return {code, two(read_bank) + two(read_channel)};
+}
+
+namespace {
+// Where the line that begins at `from` ends (after its CR LF, CR or LF).
+qsizetype end_of_line(const QString& text, qsizetype from) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n')) return i + 1;
+        if (text[i] == QLatin1Char('\r'))
+            return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? i + 2 : i + 1;
+    }
+    return text.size();
+}
+} // namespace
+
+bool frm_com_aor::drop_late_reply(int reply_start) {
+    if (phase_ != Phase::Read && phase_ != Phase::SearchRead) return false;
+    late_requests_.expire(std::chrono::steady_clock::now(),
+                          std::chrono::milliseconds(platform::limit_ms(kLateAnswerMs)));
+    // One line of what came: true when it is no answer to the awaited
+    // request (it is dropped), false when it is taken as that answer.
+    const auto dropped = [this](const QString& line) {
+        const auto drop = [&](const char* why) {
+            trace(QLatin1String(why) + QStringLiteral(": ") + line.trimmed());
+            return true;
+        };
+        // Nothing is asked while the read waits for late answers: whatever
+        // comes is one of them or no answer at all.
+        if (after_late_values_) {
+            late_requests_.take(line);
+            return drop("late answer");
+        }
+        // The request has its answer already (its next step is due): a
+        // second answer is a late one, or answers nothing asked.
+        if (read_answered_) {
+            late_requests_.take(line);
+            return drop("no request");
+        }
+        const receiver_replies::Request awaited = awaited_read_request();
+        QString kind;
+        const QString unit = receiver_replies::named_unit(line, &kind);
+        if (!unit.isEmpty()) {
+            // A memory line or search line is the answer of the unit it names.
+            const bool own = unit == awaited.unit &&
+                             (kind == QLatin1String("MX") ? awaited.code == QLatin1String("MR") ||
+                                                                awaited.code == QLatin1String("MA")
+                                                          : awaited.code == QLatin1String("SR"));
+            if (!own) {
+                late_requests_.take(line);
+                return drop("stray line");
+            }
+            // The channel asked again from its recall: its memory line now
+            // is the late answer of the "MA" given up on, and the "MA" asked
+            // anew brings it again; taken as the recall's answer it would
+            // end the channel without its settings.
+            if (awaited.code == QLatin1String("MR") &&
+                late_requests_.remove({QStringLiteral("MA"), unit}))
+                return drop("late answer");
+            read_answered_ = true;
+            return false;
+        }
+        // The awaited request's own answer is taken; the selection of a
+        // search bank takes any line, so there a late query answer is looked
+        // for first.
+        if (awaited.code == QLatin1String("SS") && late_requests_.take(line, awaited.code))
+            return drop("late answer");
+        if (!reply_has_form(line) && late_requests_.take(line)) return drop("late answer");
+        // Its answer, or line noise in its place (asked again, counted).
+        read_answered_ = true;
+        return false;
+    };
+    // A late line and the awaited answer may come in one piece: each line
+    // is looked at alone, and only the one taken is left for the dispatch.
+    bool taken = false;
+    for (qsizetype at = reply_start; at < receive_text.size();) {
+        const qsizetype end = end_of_line(receive_text, at);
+        if (dropped(receive_text.mid(at, end - at))) {
+            receive_text.remove(at, end - at);
+        } else {
+            taken = true;
+            at = end;
+        }
+    }
+    // The wait for late answers is over once the last of them came; lines
+    // that came with it came before anything was asked anew.
+    if (!taken && after_late_values_ && !late_requests_.holds_values_except(late_values_unit_)) {
+        ++late_values_ticket_;
+        std::exchange(after_late_values_, nullptr)();
+    }
+    return !taken;
+}
+
+bool frm_com_aor::wait_for_late_values(const QString& unit, std::function<void()> then) {
+    using namespace std::chrono;
+    const auto age = milliseconds(platform::limit_ms(kLateAnswerMs));
+    const auto now = steady_clock::now();
+    late_requests_.expire(now, age);
+    if (!late_requests_.holds_values_except(unit)) return false;
+    // Nothing is asked meanwhile, so nothing has a time limit but the wait.
+    Timer3->setEnabled(false);
+    late_values_unit_ = unit;
+    after_late_values_ = std::move(then);
+    const int ticket = ++late_values_ticket_;
+    const int generation = generation_;
+    const auto due = late_requests_.last_value_since(unit) + age;
+    trace(QStringLiteral("waiting for late answers"));
+    QTimer::singleShot(
+        ceil<milliseconds>(std::max(due - now, steady_clock::duration::zero())) + milliseconds(1),
+        Qt::PreciseTimer, this, [this, ticket, generation] {
+            if (generation != generation_ || ticket != late_values_ticket_ || !after_late_values_)
+                return;
+            // What did not come by now was lost.
+            late_requests_.expire(steady_clock::now(),
+                                  milliseconds(platform::limit_ms(kLateAnswerMs)));
+            ++late_values_ticket_;
+            std::exchange(after_late_values_, nullptr)();
+        });
+    return true;
+}
+
+void frm_com_aor::stop_read() {
+    const bool reading = phase_ == Phase::Read || phase_ == Phase::SearchRead;
+    const QString account = reading ? keep_cut_read() : QString();
+    // The user stopped it: no box, but the status line (whole in its
+    // tooltip) says what the document now holds, never that the read ended.
+    const QString told = account.isEmpty()
+                             ? QStringLiteral("The read was stopped before anything was read.")
+                             : QStringLiteral("The read was stopped. ") + account;
+    end_transfer([this, told] { status(told); });
 }

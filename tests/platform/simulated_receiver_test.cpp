@@ -199,3 +199,14 @@ TEST_F(SimulatedReceiverTest, CommandTableTakesNewCodes) {
     EXPECT_EQ(ask(QStringLiteral("QQ")), QString());
     EXPECT_EQ(rx.wire_log().first(), QStringLiteral("RX5\r"));
 }
+
+// A late reply goes out after its delay without holding up the replies to
+// the commands that follow it, which come first; clearing the faults drops
+// a late reply still to go out.
+TEST_F(SimulatedReceiverTest, ClearingTheFaultsDropsALateReplyStillToGo) {
+    rx.add_fault({FaultKind::Late, QStringLiteral("VR"), 1, 300});
+    comm.Output(QStringLiteral("VR\r\n"));
+    ASSERT_TRUE(rx.wait_for_commands(1, 5000));
+    rx.clear_faults();
+    EXPECT_EQ(collect(600), QString());
+}

@@ -70,6 +70,9 @@ TEST_F(TransferTest, TheWaitPointerComesBackWhenTheWindowGoesEarly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A stopped read keeps what it read: the last case's is no unsaved
+        // work to ask about.
+        g_doc_modified = 0;
         rx.clear_log();
         Choice choice;
         dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {

@@ -158,26 +158,6 @@ TEST_F(TransferTest, SearchBanksAloneReadNoMemoryBank) {
     EXPECT_EQ(col_text(lim, 4, "Alpha Tag"), QStringLiteral("Air"));
 }
 
-TEST_F(TransferTest, StopLeavesTheDataUnparsed) {
-    rx.seed_channel(0, 0, QStringLiteral("RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTOne"));
-    Choice choice;
-    dialogs.expect_modal(QStringLiteral("Download from Scanner"), [&](QWidget* w) {
-        drive(w, choice,
-              [&](frm_com_aor*) { return rx.commands().contains(QStringLiteral("MR0010")); });
-        QTest::mouseClick(window->command2, Qt::LeftButton);
-        EXPECT_TRUE(testing_support::wait_for(
-            [&] { return window->Command3->isEnabled() && !window->running(); }, 20000));
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->Label2->text(), QStringLiteral("End Communication, bye now."));
-        window->close();
-        return 0;
-    });
-    press(Qt::Key_F5);
-    dialogs.verify();
-    EXPECT_EQ(bank(0)->TextMatrix(1, 1), QString());
-    EXPECT_EQ(rx.commands().mid(rx.commands().size() - 3), (QStringList{"VFA", "AG5", "EX"}));
-}
-
 TEST_F(TransferTest, RepliesSplitLateOrNoisyStillFillTheGrid) {
     rx.seed_channel(0, 0, QStringLiteral("RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTOne"),
                     {{"CN", "5"}, {"CI", "1"}});

@@ -206,6 +206,7 @@ void SimulatedReceiver::clear_faults() {
     std::lock_guard lock(mutex_);
     faults_.clear();
     muted_ = false;
+    late_replies_.clear();
 }
 
 void SimulatedReceiver::wait_line_drained() const {

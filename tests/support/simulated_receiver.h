@@ -191,6 +191,7 @@ public:
 
     // Faults, applied to the replies in the order they were added.
     void add_fault(const Fault& fault);
+    // Also drops the late replies still to go out.
     void clear_faults();
     // Printable line noise: `percent` of the replies to commands that begin
     // with one of `prefixes` ("" = any) become printable junk of 1 to 24
