@@ -12,6 +12,8 @@
 #include "support/simulated_receiver.h"
 #include "support/time_limits.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
