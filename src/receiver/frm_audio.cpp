@@ -294,30 +294,21 @@ void frm_audio::read_presets() {
 
 void frm_audio::name_unread_presets(
     const std::array<std::optional<QString>, eq_presets::kPresets>& codes) {
-    QStringList names;  // "EQ 2"
-    QStringList unread; // "EQ 2 ("EP2")"
-    for (int p = 0; p < eq_presets::kPresets; ++p) {
-        if (codes[static_cast<std::size_t>(p)]) continue;
-        names << QStringLiteral("EQ ") + QString::number(p);
-        unread << names.last() + QStringLiteral(" (\"") + preset_query(p) + QStringLiteral("\")");
-    }
-    if (unread.isEmpty()) {
-        setWindowTitle(QString::fromLatin1(kCaption));
-        platform::beep(); // the whole read is done
-        return;
-    }
+    std::vector<UnreadEntry> unread;
+    for (int p = 0; p < eq_presets::kPresets; ++p)
+        if (!codes[static_cast<std::size_t>(p)])
+            unread.push_back({QStringLiteral("EQ ") + QString::number(p), preset_query(p)});
     // A preset not read keeps its sliders, and says so: "Send to DV3" would
     // send them as they are.
-    setWindowTitle(QString::fromLatin1(kCaption) + QStringLiteral(" not read: ") +
-                   names.join(QStringLiteral(", ")));
-    platform::msgbox(
-        QStringLiteral("These presets were not read from the receiver on ") +
-            Combo4->currentText() + QStringLiteral(" (no reply that could be read came):\n") +
-            unread.join(QLatin1Char('\n')) +
-            QStringLiteral("\nThe other presets are shown as the receiver holds them. These keep "
-                           "the sliders they had; read again before \"Send to DV3\", which "
-                           "would send them as shown."),
-        platform::kMsgExclamation);
+    if (name_unread(QString::fromLatin1(kCaption) + QStringLiteral(" not read: "),
+                    QStringLiteral("presets"), QStringLiteral("no reply that could be read came"),
+                    unread,
+                    QStringLiteral("The other presets are shown as the receiver holds them. These "
+                                   "keep the sliders they had; read again before \"Send to "
+                                   "DV3\", which would send them as shown.")))
+        return;
+    setWindowTitle(QString::fromLatin1(kCaption));
+    platform::beep(); // the whole read is done
 }
 
 void frm_audio::send_presets() {

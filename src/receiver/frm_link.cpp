@@ -236,34 +236,24 @@ void frm_link::read_groups() {
 void frm_link::show_read(const bank_links::ReadGroups& read) {
     const bank_links::Groups before = link_group_table;
     initall();
-    QStringList names;  // "Scan 3"
-    QStringList unread; // "Scan 3 ("MG03")"
+    std::vector<UnreadEntry> unread;
     for (int g = 0; g < bank_links::kGroups; ++g) {
         const auto index = static_cast<std::size_t>(g);
         const bank_links::LinkGroup& source = read[index] ? *read[index] : before[index];
         link_group_table[index].bank_map = source.bank_map;
         link_group_table[index].delay = source.delay;
         link_group_table[index].free = source.free;
-        if (read[index]) continue;
-        names << bank_links::group_name(g);
-        unread << names.last() + QStringLiteral(" (\"") + link_read_command(g) +
-                      QStringLiteral("\")");
+        if (!read[index]) unread.push_back({bank_links::group_name(g), link_read_command(g)});
     }
     show_group(Combo1->currentIndex());
-    if (unread.isEmpty()) {
+    if (!name_unread(QStringLiteral("Bank Link: not read from the receiver: "),
+                     QStringLiteral("groups"), QStringLiteral("no reply naming the group came"),
+                     unread,
+                     QStringLiteral("The other groups are shown as the receiver holds them. These "
+                                    "keep what the window held before the read; read again "
+                                    "before \"Write All\", which would write them back as "
+                                    "shown.")))
         setWindowTitle(QStringLiteral("Bank Link:"));
-        return;
-    }
-    setWindowTitle(QStringLiteral("Bank Link: not read from the receiver: ") +
-                   names.join(QStringLiteral(", ")));
-    platform::msgbox(
-        QStringLiteral("These groups were not read from the receiver on ") + Combo4->currentText() +
-            QStringLiteral(" (no reply naming the group came):\n") +
-            unread.join(QLatin1Char('\n')) +
-            QStringLiteral("\nThe other groups are shown as the receiver holds them. These keep "
-                           "what the window held before the read; read again before \"Write "
-                           "All\", which would write them back as shown."),
-        platform::kMsgExclamation);
 }
 
 void frm_link::write_all() {

@@ -117,40 +117,29 @@ void frm_pri::apply_reply(const QString& reply) {
     // A value that was not read keeps what the window showed and is named,
     // so that "Write To DV1" never sends it back as if it were the
     // receiver's.
-    QStringList names;  // "Bank and Channel"
-    QStringList unread; // "Bank and Channel ("PP")"
-    const auto not_read = [&](const QString& name, const QString& code) {
-        names << name;
-        unread << name + QStringLiteral(" (\"") + code + QStringLiteral("\")");
-    };
+    std::vector<UnreadEntry> unread;
     if (setting.enabled)
         Check2->setChecked(*setting.enabled);
     else
-        not_read(QStringLiteral("Priority Enabled"), QStringLiteral("PO"));
+        unread.push_back({QStringLiteral("Priority Enabled"), QStringLiteral("PO")});
     if (setting.bank && setting.channel && *setting.bank < Combo1->count() &&
         *setting.channel < Combo2->count()) {
         select(Combo1, setting.bank);
         select(Combo2, setting.channel);
     } else {
-        not_read(QStringLiteral("Bank and Channel"), QStringLiteral("PP"));
+        unread.push_back({QStringLiteral("Bank and Channel"), QStringLiteral("PP")});
     }
     if (setting.interval && *setting.interval >= 1 && *setting.interval <= Combo3->count())
         select(Combo3, *setting.interval - 1);
     else
-        not_read(QStringLiteral("Interval"), QStringLiteral("TI"));
-    if (unread.isEmpty()) {
+        unread.push_back({QStringLiteral("Interval"), QStringLiteral("TI")});
+    if (!name_unread(QString::fromLatin1(kPriCaption) + QStringLiteral(" not read: "),
+                     QStringLiteral("settings"), QStringLiteral("no reply that could be read came"),
+                     unread,
+                     QStringLiteral("They keep what the window showed before the read; read "
+                                    "again before \"Write To DV1\", which would write them as "
+                                    "shown.")))
         setWindowTitle(QString::fromLatin1(kPriCaption));
-        return;
-    }
-    setWindowTitle(QString::fromLatin1(kPriCaption) + QStringLiteral(" not read: ") +
-                   names.join(QStringLiteral(", ")));
-    platform::msgbox(
-        QStringLiteral("These settings were not read from the receiver on ") +
-            Combo4->currentText() + QStringLiteral(" (no reply that could be read came):\n") +
-            unread.join(QLatin1Char('\n')) +
-            QStringLiteral("\nThey keep what the window showed before the read; read again "
-                           "before \"Write To DV1\", which would write them as shown."),
-        platform::kMsgExclamation);
 }
 
 void frm_pri::write_setting() {

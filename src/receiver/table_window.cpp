@@ -67,6 +67,24 @@ void TableWindow::show_wait_pointer() {
     SComm1->hold_until_done(std::make_shared<platform::BusyPointer>(this));
 }
 
+bool TableWindow::name_unread(const QString& caption_head, const QString& what, const QString& why,
+                              const std::vector<UnreadEntry>& unread, const QString& advice) {
+    if (unread.empty()) return false;
+    QStringList names;  // "Scan 3"
+    QStringList listed; // "Scan 3 ("MG03")"
+    for (const UnreadEntry& entry : unread) {
+        names << entry.name;
+        listed << entry.name + QStringLiteral(" (\"") + entry.command + QStringLiteral("\")");
+    }
+    setWindowTitle(caption_head + names.join(QStringLiteral(", ")));
+    platform::msgbox(
+        QStringLiteral("These ") + what + QStringLiteral(" were not read from the receiver on ") +
+            Combo4->currentText() + QStringLiteral(" (") + why + QStringLiteral("):\n") +
+            listed.join(QLatin1Char('\n')) + QLatin1Char('\n') + advice,
+        platform::kMsgExclamation);
+    return true;
+}
+
 void TableWindow::report_failure(TableLink::Failure why, const QString& command) {
     const QString port = Combo4->currentText();
     const QString quoted =

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QComboBox;
 
 class TableWindow : public QDialog {
@@ -46,6 +48,19 @@ protected:
     // and the port, and the caption keeps a short form. What the window
     // shows stays as it was.
     void report_failure(TableLink::Failure why, const QString& command);
+    // A table entry a read did not get: its name as the window shows it
+    // ("Scan 3") and the command that asks for it ("MG03").
+    struct UnreadEntry {
+        QString name;
+        QString command;
+    };
+    // Names the entries a read did not get, so that none passes for the
+    // receiver's: the caption becomes `caption_head` and their names, and a
+    // box says "These <what> were not read from the receiver on <port>
+    // (<why>):", lists each with its command, and ends with `advice`. False
+    // (and the caption left alone) when every entry was read.
+    bool name_unread(const QString& caption_head, const QString& what, const QString& why,
+                     const std::vector<UnreadEntry>& unread, const QString& advice);
     // What the window adds in front of a failure's box (what the failed
     // command meant to the user); "" for nothing.
     virtual QString failure_note() const { return {}; }
