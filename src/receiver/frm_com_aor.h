@@ -352,6 +352,8 @@ private:
     // unit's value may still come, it waits for it (at most until it counts
     // as lost) and runs `then` after; false when there is none to wait for.
     bool wait_for_late_values(const QString& unit, std::function<void()> then);
+    // That wait is over: the read goes on with what it was to do next.
+    void end_wait_for_late_values();
     // The next channel of the bank, or the next bank after its last one.
     void ask_next_channel();
     // "Stop" during a read: what was completely read goes into the grids,
@@ -367,6 +369,9 @@ private:
     QString bank_key(int bank) const;
 
     Phase phase_ = Phase::Idle;
+    // The direction of the phase under way: the memory or the search banks.
+    bool writing() const { return phase_ == Phase::Write || phase_ == Phase::SearchWrite; }
+    bool reading() const { return phase_ == Phase::Read || phase_ == Phase::SearchRead; }
     bool running_ = false;
     bool ending_ = false;
     bool unloaded_ = false;

@@ -55,15 +55,6 @@ const QString kTooSlow = QStringLiteral(
 // Silence after the receiver had answered: no cable or setting is to blame.
 const QString kStoppedAnswering = QStringLiteral(
     "Error, the receiver stopped answering (switched off, or its cable came loose).");
-
-// Line noise: characters no receiver line carries.
-bool is_noise(const QString& reply) {
-    for (QChar c : reply)
-        if ((c.unicode() < 32 && c != QLatin1Char('\r') && c != QLatin1Char('\n')) ||
-            c.unicode() == 127)
-            return true;
-    return false;
-}
 } // namespace
 
 void frm_com_aor::trace(const QString& line) {
@@ -383,8 +374,7 @@ void frm_com_aor::dispatch(const QString& reply) {
     QString latest = reply;
     // A write's answer goes to the command it answers: one owed to an
     // earlier command moves nothing on (frm_com_aor_write_answers.cpp).
-    if ((phase_ == Phase::SearchWrite || phase_ == Phase::Write) && !take_write_reply(latest))
-        return;
+    if (writing() && !take_write_reply(latest)) return;
     const int id = awaited_id;
     // A paced element's pause counts from its reply when one came, garbled
     // or not: the receiver had the command by then, so it sees the whole
@@ -396,10 +386,10 @@ void frm_com_aor::dispatch(const QString& reply) {
     // Line noise is no reply, and neither is a reply that does not have the
     // form of what was asked: the step is asked again (by its retry, or at
     // once for a read), a few times at most.
-    if (is_noise(latest) || !reply_has_form(latest)) {
+    if (receiver_write::AnswerLedger::is_noise(latest) || !reply_has_form(latest)) {
         trace(QStringLiteral("noise: ") + QString::number(id));
         // A write step is sent again by its retry timer, which counts the try.
-        if (phase_ == Phase::SearchWrite || phase_ == Phase::Write) {
+        if (writing()) {
             garbled_reply_ = true;
             (phase_ == Phase::SearchWrite ? Timer11 : Timer8)->setEnabled(true);
             return;
@@ -420,7 +410,7 @@ void frm_com_aor::dispatch(const QString& reply) {
         }
         return;
     }
-    if (phase_ == Phase::SearchWrite || phase_ == Phase::Write) note_write_reply(id);
+    if (writing()) note_write_reply(id);
     if (id == 1) {
         List1->addItem(QString::number(receive_text.size()) + QStringLiteral(" ** ") +
                        receive_text);
@@ -514,12 +504,11 @@ bool frm_com_aor::count_retry(bool noise) {
     // the receiver does answer, so the read goes on. Silence, and a write
     // that cannot get through, end the transfer, with the message that says
     // which of the two it was.
-    if (garbled_unit_ && (phase_ == Phase::Read || phase_ == Phase::SearchRead)) {
+    if (garbled_unit_ && reading()) {
         skip_missing_unit();
         return false;
     }
-    const bool slow =
-        (phase_ == Phase::Write || phase_ == Phase::SearchWrite) && write_answered_late();
+    const bool slow = writing() && write_answered_late();
     cut_transfer(garbled_unit_ ? kGarbled : slow ? kTooSlow : kNoData);
     return false;
 }
@@ -546,11 +535,11 @@ void frm_com_aor::port_lost() {
 void frm_com_aor::cut_transfer(const QString& cause) {
     if (!running_ || ending_ || !failure_.isEmpty()) return;
     QString account;
-    if (phase_ == Phase::Read || phase_ == Phase::SearchRead)
+    if (reading())
         account = keep_cut_read();
-    else if (phase_ == Phase::Write || phase_ == Phase::SearchWrite)
+    else if (writing())
         account = cut_write_account();
-    failure_keeps_status_ = phase_ == Phase::Write || phase_ == Phase::SearchWrite;
+    failure_keeps_status_ = writing();
     // The receiver answered the start (no transfer begins without), so its
     // silence now is a receiver that stopped answering, whatever it had sent
     // since: the message that sends the user to the cable and the settings
@@ -582,7 +571,7 @@ void frm_com_aor::Timer3_Timer() {
     if (!running_ || stop_flag) return;
     // A read request without an answer is asked again, a few times, as the
     // write's steps are.
-    if (phase_ == Phase::Read || phase_ == Phase::SearchRead) {
+    if (reading()) {
         ask_read_again();
         return;
     }
@@ -607,7 +596,7 @@ void frm_com_aor::command2_Click() {
 
 void frm_com_aor::stop_transfer() {
     // Stopped, a transfer says what it leaves behind, as one cut short does.
-    if (phase_ == Phase::Write || phase_ == Phase::SearchWrite) {
+    if (writing()) {
         stop_write();
         return;
     }

@@ -38,6 +38,9 @@ constexpr int kNameTries = 4;
 // may still come; a later one is taken as lost. A receiver that is slow
 // with one answer (25 s has been seen) has it in time.
 constexpr int kLateAnswerMs = 20000;
+std::chrono::milliseconds late_answer_age() {
+    return std::chrono::milliseconds(platform::limit_ms(kLateAnswerMs));
+}
 
 QString two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
@@ -561,9 +564,8 @@ qsizetype end_of_line(const QString& text, qsizetype from) {
 } // namespace
 
 bool frm_com_aor::drop_late_reply(int reply_start) {
-    if (phase_ != Phase::Read && phase_ != Phase::SearchRead) return false;
-    late_requests_.expire(std::chrono::steady_clock::now(),
-                          std::chrono::milliseconds(platform::limit_ms(kLateAnswerMs)));
+    if (!reading()) return false;
+    late_requests_.expire(std::chrono::steady_clock::now(), late_answer_age());
     // One line of what came: true when it is no answer to the awaited
     // request (it is dropped), false when it is taken as that answer.
     const auto dropped = [this](const QString& line) {
@@ -630,16 +632,14 @@ bool frm_com_aor::drop_late_reply(int reply_start) {
     }
     // The wait for late answers is over once the last of them came; lines
     // that came with it came before anything was asked anew.
-    if (!taken && after_late_values_ && !late_requests_.holds_values_except(late_values_unit_)) {
-        ++late_values_ticket_;
-        std::exchange(after_late_values_, nullptr)();
-    }
+    if (!taken && after_late_values_ && !late_requests_.holds_values_except(late_values_unit_))
+        end_wait_for_late_values();
     return !taken;
 }
 
 bool frm_com_aor::wait_for_late_values(const QString& unit, std::function<void()> then) {
     using namespace std::chrono;
-    const auto age = milliseconds(platform::limit_ms(kLateAnswerMs));
+    const auto age = late_answer_age();
     const auto now = steady_clock::now();
     late_requests_.expire(now, age);
     if (!late_requests_.holds_values_except(unit)) return false;
@@ -657,17 +657,19 @@ bool frm_com_aor::wait_for_late_values(const QString& unit, std::function<void()
             if (generation != generation_ || ticket != late_values_ticket_ || !after_late_values_)
                 return;
             // What did not come by now was lost.
-            late_requests_.expire(steady_clock::now(),
-                                  milliseconds(platform::limit_ms(kLateAnswerMs)));
-            ++late_values_ticket_;
-            std::exchange(after_late_values_, nullptr)();
+            late_requests_.expire(steady_clock::now(), late_answer_age());
+            end_wait_for_late_values();
         });
     return true;
 }
 
+void frm_com_aor::end_wait_for_late_values() {
+    ++late_values_ticket_;
+    std::exchange(after_late_values_, nullptr)();
+}
+
 void frm_com_aor::stop_read() {
-    const bool reading = phase_ == Phase::Read || phase_ == Phase::SearchRead;
-    const QString account = reading ? keep_cut_read() : QString();
+    const QString account = reading() ? keep_cut_read() : QString();
     // The user stopped it: no box, but the status line (whole in its
     // tooltip) says what the document now holds, never that the read ended.
     const QString told = account.isEmpty()

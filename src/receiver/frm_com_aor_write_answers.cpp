@@ -141,7 +141,7 @@ void frm_com_aor::watch_late_answers() {
 void frm_com_aor::resume_awaited_answer() {
     if (!running_ || stop_flag || awaited_serial_ == 0 || !write_answers_.answered(awaited_serial_))
         return;
-    if (phase_ != Phase::Write && phase_ != Phase::SearchWrite) return;
+    if (!writing()) return;
     // Its answer was held while a late one might still come; it is the
     // step's own now, and the step goes on as on a reply that just came.
     reply_came_ = WriteClock::now();

@@ -84,7 +84,9 @@ public:
     // the commands before it that came late), so far.
     int late_answers() const { return late_answers_; }
 
-    // An answer that is line noise: a control character in it.
+    // Line noise: a character no receiver line carries (a control
+    // character other than CR and LF). Every reply of a transfer, read or
+    // write, is judged by it.
     static bool is_noise(const QString& line);
 
 private:
