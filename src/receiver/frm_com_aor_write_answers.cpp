@@ -15,6 +15,7 @@
 #include "platform/scomm.h"
 #include "platform/timer.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>

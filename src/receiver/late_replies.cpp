@@ -1,5 +1,7 @@
 #include "receiver/late_replies.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace receiver_replies {
