@@ -22,8 +22,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -121,6 +124,29 @@ QString longest_cell(const FlexGrid* grid, int row) {
     return QStringLiteral("column \"%1\" (%2 characters)")
         .arg(grid->TextMatrix(0, widest))
         .arg(grid->TextMatrix(row, widest).size());
+}
+
+// What the user is told of the lines of a file that stop inside a quoted
+// field with no line after them to carry the rest of their record.
+QString unclosed_text(const std::vector<hmf::Content::UnclosedLine>& lines) {
+    if (lines.empty()) return QString();
+    const QString first = lines.front().text.left(80);
+    if (lines.size() == 1)
+        return QStringLiteral("Line %1 stops inside a quoted field, and no line after it carries "
+                              "the rest of its record: %2\rThat record was opened as far as the "
+                              "line goes.")
+            .arg(lines.front().number)
+            .arg(first);
+    QString numbers;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            numbers += i + 1 == lines.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        numbers += QString::number(lines[i].number);
+    }
+    return QStringLiteral("Lines %1 stop inside a quoted field, and no line after them carries "
+                          "the rest of their record (the first: %2).\rThose records were opened "
+                          "as far as their lines go.")
+        .arg(numbers, first);
 }
 
 } // namespace
@@ -241,8 +267,8 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
                          platform::kMsgOkOnly | platform::kMsgExclamation);
         return false;
     }
-    show_status(StatusBar1, is_backup ? QStringLiteral("Backup saved.")
-                                      : QStringLiteral("Finished saving."));
+    show_status(StatusBar1,
+                is_backup ? QStringLiteral("Backup saved.") : QStringLiteral("Finished saving."));
     if (!is_backup) g_doc_modified = 0;
     platform::beep();
     return true;
@@ -326,7 +352,7 @@ bool frm_editor::open_file(const QString& chosen) {
             if (g_has_trunking) apply_trunks();
             platform::beep();
             g_doc_modified = 0;
-            if (content.missing.isEmpty()) {
+            if (content.missing.isEmpty() && content.unclosed.empty()) {
                 show_status(StatusBar1, QStringLiteral("Load Ok."));
                 return true;
             }
@@ -334,16 +360,27 @@ bool frm_editor::open_file(const QString& chosen) {
         }
     }
     if (opened_short) {
-        // The document holds less than the file once did. The file name is
-        // not kept, so that a Save asks where to write rather than putting
-        // the shortened document over the file.
-        show_status(StatusBar1, QStringLiteral("Opened in part: the file ends early."));
+        // The document holds less than the file once did, or records whose
+        // line was broken off. The file name is not kept, so that a Save
+        // asks where to write rather than putting the document over the
+        // file before the user has seen what it lacks.
+        const bool ends_early = !content.missing.isEmpty();
+        show_status(StatusBar1,
+                    ends_early ? QStringLiteral("Opened in part: the file ends early.")
+                               : QStringLiteral("Opened in part: a line stops inside quotes."));
         g_file_name.clear();
         m_opened_in_part = true;
-        platform::msgbox(QStringLiteral("The file ends early: ") + content.missing +
-                             QStringLiteral("\rWhat it holds was opened from ") + path +
+        QStringList told;
+        if (ends_early) told << QStringLiteral("The file ends early: ") + content.missing;
+        if (!content.unclosed.empty()) told << unclosed_text(content.unclosed);
+        const QString keep = ends_early
+                                 ? QStringLiteral("with less than it held.")
+                                 : QStringLiteral("before you have checked what those lines hold.");
+        platform::msgbox(told.join(u'\r') + QStringLiteral("\rWhat it holds was opened from ") +
+                             path +
                              QStringLiteral(". Save will ask for a file name, so that the file "
-                                            "is not overwritten with less than it held."),
+                                            "is not overwritten ") +
+                             keep,
                          platform::kMsgOkOnly | platform::kMsgExclamation);
         return true;
     }

@@ -149,6 +149,14 @@ struct Content {
     // to 39, the settings and the search banks are missing."); of any other
     // file, only the end of its half-written last line. "" for a whole file.
     QString missing;
+    // The lines that stop inside a quoted field short of their record with
+    // no line after them to carry the rest (the next one begins a record):
+    // each is read as far as it goes, and the user is told which it was.
+    struct UnclosedLine {
+        int number = 0; // the file line it begins on, from 1
+        QString text;
+    };
+    std::vector<UnclosedLine> unclosed;
 };
 
 // Why a file did not load.
@@ -162,6 +170,9 @@ struct ReadError {
     QString line;
     // Why a file was refused by the limits above; "" for an error number.
     QString reason;
+    // Why the system could not open or read the file, in its own words
+    // ("Permission denied"); "" when it could.
+    QString system_reason;
 
     // The message for the user, naming the file when `path` is given.
     QString message(const QString& path = QString()) const;

@@ -9,6 +9,7 @@
 // and a table entry written twice keeps one pending write.
 
 #include "mainwindow/hmf_codec.h"
+#include "mainwindow/hmf_lines.h"
 
 #include "core/column_sets.h"
 #include "core/field_cleaners.h"
@@ -45,86 +46,6 @@ constexpr int kInvalidRow = 381;
 // Room for this many bank sections in one file.
 constexpr int kMaxSections = 101;
 
-// Every tag a file of this format carries, read back or not: a file with none
-// of them is no data file.
-const std::array<const char*, 32> kTags = {
-    "[MDL]",      "[VELK]",    "[NUMBANKS]", "[NUMCHAN]",  "[NUMOFFS]", "[NUM_BANK_OFFS]",
-    "[HASFLAGS]", "[C-BANK]",  "[C-CHAN]",   "[T-BANK]",   "[T-SYS]",   "[T-PLAN]",
-    "[P25-PLAN]", "[T-CHAN]",  "[SETTINGS]", "[SR-MAR]",   "[SR-CB]",   "[SR-FRS]",
-    "[SR-3]",     "[SR-4]",    "[SR-5]",     "[SR-6]",     "[SR-7]",    "[STALK-1]",
-    "[STALK-2]",  "[LIMIT]",   "[SLIMIT]",   "[LO-FREQS]", "[LO-FREQ]", "[OMS]",
-    "[FIPS]",     "[WEBSITE]",
-};
-
-bool is_record(QByteArrayView line) {
-    if (!line.startsWith('[')) return false;
-    for (const char* tag : kTags)
-        if (line.startsWith(tag)) return true;
-    return line.startsWith("[SRLIMIT]") || line.startsWith("[CAT_NAME]");
-}
-
-// How a file's lines end. A file ends its lines the way most of them end:
-// in LF (CR LF or LF alone), or in a lone CR, as the editors that write data
-// files by hand leave them. The other character inside a line belongs to the
-// line (the field reader drops it): a tag or bank name that holds a CR in a
-// CR LF file must not split its record in two, which would bring a channel
-// back with most of its cells empty or a switched-off bank back switched on.
-enum class LineEnds { lf, cr };
-
-LineEnds line_ends_of(const QByteArray& bytes) {
-    qsizetype lf = 0;
-    qsizetype lone_cr = 0;
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] == '\n')
-            ++lf;
-        else if (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))
-            ++lone_cr;
-    }
-    return lone_cr > lf ? LineEnds::cr : LineEnds::lf;
-}
-
-// The lines of a file's bytes, one at a time, without their line ends.
-class LineCursor {
-public:
-    LineCursor(const QByteArray& bytes, LineEnds ends) : bytes_(bytes), ends_(ends) {}
-    bool next_raw(QByteArrayView& raw) {
-        const qsizetype size = bytes_.size();
-        if (pos_ >= size) return false;
-        const char* data = bytes_.constData();
-        const char stop = ends_ == LineEnds::cr ? '\r' : '\n';
-        const char* end = std::find(data + pos_, data + size, stop);
-        const char* next = end < data + size ? end + 1 : end;
-        // CR LF is one line end either way.
-        if (ends_ == LineEnds::lf && end < data + size && end > data + pos_ && end[-1] == '\r')
-            --end;
-        if (ends_ == LineEnds::cr && next < data + size && *next == '\n') ++next;
-        raw = QByteArrayView(data + pos_, end - (data + pos_));
-        pos_ = next - data;
-        return true;
-    }
-    bool next(QString& line) {
-        QByteArrayView raw;
-        if (!next_raw(raw)) return false;
-        line = platform::from_ansi(QByteArray::fromRawData(raw.data(), raw.size()));
-        return true;
-    }
-
-private:
-    const QByteArray& bytes_;
-    LineEnds ends_;
-    qsizetype pos_ = 0;
-};
-
-// Where the last line of the bytes begins: after the last line end.
-qsizetype last_line_start(const QByteArray& bytes, LineEnds ends) {
-    if (ends == LineEnds::lf) return bytes.lastIndexOf('\n') + 1;
-    const qsizetype cr = bytes.lastIndexOf('\r');
-    if (cr < 0) return 0;
-    return cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? cr + 2 : cr + 1;
-}
-
 // The rows of one grid as the records leave them: a row read again is
 // merged into the row already there (its cells overwrite the ones it has),
 // as the staging grid would end up, so a grid never holds more rows than it
@@ -158,20 +79,6 @@ public:
 private:
     std::vector<std::optional<QStringList>> rows_;
 };
-
-// The fields of a line as the file's field reader takes them: line breaks
-// dropped, split at every ",", one double quote removed from each end.
-QStringList fields_of(const QString& line) {
-    QString clean = line;
-    if (clean.contains(u'\r')) clean.remove(u'\r');
-    if (clean.contains(u'\n')) clean.remove(u'\n');
-    QStringList fields = clean.split(u',');
-    for (QString& f : fields) {
-        if (f.startsWith(u'"')) f.remove(0, 1);
-        if (f.endsWith(u'"')) f.chop(1);
-    }
-    return fields;
-}
 
 QString field(const QStringList& fields, int n) {
     return fields.value(n);
@@ -241,16 +148,17 @@ enum class Target : std::uint32_t {
 
 class Parser {
 public:
-    Parser(const ReadContext& context, Content& content, LineEnds ends)
-        : ctx_(context), out_(content), ends_(ends), staged_(context.channels_per_bank + 1),
-          talkgroups_(context.talkgroup_rows), search_(context.search_rows) {}
+    Parser(const ReadContext& context, Content& content, LineEnds ends, TextCode code)
+        : ctx_(context), out_(content), ends_(ends), code_(code),
+          staged_(context.channels_per_bank + 1), talkgroups_(context.talkgroup_rows),
+          search_(context.search_rows) {}
 
     // Throws Fail on the first error, as the reader stops at it.
-    void run(const QByteArray& bytes);
+    void run(QByteArrayView bytes);
 
 private:
     [[noreturn]] void fail(int number, const QString& line) {
-        throw Fail{ReadError{number, line, QString()}};
+        throw Fail{ReadError{number, line, QString(), QString()}};
     }
     void write(Target target, int index, std::function<void()> f) {
         const std::uint64_t key = (std::uint64_t(target) << 32) | std::uint32_t(index);
@@ -261,10 +169,10 @@ private:
             out_.table_writes[at->second] = std::move(f);
     }
 
-    void count_sections(const QByteArray& bytes);
+    void count_sections(QByteArrayView bytes);
     // The grid a bank section's channels go to.
     int grid_of_section(int section) const;
-    void main_pass(const QByteArray& bytes);
+    void main_pass(QByteArrayView bytes);
     void read_line(const QString& line);
     void bank_record(const QString& line);
     void channel_record(const QString& line);
@@ -278,6 +186,7 @@ private:
     const ReadContext& ctx_;
     Content& out_;
     LineEnds ends_;
+    TextCode code_;
     std::unordered_map<std::uint64_t, std::size_t> pending_;
     std::vector<int> section_counts_;
     // The bank number each section's record names, and whether the channels
@@ -292,7 +201,7 @@ private:
     RowStage search_;
 };
 
-void Parser::run(const QByteArray& bytes) {
+void Parser::run(QByteArrayView bytes) {
     // Every load starts from no categories.
     write(Target::categories_reset, 0, [] {
         g_categories_loaded = false;
@@ -317,10 +226,12 @@ void Parser::run(const QByteArray& bytes) {
     main_pass(bytes);
 }
 
-void Parser::count_sections(const QByteArray& bytes) {
-    LineCursor lines(bytes, ends_);
-    QString line;
-    while (lines.next(line)) {
+void Parser::count_sections(QByteArrayView bytes) {
+    LineCursor lines(bytes, ends_, ctx_);
+    Line record;
+    while (lines.next(record)) {
+        if (!record.text.startsWith('[')) continue;
+        const QString line = decode(record.text, code_);
         if (line.startsWith(QLatin1String("[C-BANK]"))) {
             if (static_cast<int>(section_counts_.size()) >= kMaxSections) fail(kSubscript, line);
             section_counts_.push_back(0);
@@ -345,11 +256,16 @@ int Parser::grid_of_section(int section) const {
     return by_bank_number_ ? section_banks_[static_cast<std::size_t>(section)] : section;
 }
 
-void Parser::main_pass(const QByteArray& bytes) {
-    LineCursor lines(bytes, ends_);
-    QString line;
-    while (lines.next(line))
+void Parser::main_pass(QByteArrayView bytes) {
+    LineCursor lines(bytes, ends_, ctx_);
+    Line record;
+    while (lines.next(record)) {
+        if (!record.text.startsWith('[')) continue;
+        const QString line = decode(record.text, code_);
+        // Read as far as it goes; the user is told which line it was.
+        if (record.unclosed) out_.unclosed.push_back({record.number, line});
         read_line(line);
+    }
     // The last section is moved whatever it holds.
     if (bank_ >= 0) out_.channel_loads.push_back({grid_of_section(bank_), staged_.take()});
     if (ctx_.has_trunking && talkgroup_bank_ >= 0 && talkgroup_bank_ <= ctx_.bank_count)
@@ -594,29 +510,34 @@ void Parser::settings_record(const QString& line) {
 // Whether the file's bytes can be a data file at all, and the reason when
 // not. `any_record` tells whether a line carries a record; a file whose lines
 // after the first are all blank is an empty document.
-bool check_lines(const QByteArray& bytes, LineEnds ends, ReadError& error, bool& any_record,
-                 bool& only_first_line) {
+// The last line of the bytes is kept in `last` (its text only until the
+// next line is read, so it is copied).
+bool check_lines(QByteArrayView bytes, LineEnds ends, const ReadContext& ctx, ReadError& error,
+                 bool& any_record, bool& only_first_line, Line& last, QByteArray& last_text) {
     any_record = false;
     only_first_line = true;
-    if (bytes.contains('\0')) {
+    if (std::find(bytes.begin(), bytes.end(), '\0') != bytes.end()) {
         error.reason = QStringLiteral("it holds binary data, not the records of a data file.");
         return false;
     }
-    LineCursor lines(bytes, ends);
-    QByteArrayView raw;
-    int number = 0;
-    while (lines.next_raw(raw)) {
-        ++number;
-        if (raw.size() > kMaxLineBytes) {
+    LineCursor lines(bytes, ends, ctx);
+    Line line;
+    bool first = true;
+    while (lines.next(line)) {
+        if (line.text.size() > kMaxLineBytes) {
             error.reason = QStringLiteral("line %1 is longer than %2 characters, which no line "
                                           "of a data file is.")
-                               .arg(number)
+                               .arg(line.number)
                                .arg(kMaxLineBytes);
             return false;
         }
-        if (!any_record && is_record(raw)) any_record = true;
-        if (number > 1 && !raw.trimmed().isEmpty()) only_first_line = false;
+        if (!any_record && begins_record(line.text)) any_record = true;
+        if (!first && !line.text.trimmed().isEmpty()) only_first_line = false;
+        first = false;
+        last = line;
+        if (!line.ended) last_text = line.text.toByteArray();
     }
+    last.text = last_text;
     return true;
 }
 
@@ -635,7 +556,8 @@ bool visibly_cut(QByteArrayView line, const ReadContext& ctx) {
     const auto fields = std::count(line.begin(), line.end(), ',') + 1;
     if (fields < shape.fields) return true;
     const auto last_comma = std::find(line.rbegin(), line.rend(), ',').base();
-    const QByteArrayView last(last_comma, line.end() - last_comma);
+    // Blanks and tabs around a field are no part of it.
+    const QByteArrayView last = QByteArrayView(last_comma, line.end() - last_comma).trimmed();
     using Last = RecordShape::Last;
     if (last.isEmpty()) return shape.last != Last::plain;
     if (!last.startsWith('"')) return false;
@@ -654,16 +576,17 @@ int index_of(QByteArrayView raw) {
 
 // Whether a line of the bytes begins with `tag` and, unless `index` is -1,
 // has that number in its field 1.
-bool holds_line(const QByteArray& bytes, LineEnds ends, const char* tag, int index) {
-    LineCursor lines(bytes, ends);
-    QByteArrayView raw;
-    while (lines.next_raw(raw))
-        if (raw.startsWith(tag) && (index == -1 || index_of(raw) == index)) return true;
+bool holds_line(QByteArrayView bytes, LineEnds ends, const ReadContext& ctx, const char* tag,
+                int index) {
+    LineCursor lines(bytes, ends, ctx);
+    Line line;
+    while (lines.next(line))
+        if (line.text.startsWith(tag) && (index == -1 || index_of(line.text) == index)) return true;
     return false;
 }
 
-bool holds_line(const QByteArray& bytes, LineEnds ends, const RecordKey& key) {
-    return holds_line(bytes, ends, key.tag, key.index);
+bool holds_line(QByteArrayView bytes, LineEnds ends, const ReadContext& ctx, const RecordKey& key) {
+    return holds_line(bytes, ends, ctx, key.tag, key.index);
 }
 
 // Where a file stops in the order of writing, and what it holds of the
@@ -683,7 +606,7 @@ struct HmfEndScan {
     std::vector<bool> search_rows;
 };
 
-HmfEndScan scan_hmf_end(const QByteArray& bytes, LineEnds ends, const ReadContext& ctx) {
+HmfEndScan scan_hmf_end(QByteArrayView bytes, LineEnds ends, const ReadContext& ctx) {
     using Stage = HmfEndScan::Stage;
     HmfEndScan scan;
     scan.banks.assign(kMaxBanks, false);
@@ -699,9 +622,10 @@ HmfEndScan scan_hmf_end(const QByteArray& bytes, LineEnds ends, const ReadContex
     };
     const RecordKey last_address{"[WEBSITE]", last_written_record(ReadContext{}).index};
     int section = -1; // the bank section the reader is in
-    LineCursor lines(bytes, ends);
-    QByteArrayView raw;
-    while (lines.next_raw(raw)) {
+    LineCursor lines(bytes, ends, ctx);
+    Line line;
+    while (lines.next(line)) {
+        const QByteArrayView raw = line.text;
         if (!raw.startsWith('[')) continue;
         if (tagged(raw, header_tags)) {
             if (raw.startsWith("[NUMBANKS]")) scan.numbanks = index_of(raw);
@@ -867,7 +791,9 @@ QString ReadError::message(const QString& path) const {
                                         "latest version of the software? Data: ") +
                          line.left(200) + QStringLiteral(" Error: ") + QString::number(number);
     if (path.isEmpty()) return text;
-    return QStringLiteral("The file ") + path + QStringLiteral(" was not opened.\r") + text;
+    const QString why = system_reason.isEmpty() ? QString() : QStringLiteral(": ") + system_reason;
+    return QStringLiteral("The file ") + path + QStringLiteral(" was not opened") + why +
+           QStringLiteral(".\r") + text;
 }
 
 bool parse(const QByteArray& bytes, const ReadContext& context, Content& content,
@@ -878,10 +804,15 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         error.number = kPastEnd;
         return false;
     }
-    const LineEnds ends = line_ends_of(bytes);
+    const FileText text = file_text(bytes);
+    const LineEnds ends = line_ends_of(text.bytes);
     bool any_record = false;
     bool only_first_line = false;
-    if (!check_lines(bytes, ends, error, any_record, only_first_line)) return false;
+    Line last;
+    QByteArray last_text;
+    if (!check_lines(text.bytes, ends, context, error, any_record, only_first_line, last,
+                     last_text))
+        return false;
     // The first line is never read: a file of that line alone is a document
     // with nothing in it. Lines of text that are no records are some other
     // file.
@@ -896,24 +827,22 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
     // writes last. (A record missing before that is a file of another
     // version or one edited by hand.) It opens with what comes before the
     // cut, and the user is told what is missing: a document that looks whole
-    // would be saved back over the file short.
-    const qsizetype tail_start = last_line_start(bytes, ends);
-    const QByteArrayView tail(bytes.constData() + tail_start, bytes.size() - tail_start);
-    // The line is judged as the field reader takes it: a CR or LF that
-    // belongs to it (a CR LF that lost its LF) is no part of a field.
-    QByteArray tail_text = tail.toByteArray();
-    tail_text.removeIf([](char c) { return c == '\r' || c == '\n'; });
-    const bool tail_cut = visibly_cut(tail_text, context);
-    const bool written_here = holds_line(bytes, ends, "[MDL]", -1);
-    QByteArray body = bytes;
+    // would be saved back over the file short. The last line is judged as
+    // the field reader takes it, without the line breaks inside it.
+    const qsizetype tail_start = last.ended ? text.bytes.size() : last.start;
+    const QByteArrayView tail = last.ended ? QByteArrayView() : QByteArrayView(last.text);
+    const bool tail_cut = visibly_cut(tail, context);
+    const bool written_here = holds_line(text.bytes, ends, context, "[MDL]", -1);
+    QByteArrayView body = text.bytes;
     QString missing;
-    if (tail_cut || (written_here && !holds_line(bytes, ends, last_written_record(context)))) {
+    if (tail_cut ||
+        (written_here && !holds_line(text.bytes, ends, context, last_written_record(context)))) {
         // Nothing of the line it stops in is read: it may have lost its last
         // value unseen (a frequency, a bank flag, a number), and a grid
         // record cut part-way would bring a channel back with cells missing.
         // A grid record whose every cell is there and closed is whole.
         if (tail_cut || (!tail.isEmpty() && !is_grid_record(tail)))
-            body = bytes.left(tail_start);
+            body = text.bytes.first(tail_start);
         // What a file of another kind of writer would have held after the
         // cut cannot be told.
         missing = written_here ? hmf_missing_text(scan_hmf_end(body, ends, context), context)
@@ -921,7 +850,7 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
     }
 
     try {
-        Parser(context, content, ends).run(body);
+        Parser(context, content, ends, text.code).run(body);
     } catch (const Fail& f) {
         content = Content();
         error = f.error;
@@ -953,12 +882,14 @@ bool read_file(const QString& path, const ReadContext& context, Content& content
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error.number = file.error() == QFileDevice::PermissionsError ? kPermission : kAccess;
+        error.system_reason = file.errorString();
         return false;
     }
     // A device or a file that grows while it is read stops at the limit too.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         error.number = kDeviceIo;
+        error.system_reason = file.errorString();
         return false;
     }
     if (bytes.size() > kMaxFileBytes) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -411,17 +412,17 @@ TEST_F(HmfCodec, LineEndsAndHalfWrittenLastLines) {
     const struct {
         const char* name;
         QByteArray bytes;
-        int channel_rows;      // rows loaded into bank 0
-        const char* tag;       // bank 0 row 1's tag
-        const char* bank1;     // bank 1's name ("" when not read)
-        const char* missing;   // "" for a whole file
+        int channel_rows;    // rows loaded into bank 0
+        const char* tag;     // bank 0 row 1's tag
+        const char* bank1;   // bank 1's name ("" when not read)
+        const char* missing; // "" for a whole file
     } cases[] = {
         {"CR inside, CR LF ends", bank + "\r\n" + chan + "\r\n" + off + "\r\n", 1, "Disptch",
          "MarineVHF", ""},
         {"CR inside, LF ends", bank + "\n" + chan + "\n" + off + "\n", 1, "Disptch", "MarineVHF",
          ""},
-        {"CR inside, no last line end", bank + "\n" + chan + "\n" + off, 1, "Disptch",
-         "MarineVHF", ""},
+        {"CR inside, no last line end", bank + "\n" + chan + "\n" + off, 1, "Disptch", "MarineVHF",
+         ""},
         {"lone CR ends", "[C-BANK],0,A,1\r[C-CHAN],1,\"145.00000\",\"Dispatch\"\r[C-BANK],1,M,0\r",
          1, "Dispatch", "M", ""},
         {"cut in a cell", bank + "\r\n[C-CHAN],1,\"145.0", 0, "", "",
@@ -449,6 +450,100 @@ TEST_F(HmfCodec, LineEndsAndHalfWrittenLastLines) {
         } else {
             EXPECT_EQ(g_bank_names[1], QStringLiteral("Bank 1")) << "the half line is not read";
         }
+        reset();
+    }
+}
+
+// A line broken inside a quoted field takes the lines that carry the rest of
+// its record, the line breaks dropped; one that no line completes is read as
+// far as it goes and named by the file line it begins on, counted as an
+// editor counts them (a lone CR before a record's tag ends a line too).
+TEST_F(HmfCodec, LinesBrokenInsideQuotes) {
+    const QByteArray bank = "[C-BANK],0,A,1\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* tag;  // the last channel's tag
+        const char* mode; // and its mode
+        std::vector<int> unclosed;
+    } cases[] = {
+        {"two breaks in one name",
+         bank + "[C-CHAN],1,\"145.00000\",\"Di\r\nsp\r\natch\",\"FM\"\r\n",
+         "Dispatch",
+         "FM",
+         {}},
+        {"blanks inside the quotes stay",
+         bank + "[C-CHAN],1,\"145.00000\",\"Disp \n atch\",\"FM\"\n",
+         "Disp  atch",
+         "FM",
+         {}},
+        {"the record's last field",
+         bank + "[LIMIT],0,1,2,\"Sea\r\nrch\"\r\n[C-CHAN],1,\"145.00000\",\"A\"\r\n",
+         "A",
+         "",
+         {}},
+        {"the next line begins a record",
+         bank + "[C-CHAN],1,\"145.00000\",\"Disp\r\n[C-CHAN],2,\"146.00000\",\"B\"\r\n",
+         "B",
+         "",
+         {2}},
+        {"mixed line ends",
+         "[C-BANK],0,A,1\r[C-CHAN],1,\"145.00000\",\"Disp\r[C-BANK],1,B,0\r\n[C-CHAN],1,\"146."
+         "00000\",\"Di\r\n",
+         "Di",
+         "",
+         {2, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hmf::Content content;
+        hmf::ReadError error;
+        ASSERT_TRUE(read(c.bytes, content, error)) << error.message().toStdString();
+        std::vector<int> unclosed;
+        for (const auto& line : content.unclosed)
+            unclosed.push_back(line.number);
+        EXPECT_EQ(unclosed, c.unclosed);
+        ASSERT_FALSE(content.channel_loads.empty());
+        const auto& rows = content.channel_loads.back().rows;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back().cells.value(1), QLatin1String(c.tag));
+        EXPECT_EQ(rows.back().cells.value(2), QLatin1String(c.mode));
+        hmf::apply_tables(content);
+        if (QByteArray(c.name) == "the record's last field")
+            EXPECT_EQ(g_search_limit_tag, QStringLiteral("Search"));
+        reset();
+    }
+}
+
+// A file is read as UTF-8 when it starts with the byte-order mark or its
+// bytes are UTF-8 holding a wider character; letters of the code page that
+// are no UTF-8 stay as they are.
+TEST_F(HmfCodec, UtfEightOrTheCodePage) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString bank0;
+    } cases[] = {
+        {"the code page",
+         "[C-BANK],0,Polic\xE9 \xDC"
+         "ber,1\r\n",
+         QStringLiteral("Polic\u00E9 \u00DCber")},
+        {"UTF-8",
+         "[C-BANK],0,Polic\xC3\xA9 \xC3\x9C"
+         "ber,1\r\n",
+         QStringLiteral("Polic\u00E9 \u00DCber")},
+        {"UTF-8 with the mark and nothing wide", "\xEF\xBB\xBF[C-BANK],0,Police,1\r\n",
+         QStringLiteral("Police")},
+        {"UTF-8 cut inside its last character", "[C-BANK],0,Polic\xC3\xA9,1\r\n[C-BANK],1,\xC3",
+         QStringLiteral("Polic\u00E9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hmf::Content content;
+        hmf::ReadError error;
+        ASSERT_TRUE(read(c.bytes, content, error)) << error.message().toStdString();
+        hmf::apply_tables(content);
+        EXPECT_EQ(g_bank_names[0], c.bank0);
         reset();
     }
 }

@@ -8,6 +8,7 @@
 // takes every file that opened, and opening writes nothing into the file.
 
 #include "menu_clicks.h"
+#include "open_data_file_fixture.h"
 #include "started_window_fixture.h"
 #include "support/file_bytes.h"
 #include "support/grid_points.h"
@@ -24,8 +25,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,28 +39,12 @@ using testing_support::ScriptedDialogs;
 
 const QString kGolden = QStringLiteral(VELK_TEST_DATA_DIR "/hmf/golden_101.hmf");
 
-// The stored whole file's lines, without their line ends.
-QList<QByteArray> golden_lines() {
-    QList<QByteArray> lines = file_bytes(kGolden).split('\n');
-    if (lines.back().isEmpty()) lines.pop_back();
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r')) line.chop(1);
-    return lines;
-}
-
-QByteArray joined(const QList<QByteArray>& lines, const QByteArray& end = "\r\n") {
-    QByteArray out;
-    for (const QByteArray& line : lines)
-        out += line + end;
-    return out;
-}
-
 // The stored file without the lines `drop` picks.
 QByteArray golden_without(const std::function<bool(const QByteArray&)>& drop) {
     QList<QByteArray> kept;
-    for (const QByteArray& line : golden_lines())
+    for (const QByteArray& line : golden_file::lines())
         if (!drop(line)) kept << line;
-    return joined(kept);
+    return golden_file::joined(kept);
 }
 
 // The stored file up to (not including) `marker`, or `extra` bytes past it.
@@ -80,7 +65,7 @@ bool empty_bank_line(const QByteArray& line) {
 // The settings and search banks first, then the banks, with lines of other
 // text among them: every record of the stored file, in another order.
 QByteArray golden_reordered() {
-    const QList<QByteArray> lines = golden_lines();
+    const QList<QByteArray> lines = golden_file::lines();
     qsizetype settings = 0;
     while (!lines[settings].startsWith("[SETTINGS]"))
         ++settings;
@@ -89,104 +74,10 @@ QByteArray golden_reordered() {
         << "-- the banks --";
     const QList<QByteArray> banks = lines.mid(1, settings - 1);
     out << banks.mid(0, 10) << "a note between the banks" << banks.mid(10);
-    return joined(out);
+    return golden_file::joined(out);
 }
 
 } // namespace
-
-class OpenDataFile : public StartupTest {
-protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        start_shown();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    QString write(const QString& name, const QByteArray& bytes) const {
-        const QString file = dir.filePath(name);
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        return file;
-    }
-    // Opens `file` through File > Open (Ctrl+O when `by_key`), expecting a box
-    // that holds `told` (none when it is empty); returns the box's text.
-    QString open(const QString& file, const QString& told, bool by_key = false) {
-        ScriptedDialogs dialogs;
-        dialogs.expect_open_file(file);
-        if (!told.isEmpty()) dialogs.expect_message(told);
-        if (by_key) {
-            QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-        } else {
-            QAction* entry = form->menu_entry(QStringLiteral("File > Open"));
-            EXPECT_TRUE(testing_support::click_through_menus(*form, entry));
-        }
-        QApplication::processEvents();
-        dialogs.verify();
-        for (const platform::DialogQuestion& q : dialogs.asked())
-            if (q.kind == ScriptedDialogs::Kind::Message) return q.prompt;
-        return QString();
-    }
-    QString status() const { return form->StatusBar1->Panels(1).Text(); }
-    // Ctrl+S on a document that has its file: no dialog.
-    void save_by_key() {
-        ScriptedDialogs dialogs;
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        QApplication::processEvents();
-        EXPECT_TRUE(dialogs.asked().empty());
-    }
-    QString cell(int bank, int row) const { return form->convgrid[bank]->TextMatrix(row, 1); }
-    // The channels in the bank grids.
-    int channels() const {
-        int used = 0;
-        for (int b = 0; b < g_bank_count; ++b)
-            for (int r = 1; r < form->convgrid[b]->Rows(); ++r)
-                used += cell(b, r).isEmpty() ? 0 : 1;
-        return used;
-    }
-    QString search_cell(int row) const { return form->limgrid[0]->TextMatrix(row, 1); }
-    // Every cell of the bank grids and the search-bank grid.
-    QStringList all_cells() const {
-        QStringList out;
-        const auto add = [&out](const FlexGrid* grid) {
-            for (int r = 0; r < grid->Rows(); ++r)
-                for (int c = 0; c < grid->Cols(); ++c)
-                    out << grid->TextMatrix(r, c);
-        };
-        for (int b = 0; b < g_bank_count; ++b)
-            add(form->convgrid[b]);
-        add(form->limgrid[0]);
-        return out;
-    }
-    // Types `text` as the Alpha Tag of a bank's row, as a user does: a click
-    // on the cell, then the value bar.
-    void type_tag(int bank, int row, const char* text) {
-        form->TabStrip1->setCurrentIndex(bank);
-        QApplication::processEvents();
-        FlexGrid* grid = form->convgrid[bank];
-        const int column = gridedit::g_get_colnum(grid, QStringLiteral("Alpha Tag"));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          testing_support::grid_cell_center(*grid, row, column) -
-                              grid->viewport()->pos());
-        QApplication::processEvents();
-        form->edit_text->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(form->edit_text, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form->edit_text, QLatin1String(text));
-        QTest::keyClick(form->edit_text, Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_EQ(grid->TextMatrix(row, column), QLatin1String(text));
-    }
-    // The recent-file entry 0 of the File menu and the list behind it.
-    void expect_first_recent(const QString& file) const {
-        EXPECT_EQ(g_recent_files[0][0], file);
-        EXPECT_TRUE(form->mnu_last[0]->isVisible());
-        EXPECT_EQ(form->mnu_last[0]->data().toString(), file);
-    }
-
-    QTemporaryDir dir;
-};
 
 // Files of older versions, edited by hand or with other line ends lack
 // records here and there, but not the one the writer writes last: nothing
@@ -209,8 +100,8 @@ TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
          }),
          6},
         {"records in another order among other text", golden_reordered(), 7},
-        {"lone CR line ends", joined(golden_lines(), "\r"), 7},
-        {"LF line ends", joined(golden_lines(), "\n"), 7},
+        {"lone CR line ends", golden_file::joined(golden_file::lines(), "\r"), 7},
+        {"LF line ends", golden_file::joined(golden_file::lines(), "\n"), 7},
         {"the last line without its line end", file_bytes(kGolden).chopped(2), 7},
         {"the last line ending in CR without its LF", file_bytes(kGolden).chopped(1), 7},
     };
@@ -227,7 +118,9 @@ TEST_F(OpenDataFile, WholeFilesOpenWithLoadOkAndKeepTheirName) {
         EXPECT_EQ(channels(), c.channels);
         EXPECT_EQ(cell(0, 7), QStringLiteral("124.35000"));
         EXPECT_EQ(search_cell(1), QStringLiteral("108.00000")) << "search bank 00";
-        if (c.channels == 7) EXPECT_EQ(cell(39, 3), QStringLiteral("1296.00000")) << "bank 39";
+        if (c.channels == 7) {
+            EXPECT_EQ(cell(39, 3), QStringLiteral("1296.00000")) << "bank 39";
+        }
         EXPECT_EQ(file_bytes(file), c.bytes);
     }
 }
@@ -249,11 +142,12 @@ TEST_F(OpenDataFile, ALineBreakInsideAFieldKeepsItsRecordWhole) {
     saved_expected.replace("[C-BANK],1,Marine,1\r\n", "[C-BANK],1,MarineVHF,0\r\n");
     // A tag and the name of a bank switched off, each with a line break inside.
     const auto edited = [](const char* inside) {
-        QList<QByteArray> lines = golden_lines();
+        QList<QByteArray> lines = golden_file::lines();
         for (QByteArray& line : lines) {
             if (line.startsWith("[C-CHAN],1,\"118.10000\""))
                 line.replace("\"TOWER\"", "\"TOW" + QByteArray(inside) + "ER\"");
-            if (line == "[C-BANK],1,Marine,1") line = "[C-BANK],1,Marine" + QByteArray(inside) + "VHF,0";
+            if (line == "[C-BANK],1,Marine,1")
+                line = "[C-BANK],1,Marine" + QByteArray(inside) + "VHF,0";
         }
         return lines;
     };
@@ -261,10 +155,10 @@ TEST_F(OpenDataFile, ALineBreakInsideAFieldKeepsItsRecordWhole) {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"a CR inside, CR LF line ends", joined(edited("\r"))},
-        {"a CR inside, LF line ends", joined(edited("\r"), "\n")},
-        {"two CRs inside, CR LF line ends", joined(edited("\r\r"))},
-        {"an LF inside, lone CR line ends", joined(edited("\n"), "\r")},
+        {"a CR inside, CR LF line ends", golden_file::joined(edited("\r"))},
+        {"a CR inside, LF line ends", golden_file::joined(edited("\r"), "\n")},
+        {"two CRs inside, CR LF line ends", golden_file::joined(edited("\r\r"))},
+        {"an LF inside, lone CR line ends", golden_file::joined(edited("\n"), "\r")},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -291,10 +185,10 @@ TEST_F(OpenDataFile, ALineBreakInsideAFieldKeepsItsRecordWhole) {
 // by their order, and each bank's name and flag go with its channels.
 TEST_F(OpenDataFile, SectionsFiledByTheirOrderTakeTheirNamesAlong) {
     const auto file_of = [](const char* second_bank) {
-        return joined({"HM file V1.01 - by hand", "[C-BANK],0,First,1",
-                       "[C-CHAN],1,\"160.00000\",\"ONE\"",
-                       "[C-BANK]," + QByteArray(second_bank) + ",Again,0",
-                       "[C-CHAN],1,\"170.00000\",\"TWO\""});
+        return golden_file::joined({"HM file V1.01 - by hand", "[C-BANK],0,First,1",
+                                    "[C-CHAN],1,\"160.00000\",\"ONE\"",
+                                    "[C-BANK]," + QByteArray(second_bank) + ",Again,0",
+                                    "[C-CHAN],1,\"170.00000\",\"TWO\""});
     };
     const struct {
         const char* name;
@@ -448,8 +342,8 @@ TEST_F(OpenDataFile, OnlyABackupWrittenIsNotCalledASave) {
     } clock_back;
     const struct {
         const char* name;
-        bool edit;  // a tag typed first: the editor asks "Save data?", answered No
-        bool read;  // F5 (its read window closed at once), else File > Open cancelled
+        bool edit; // a tag typed first: the editor asks "Save data?", answered No
+        bool read; // F5 (its read window closed at once), else File > Open cancelled
     } cases[] = {
         {"F5", false, true},
         {"an edit, No to saving it, F5", true, true},
@@ -469,7 +363,8 @@ TEST_F(OpenDataFile, OnlyABackupWrittenIsNotCalledASave) {
         ScriptedDialogs dialogs;
         if (c.edit) dialogs.expect_message(QStringLiteral("Save data?"), platform::kAnswerNo);
         if (c.read) {
-            dialogs.expect_modal(QStringLiteral("Download from Scanner"), [](QWidget*) { return 0; });
+            dialogs.expect_modal(QStringLiteral("Download from Scanner"),
+                                 [](QWidget*) { return 0; });
             QTest::keyClick(form.get(), Qt::Key_F5);
         } else {
             dialogs.expect_file_cancel(ScriptedDialogs::Kind::OpenFile);

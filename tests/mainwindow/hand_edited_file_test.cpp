@@ -1,0 +1,250 @@
+// A data file the user edited in an ordinary text editor, opened through
+// File > Open and saved with Ctrl+S: mixed line ends, a line broken inside a
+// quoted field, a stray CR before or inside a tag, UTF-8 with or without its
+// byte-order mark, blanks and tabs around fields. Each opens with every
+// record whole and saves back the same file the unedited one gives; a line
+// that cannot be made whole is named in a box. A file the system will not
+// read is refused with the system's reason.
+
+#include "open_data_file_fixture.h"
+#include "support/file_bytes.h"
+#include "support/scripted_dialogs.h"
+
+#include "core/model_state.h"
+#include "core/recent_files.h"
+#include "grid/grid_primitives.h"
+#include "mainwindow/main_state.h"
+#include "platform/flex_grid.h"
+#include "platform/text_file.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::file_bytes;
+using testing_support::ScriptedDialogs;
+
+// The stored file with letters outside ASCII in a bank name and a channel
+// name, as this program writes them (Windows-1252).
+QList<QByteArray> accented_lines() {
+    QList<QByteArray> lines = golden_file::lines();
+    for (QByteArray& line : lines) {
+        line.replace("[C-BANK],4,Police; Fire,1", "[C-BANK],4,Polic\xE9 \xDC"
+                                                  "ber,1");
+        line.replace("\"GUARD\"", "\"Disp\xE4tch\"");
+    }
+    return lines;
+}
+
+// The lines joined, each bank section from `from` up to (not including)
+// `to` ending its lines in `inside`, every other line in `outside`.
+QByteArray with_sections(const QList<QByteArray>& lines, const QByteArray& outside, int from,
+                         int to, const QByteArray& inside) {
+    QByteArray out;
+    int bank = -1;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("[C-BANK],")) bank = line.split(',').value(1).toInt();
+        if (line.startsWith("[SETTINGS]")) bank = -1;
+        out += line + (bank >= from && bank < to ? inside : outside);
+    }
+    return out;
+}
+
+// The lines with `edit` applied to each.
+QList<QByteArray> edited(const std::function<void(QByteArray&)>& edit) {
+    QList<QByteArray> lines = accented_lines();
+    for (QByteArray& line : lines)
+        edit(line);
+    return lines;
+}
+
+// A line break inside two quoted fields: a channel's name and the search
+// limit's tag (the record's last field).
+QList<QByteArray> broken_in_quotes(const QByteArray& line_break) {
+    return edited([&line_break](QByteArray& line) {
+        line.replace("\"Disp\xE4tch\"", "\"Disp" + line_break + "\xE4tch\"");
+        line.replace("\"Search Limit\"", "\"Search" + line_break + " Limit\"");
+    });
+}
+
+// The file as UTF-8, as today's editors save it.
+QByteArray as_utf8(const QByteArray& ansi) {
+    return platform::from_ansi(ansi).toUtf8();
+}
+
+} // namespace
+
+class HandEditedFile : public OpenDataFile {};
+
+TEST_F(HandEditedFile, OpensWholeAndSavesBackTheUneditedFile) {
+    const QByteArray original_bytes = golden_file::joined(accented_lines());
+    const QString original = write(QStringLiteral("original.hmf"), original_bytes);
+    ASSERT_EQ(open(original, QString()), QString());
+    const QStringList cells = all_cells();
+    ASSERT_TRUE(cells.contains(QStringLiteral("Disp\u00E4tch")));
+    ASSERT_EQ(g_bank_names[4], QStringLiteral("Polic\u00E9 \u00DCber"));
+    const auto names = g_bank_names;
+    const auto enabled = g_bank_enabled;
+    save_by_key();
+    // Every cell, name, flag and setting of the file, as Save writes them.
+    const QByteArray saved = file_bytes(original);
+    ASSERT_TRUE(saved.contains("[C-BANK],4,Polic\xE9 \xDC"
+                               "ber,1\r\n"));
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"two banks' sections in lone CRs, the rest in CR LF",
+         with_sections(accented_lines(), "\r\n", 1, 3, "\r")},
+        {"bank 39's section in CR LF, the rest in lone CRs",
+         with_sections(accented_lines(), "\r", 39, 40, "\r\n")},
+        {"bank 0's section in LF, the rest in lone CRs",
+         with_sections(accented_lines(), "\r", 0, 1, "\n")},
+        {"CR LF inside quotes, CR LF line ends", golden_file::joined(broken_in_quotes("\r\n"))},
+        {"LF inside quotes, LF line ends", golden_file::joined(broken_in_quotes("\n"), "\n")},
+        {"CR LF inside quotes, lone CR line ends",
+         golden_file::joined(broken_in_quotes("\r\n"), "\r")},
+        {"a CR before a channel's tag", golden_file::joined(edited([](QByteArray& line) {
+             if (line.startsWith("[C-CHAN],2,")) line.prepend('\r');
+         }))},
+        {"a CR inside a channel's tag", golden_file::joined(edited([](QByteArray& line) {
+             if (line.startsWith("[C-CHAN],7,")) line.replace("[C-CHAN]", "[C-CH\rAN]");
+         }))},
+        {"a CR inside the last search bank's number",
+         golden_file::joined(edited([](QByteArray& line) {
+             if (line.startsWith("[SRLIMIT],40,")) line.replace("[SRLIMIT],40", "[SRLIMIT],\r40");
+         }))},
+        {"UTF-8", as_utf8(original_bytes)},
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + as_utf8(original_bytes)},
+        {"blanks and tabs around fields", golden_file::joined(edited([](QByteArray& line) {
+             if (line.startsWith("[C-BANK],")) {
+                 QList<QByteArray> fields = line.split(',');
+                 fields[2].prepend('\t');
+                 line = fields.join(',');
+             }
+             line.replace(",\"AM\",", ", \"AM\"\t,");
+             if (line.startsWith("[SR-4]")) line.prepend('\t');
+             line += "  ";
+         }))},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("edited %1.hmf").arg(++n);
+        const QString file = write(name, c.bytes);
+        EXPECT_EQ(open(file, QString()), QString()) << "no box";
+        EXPECT_EQ(status(), QStringLiteral("Load Ok."));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1 - ") + name);
+        EXPECT_EQ(g_file_name, file);
+        EXPECT_EQ(all_cells(), cells) << "every cell of every channel and search bank";
+        EXPECT_EQ(g_bank_names, names);
+        EXPECT_EQ(g_bank_enabled, enabled);
+
+        save_by_key(); // to the same file, without asking
+        EXPECT_EQ(file_bytes(file), saved);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1 - ") + name);
+    }
+}
+
+// A line that stops inside a quoted field before a line that begins a new
+// record cannot be joined: the box names it, its record arrives as far as
+// the line goes, and a Save asks for a name and writes every channel.
+TEST_F(HandEditedFile, ALineThatCannotBeMadeWholeIsNamed) {
+    QList<QByteArray> lines = accented_lines();
+    for (QByteArray& line : lines)
+        if (line.startsWith("[C-CHAN],2,")) line = "[C-CHAN],2,\"121.50000\",\"Disp";
+    const QByteArray bytes = golden_file::joined(lines);
+    const QString file = write(QStringLiteral("broken.hmf"), bytes);
+
+    const QString told = open(file, QStringLiteral("Line 9 stops inside a quoted field"));
+    EXPECT_EQ(told, QStringLiteral("Line 9 stops inside a quoted field, and no line after it "
+                                   "carries the rest of its record: [C-CHAN],2,\"121.50000\","
+                                   "\"Disp\rThat record was opened as far as the line goes.\r"
+                                   "What it holds was opened from ") +
+                        file +
+                        QStringLiteral(". Save will ask for a file name, so that the file is "
+                                       "not overwritten before you have checked what those "
+                                       "lines hold."));
+    EXPECT_EQ(status(), QStringLiteral("Opened in part: a line stops inside quotes."));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1")) << "unnamed";
+    EXPECT_TRUE(g_file_name.isEmpty());
+    EXPECT_EQ(cell(0, 2), QStringLiteral("121.50000"));
+    FlexGrid* bank0 = form->convgrid[0];
+    EXPECT_EQ(bank0->TextMatrix(2, gridedit::g_get_colnum(bank0, QStringLiteral("Alpha Tag"))),
+              QStringLiteral("Disp"));
+    EXPECT_EQ(channels(), 7);
+    EXPECT_EQ(g_bank_names[4], QStringLiteral("Polic\u00E9 \u00DCber"));
+
+    const QString elsewhere = dir.filePath(QStringLiteral("checked.hmf"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(elsewhere);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        dialogs.verify();
+    }
+    EXPECT_EQ(file_bytes(file), bytes);
+    const QByteArray saved = file_bytes(elsewhere);
+    EXPECT_EQ(saved.count("[C-CHAN],"), 7) << "every channel";
+    EXPECT_TRUE(saved.contains("[C-CHAN],2,\"121.50000\",\"Disp\","));
+    EXPECT_TRUE(saved.contains("[C-CHAN],7,\"124.35000\",\"APP; EAST\""));
+    EXPECT_EQ(g_file_name, elsewhere);
+}
+
+// A file the system will not let the program read keeps its refusal, and
+// the line naming the file gives the system's reason.
+TEST_F(HandEditedFile, AnUnreadableFileNamesTheSystemsReason) {
+    const QString whole = write(QStringLiteral("whole.hmf"), file_bytes(golden_file::path()));
+    open(whole, QString());
+
+    const QString locked = write(QStringLiteral("locked.hmf"), file_bytes(golden_file::path()));
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    // A socket in the file system opens for no one, whatever their rights.
+    const QString socket_path = dir.filePath(QStringLiteral("socket.hmf"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(socket_path);
+    ASSERT_LT(static_cast<std::size_t>(native.size()), sizeof(address.sun_path));
+    std::copy(native.begin(), native.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    const struct {
+        QString file;
+        const char* reason;
+    } cases[] = {
+        {locked, "Permission denied"},
+        {socket_path, "No such device or address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        // A user the system lets read every file (the administrator) reads
+        // this one too.
+        if (c.file == locked && QFile(locked).open(QIODevice::ReadOnly)) continue;
+        const QString told = open(c.file, QStringLiteral("Error: 75"));
+        EXPECT_EQ(told, QStringLiteral("The file ") + c.file + QStringLiteral(" was not opened: ") +
+                            QLatin1String(c.reason) +
+                            QStringLiteral(".\rFile format error or file not found. Are you using "
+                                           "the latest version of the software? Data:  Error: 75"));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1"));
+        EXPECT_TRUE(g_file_name.isEmpty());
+        expect_first_recent(whole);
+    }
+    ::close(sock);
+}
