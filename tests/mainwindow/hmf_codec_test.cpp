@@ -442,7 +442,9 @@ TEST_F(HmfCodec, LineEndsAndHalfWrittenLastLines) {
         EXPECT_EQ(content.channel_loads[0].index, 0);
         const auto& rows = content.channel_loads[0].rows;
         ASSERT_EQ(static_cast<int>(rows.size()), c.channel_rows);
-        if (c.channel_rows > 0) EXPECT_EQ(rows[0].cells.value(1), QLatin1String(c.tag));
+        if (c.channel_rows > 0) {
+            EXPECT_EQ(rows[0].cells.value(1), QLatin1String(c.tag));
+        }
         hmf::apply_tables(content);
         if (*c.bank1) {
             EXPECT_EQ(g_bank_names[1], QLatin1String(c.bank1));
@@ -509,8 +511,9 @@ TEST_F(HmfCodec, LinesBrokenInsideQuotes) {
         EXPECT_EQ(rows.back().cells.value(1), QLatin1String(c.tag));
         EXPECT_EQ(rows.back().cells.value(2), QLatin1String(c.mode));
         hmf::apply_tables(content);
-        if (QByteArray(c.name) == "the record's last field")
+        if (QByteArray(c.name) == "the record's last field") {
             EXPECT_EQ(g_search_limit_tag, QStringLiteral("Search"));
+        }
         reset();
     }
 }
@@ -585,7 +588,9 @@ TEST_F(HmfCodec, RecordShapesAndTheLastRecordAreTheWritersOwn) {
         const QString last = line.section(u',', -1);
         using Last = hmf::RecordShape::Last;
         EXPECT_EQ(shape.last == Last::lone_quote, last == QLatin1String("\""));
-        if (shape.last == Last::quoted) EXPECT_TRUE(last.startsWith(u'"') && last.endsWith(u'"'));
+        if (shape.last == Last::quoted) {
+            EXPECT_TRUE(last.startsWith(u'"') && last.endsWith(u'"'));
+        }
         tags.insert(line.section(u',', 0, 0));
     }
     EXPECT_EQ(tags.size(), 34u) << "every record the writer writes";
