@@ -212,6 +212,8 @@ private:
     bool hold_for_pause(std::chrono::steady_clock::time_point last, int ms,
                         std::function<void()> again);
     static constexpr receiver_command::LineEnd kCr = receiver_command::LineEnd::Cr;
+    // The awaited reply id of a bank's name (read).
+    static constexpr int kNameReplyId = 28;
     // Writes one line when the port is open and keeps it as the last command:
     // the one way out to the port. A line holding a control character is
     // never written; the transfer ends with a message. False when refused.
@@ -224,6 +226,12 @@ private:
     // step's pause (`pause_ms`) is longer as a time limit than as a pause.
     QString answer_within(QString text, int pause_ms,
                           const std::function<bool(const QString&)>& complete);
+    // What came (`text`), with the rest of an answer taken off the port as
+    // it comes until `complete` holds or `until` has passed; then `then`
+    // runs with it. The window runs meanwhile; dropped when the transfer ends.
+    void await_answer(QString text, std::chrono::steady_clock::time_point until,
+                      std::function<bool(const QString&)> complete,
+                      std::function<void(const QString&)> then);
     // A reply line has come (its CR or LF).
     static bool reply_line_ended(const QString& text);
     void trace(const QString& line);
@@ -348,12 +356,26 @@ private:
     // bank, a second answer) is dropped, and the awaited request keeps its
     // time limit. True when nothing is left to dispatch.
     bool drop_late_reply(int reply_start);
-    // Before the read asks `unit`: while a late answer carrying another
-    // unit's value may still come, it waits for it (at most until it counts
-    // as lost) and runs `then` after; false when there is none to wait for.
-    bool wait_for_late_values(const QString& unit, std::function<void()> then);
+    // Before the read sends its next request: while answers are still owed
+    // (of requests given up on and asked again, of the bare line end that
+    // woke the link), it waits for them and drops them, so that no answer
+    // queued behind them is taken for late or timed out, then runs `then`;
+    // false when nothing is owed. What has not come when the receiver has
+    // said nothing for the late answers' time counts as lost.
+    bool wait_for_owed_answers(std::function<void()> then);
     // That wait is over: the read goes on with what it was to do next.
-    void end_wait_for_late_values();
+    void end_wait_for_owed_answers();
+    // Ends the wait (ticket `ticket`) once the receiver has said nothing for
+    // the late answers' time.
+    void watch_owed_answers(int ticket);
+    // Lines taken off the port outside the receive event during a read
+    // (the wake's pause, a step's start): each pays an answer still owed.
+    void settle_taken_input(const QString& text);
+    // The bank's name, asked and waited for as any read request (its late
+    // answer is taken); then its first channel.
+    void ask_bank_name();
+    void take_bank_name(const QString& reply);
+    void ask_first_channel();
     // The next channel of the bank, or the next bank after its last one.
     void ask_next_channel();
     // "Stop" during a read: what was completely read goes into the grids,
@@ -432,18 +454,21 @@ private:
     std::function<void()> on_delete_ack_;
     // Read requests given up on and asked again, whose answers may still
     // come; while `after_late_values_` is set the read waits for those of
-    // them that carry another unit's value (`late_values_unit_` is next).
+    // them and holds back its next request.
     receiver_replies::LateRequests late_requests_;
     std::function<void()> after_late_values_;
-    QString late_values_unit_;
     int late_values_ticket_ = 0;
+    // The search bank is being asked again from "SR": it goes out at once,
+    // not after the answers still owed.
+    bool asking_again_ = false;
+    // When the current bank's name was asked: the first channel follows no
+    // sooner than the name's pause after it.
+    std::chrono::steady_clock::time_point name_asked_{};
     // The awaited read request has had its answer, and no request went out
     // since: a reply now answers nothing asked.
     bool read_answered_ = false;
     // Where the current channel's replies begin in its bank's reply text.
     int channel_text_start_ = 0;
-    // The bank-name poll's tries for the current bank.
-    int name_tries_ = 0;
     // Stored link values kept for the settings ("comport", "delay1",
     // "stopbit").
     int comport_ = 1;

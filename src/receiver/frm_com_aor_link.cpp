@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -249,44 +250,76 @@ void frm_com_aor::open_comms(std::function<void()> done, std::function<void()> f
                              write_line(QStringLiteral("DT"));
                          },
                          100});
-        steps.push_back({[this, now] {
-                             // The date reply ("DT" and the date), after any
-                             // late answer of the burst.
-                             const auto date_reply = [](const QString& text) {
-                                 const qsizetype at = text.lastIndexOf(QStringLiteral("DT"));
-                                 return at < 0 ? text : text.mid(at);
-                             };
-                             const QString date = date_reply(answer_within(
-                                 take_input(), 100, [date_reply](const QString& text) {
-                                     return text.contains(QStringLiteral("DT")) &&
-                                            reply_line_ended(date_reply(text));
-                                 }));
-                             if (date.mid(2, 2) != now.left(2))
-                                 write_line(QStringLiteral("DT") + now);
-                         },
-                         100});
     }
-    steps.push_back({crlf(QStringLiteral("VR")), 200});
-    steps.push_back({crlf(QStringLiteral("VR")), 200});
-    steps.push_back({crlf(QStringLiteral("LC0")), 200});
-    run_sequence(std::move(steps), [this, done = std::move(done), failed = std::move(failed)] {
-        // The three steps above are how long the receiver has to answer.
-        const QString check = answer_within(take_input(), 600, [this](const QString& text) {
-            return model_named_ || text.contains(QStringLiteral("VR"));
+    std::vector<std::pair<std::function<void()>, int>> check;
+    check.push_back({crlf(QStringLiteral("VR")), 200});
+    check.push_back({crlf(QStringLiteral("VR")), 200});
+    check.push_back({crlf(QStringLiteral("LC0")), 200});
+    auto check_link = [this, check = std::move(check), done = std::move(done),
+                       failed = std::move(failed)]() mutable {
+        run_sequence(std::move(check), [this, done = std::move(done), failed = std::move(failed)] {
+            // The three steps above are how long the receiver has to answer.
+            const QString input = answer_within(take_input(), 600, [this](const QString& text) {
+                return model_named_ || text.contains(QStringLiteral("VR"));
+            });
+            if (!input.contains(QStringLiteral("VR")) && !model_named_) {
+                port_opened = 0;
+                SComm1->setPortOpen(false);
+                // The port's status line would otherwise still say it is opening.
+                status(kNoLink);
+                platform::msgbox(kNoLink);
+                failed();
+                return;
+            }
+            if (Check2->isChecked())
+                platform::append_lines(debug_folder + QStringLiteral("/logdata.txt"), {input});
+            done();
         });
-        if (!check.contains(QStringLiteral("VR")) && !model_named_) {
-            port_opened = 0;
-            SComm1->setPortOpen(false);
-            // The port's status line would otherwise still say it is opening.
-            status(kNoLink);
-            platform::msgbox(kNoLink);
-            failed();
-            return;
-        }
-        if (Check2->isChecked())
-            platform::append_lines(debug_folder + QStringLiteral("/logdata.txt"), {check});
-        done();
+    };
+    if (g_model_code != 101) {
+        run_sequence(std::move(steps), std::move(check_link));
+        return;
+    }
+    run_sequence(std::move(steps), [this, now, check_link = std::move(check_link)]() mutable {
+        // The date reply ("DT" and the date), after any late answer of the
+        // burst: waited for as any reply is, so that a receiver slow with it
+        // does not have its right clock set.
+        const auto date_reply = [](const QString& text) {
+            const qsizetype at = text.lastIndexOf(QStringLiteral("DT"));
+            return at < 0 ? text : text.mid(at);
+        };
+        await_answer(
+            take_input(),
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::limit_ms(10000)),
+            [date_reply](const QString& text) {
+                return text.contains(QStringLiteral("DT")) && reply_line_ended(date_reply(text));
+            },
+            [this, now, date_reply,
+             check_link = std::move(check_link)](const QString& text) mutable {
+                if (date_reply(text).mid(2, 2) != now.left(2))
+                    write_line(QStringLiteral("DT") + now);
+                after(100, std::move(check_link));
+            });
     });
+}
+
+void frm_com_aor::await_answer(QString text, std::chrono::steady_clock::time_point until,
+                               std::function<bool(const QString&)> complete,
+                               std::function<void(const QString&)> then) {
+    text += take_input();
+    if (complete(text) || std::chrono::steady_clock::now() >= until || !SComm1->PortOpen()) {
+        then(text);
+        return;
+    }
+    // A short look again, on the real clock: the limit is the receiver's.
+    const int generation = generation_;
+    QTimer::singleShot(10, Qt::PreciseTimer, this,
+                       [this, generation, text = std::move(text), until,
+                        complete = std::move(complete), then = std::move(then)]() mutable {
+                           if (generation != generation_) return;
+                           await_answer(std::move(text), until, std::move(complete),
+                                        std::move(then));
+                       });
 }
 
 void frm_com_aor::SComm1_OnComm() {
@@ -415,12 +448,23 @@ void frm_com_aor::dispatch(const QString& reply) {
         List1->addItem(QString::number(receive_text.size()) + QStringLiteral(" ** ") +
                        receive_text);
         const int short_reply = g_model_code == 8200 ? 2 : 3;
+        QString kind;
+        const QString named = receiver_replies::named_unit(latest, &kind);
         if (receive_text.size() == short_reply) {
             if (read_bank >= 0 && read_bank < static_cast<int>(g_bank_replies.size()))
                 g_bank_replies[static_cast<size_t>(read_bank)] += QStringLiteral("reading1 ") +
                                                                   QString::number(read_channel) +
                                                                   QStringLiteral("\r\n");
             start_step(Timer4[0]);
+        } else if (g_model_code == 101 && kind == QLatin1String("MX") &&
+                   named == awaited_read_request().unit) {
+            // The channel's memory line (a late answer of its "MA", or a
+            // receiver that answers the recall with it): the channel goes on
+            // as after "MA", with its queries; it never ends on the line.
+            if (receive_text.size() == 13)
+                finish_channel();
+            else
+                start_step(Timer4[1]);
         } else {
             finish_channel();
         }
@@ -446,6 +490,8 @@ void frm_com_aor::dispatch(const QString& reply) {
         start_step(Timer9[id - 70]);
     } else if (id == 73) {
         Command1_Click();
+    } else if (id == kNameReplyId) {
+        take_bank_name(latest);
     } else if (id >= 80 && id <= 82) {
         start_step(Timer12[id - 80]);
     } else if (id == 83) {
@@ -561,8 +607,11 @@ void frm_com_aor::ask_after_wake(std::function<void()> again) {
     SComm1->setRThreshold(0);
     if (!reopen_port()) return;
     write_line(QString());
+    // The receiver owes the line end its acknowledgement, after whatever it
+    // still owes before it.
+    if (reading()) late_requests_.add({}, std::chrono::steady_clock::now());
     after(500, [this, again = std::move(again)] {
-        take_input();
+        settle_taken_input(take_input());
         again();
     });
 }

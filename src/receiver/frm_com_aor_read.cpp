@@ -32,11 +32,10 @@
 
 namespace {
 
-// Tries of a bank-name poll whose reply is no name.
-constexpr int kNameTries = 4;
-// How long after the read gave up on a request (and asked again) its answer
-// may still come; a later one is taken as lost. A receiver that is slow
-// with one answer (25 s has been seen) has it in time.
+// How long the read waits for answers still owed while the receiver says
+// nothing; what has not come by then is taken as lost. A receiver that is
+// slow with one answer holds back the ones after it, so the time counts from
+// its last answer, not from the request.
 constexpr int kLateAnswerMs = 20000;
 std::chrono::milliseconds late_answer_age() {
     return std::chrono::milliseconds(platform::limit_ms(kLateAnswerMs));
@@ -73,6 +72,7 @@ void frm_com_aor::Command8_Click() {
     receive_text.clear();
     late_requests_.clear();
     after_late_values_ = nullptr;
+    asking_again_ = false;
     ++late_values_ticket_;
     phase_ = Phase::Start;
     open_comms([this] { Timer7->setEnabled(true); },
@@ -110,53 +110,13 @@ void frm_com_aor::Timer7_Timer() {
         // No channel of this bank is read yet (its name comes first).
         read_channel = 0;
         channel_text_start_ = 0;
-        take_input();
+        settle_taken_input(take_input());
         receive_text.clear();
-        const auto first_channel = [this] {
-            awaited_id = 1;
-            read_channel = 0;
-            channel_text_start_ = static_cast<int>(bank_text(read_bank).size());
-            Text4->setText(QStringLiteral("00"));
-            status(QStringLiteral("Reading channels: 00"));
-            write_line(QStringLiteral("MR") + bank_key(read_bank) + QStringLiteral("00"));
-            SComm1->setRThreshold(1);
-            arm_read_timeout();
-            List1->addItem(QStringLiteral("MA") + two(read_bank) + QStringLiteral("00"));
-        };
         if (g_model_code != 101) {
-            first_channel();
+            ask_first_channel();
             return;
         }
-        // The bank's name, polled; a reply that is not this bank's name is
-        // asked again a few times, then the name is noted as missing.
-        SComm1->setRThreshold(0);
-        name_tries_ = 0;
-        auto ask_name = std::make_shared<std::function<void()>>();
-        *ask_name = [this, first_channel, weak = std::weak_ptr<std::function<void()>>(ask_name)] {
-            ++name_tries_;
-            write_line(QStringLiteral("MW") + two(read_bank));
-            after(500, [this, first_channel, again = weak.lock()] {
-                const QString reply = answer_within(take_input(), 500, reply_line_ended);
-                bool found = false;
-                const QString name = mod_scanner_specific::bank_name_from_reply(reply, &found);
-                // A name reply that numbers its bank must number this one.
-                const bool numbered = reply.size() >= 4 && reply[2].isDigit() && reply[3].isDigit();
-                found = found &&
-                        (!numbered || reply.startsWith(QStringLiteral("MW") + two(read_bank))) &&
-                        !reply.contains(QRegularExpression(
-                            QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f\\x7f]")));
-                if (!found && name_tries_ < kNameTries && again) {
-                    (*again)();
-                    return;
-                }
-                if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size()))
-                    g_bank_names[static_cast<size_t>(read_bank)] = name;
-                else if (!found)
-                    missing_bank_names_ << QString::number(read_bank);
-                first_channel();
-            });
-        };
-        (*ask_name)();
+        ask_bank_name();
         return;
     }
     if (search_ticked()) {
@@ -165,8 +125,46 @@ void frm_com_aor::Timer7_Timer() {
     }
 }
 
+void frm_com_aor::ask_bank_name() {
+    // Asked as any read request: its answer is waited for, a late one is
+    // taken, one that is not this bank's name is asked again.
+    awaited_id = kNameReplyId;
+    receive_text.clear();
+    name_asked_ = std::chrono::steady_clock::now();
+    write_line(QStringLiteral("MW") + two(read_bank));
+    SComm1->setRThreshold(1);
+    arm_read_timeout();
+    List1->addItem(QStringLiteral("MW") + two(read_bank));
+}
+
+void frm_com_aor::take_bank_name(const QString& reply) {
+    bool found = false;
+    const QString name = mod_scanner_specific::bank_name_from_reply(reply, &found);
+    if (found && read_bank >= 0 && read_bank < static_cast<int>(g_bank_names.size()))
+        g_bank_names[static_cast<size_t>(read_bank)] = name;
+    receive_text.clear();
+    // The first channel keeps the name's pause after the name's request.
+    if (hold_for_pause(name_asked_, 500, [this] { ask_first_channel(); })) return;
+    ask_first_channel();
+}
+
+void frm_com_aor::ask_first_channel() {
+    if (stop_flag) return;
+    if (wait_for_owed_answers([this] { ask_first_channel(); })) return;
+    awaited_id = 1;
+    read_channel = 0;
+    channel_text_start_ = static_cast<int>(bank_text(read_bank).size());
+    Text4->setText(QStringLiteral("00"));
+    status(QStringLiteral("Reading channels: 00"));
+    write_line(QStringLiteral("MR") + bank_key(read_bank) + QStringLiteral("00"));
+    SComm1->setRThreshold(1);
+    arm_read_timeout();
+    List1->addItem(QStringLiteral("MA") + two(read_bank) + QStringLiteral("00"));
+}
+
 void frm_com_aor::Timer4_Timer(int k) {
     if (stop_flag) return;
+    if (wait_for_owed_answers([this, k] { Timer4_Timer(k); })) return;
     const QString command =
         k == 0 ? (g_model_code == 101 ? QStringLiteral("MA") : QStringLiteral("RX")) +
                      two(read_bank) + Text4->text()
@@ -190,8 +188,7 @@ void frm_com_aor::finish_channel() {
     ++read_channel;
     // A late answer of this channel's queries must not pass for the next
     // channel's (or the next bank's) answer to the same query.
-    const QString next = read_channel < 51 ? two(read_bank) + two(read_channel) : QString();
-    if (wait_for_late_values(next, [this] { ask_next_channel(); })) return;
+    if (wait_for_owed_answers([this] { ask_next_channel(); })) return;
     ask_next_channel();
 }
 
@@ -227,6 +224,10 @@ void frm_com_aor::ask_read_again() {
         Timer14_Timer();
         return;
     }
+    if (awaited_id == kNameReplyId) {
+        ask_after_wake([this] { ask_bank_name(); });
+        return;
+    }
     ask_after_wake([this] {
         // The channel is asked again from its recall, which selects the
         // channel its queries read; what came for it so far goes.
@@ -246,13 +247,15 @@ void frm_com_aor::ask_read_again() {
 void frm_com_aor::Command11_Click() {
     if (stop_flag) return;
     // A late answer of an earlier search bank's "IF" or "AT" must not pass
-    // for this one's.
-    if (wait_for_late_values(two(search_counter), [this] { Command11_Click(); })) return;
+    // for this one's. A search bank asked again goes out at once.
+    if (!std::exchange(asking_again_, false) &&
+        wait_for_owed_answers([this] { Command11_Click(); }))
+        return;
     ++search_counter;
     if (search_counter <= 40) {
         if (!search_ticked() || stop_flag) return;
         phase_ = Phase::SearchRead;
-        take_input();
+        settle_taken_input(take_input());
         awaited_id = 80;
         SComm1->setRThreshold(1);
         search_text_start_ = static_cast<int>(receive_text.size());
@@ -281,6 +284,7 @@ void frm_com_aor::hand_over_search_replies() {
 
 void frm_com_aor::Timer12_Timer(int k) {
     if (stop_flag) return;
+    if (wait_for_owed_answers([this, k] { Timer12_Timer(k); })) return;
     // A search bank is selected no sooner than 1 s after the last one was:
     // the pause after "SS" holds back the next "SS", not the steps between.
     if (k == 0 && hold_for_pause(last_search_select_, 1000, [this] { Timer12_Timer(0); })) return;
@@ -304,10 +308,11 @@ void frm_com_aor::Timer14_Timer() {
     if (stop_flag) return;
     ask_after_wake([this] {
         SComm1->setRThreshold(1);
-        take_input();
+        settle_taken_input(take_input());
         // What came for this search bank is asked again from its start.
         receive_text.truncate(search_text_start_);
         --search_counter;
+        asking_again_ = true;
         Command11_Click();
     });
 }
@@ -346,6 +351,13 @@ void frm_com_aor::filter_freqs() {
 void frm_com_aor::skip_missing_unit() {
     Timer3->setEnabled(false);
     stop_retry_timers();
+    if (phase_ == Phase::Read && awaited_id == kNameReplyId) {
+        // The bank keeps the name it had; the message names it.
+        missing_bank_names_ << QString::number(read_bank);
+        receive_text.clear();
+        ask_first_channel();
+        return;
+    }
     if (phase_ == Phase::SearchRead) {
         missing_search_banks_ << two(search_counter - 1);
         // What came for this search bank goes, so that no garbled part of it
@@ -528,6 +540,13 @@ bool frm_com_aor::reply_has_form(const QString& reply) const {
         if (code == QLatin1String("LQ")) return coded({QLatin1String("LQ"), QLatin1String("LS")});
         return coded({code});
     }
+    if (id == kNameReplyId) {
+        bool found = false;
+        mod_scanner_specific::bank_name_from_reply(text, &found);
+        // A name reply that numbers its bank must number this one.
+        const bool numbered = text.size() >= 4 && text[2].isDigit() && text[3].isDigit();
+        return found && (!numbered || text.startsWith(QStringLiteral("MW") + two(read_bank)));
+    }
     if (id == 80) return memory_line(QStringLiteral("SE") + two(search_counter - 1));
     if (id == 82) return coded({QLatin1String("IF")});
     if (id == 83) return coded({QLatin1String("AT")});
@@ -541,6 +560,7 @@ receiver_replies::Request frm_com_aor::awaited_read_request() const {
         return {step >= 0 && step <= 3 ? QString::fromLatin1(kSearchCodes[step]) : QString(),
                 two(search_counter - 1)};
     }
+    if (awaited_id == kNameReplyId) return {QStringLiteral("MW"), two(read_bank)};
     QString code;
     if (awaited_id == 1)
         code = QStringLiteral("MR");
@@ -565,20 +585,23 @@ qsizetype end_of_line(const QString& text, qsizetype from) {
 
 bool frm_com_aor::drop_late_reply(int reply_start) {
     if (!reading()) return false;
-    late_requests_.expire(std::chrono::steady_clock::now(), late_answer_age());
+    const auto now = std::chrono::steady_clock::now();
+    late_requests_.expire(now, late_answer_age());
     // One line of what came: true when it is no answer to the awaited
     // request (it is dropped), false when it is taken as that answer.
-    const auto dropped = [this](const QString& line) {
+    const auto dropped = [this, now](const QString& line) {
         const auto drop = [&](const char* why) {
             trace(QLatin1String(why) + QStringLiteral(": ") + line.trimmed());
             return true;
         };
         // Nothing is asked while the read waits for late answers: whatever
-        // comes is one of them or no answer at all.
+        // comes is one of them or no answer at all. Only an answer owed
+        // keeps the wait going.
         if (after_late_values_) {
-            late_requests_.take(line);
+            if (late_requests_.take(line)) late_requests_.heard(now);
             return drop("late answer");
         }
+        late_requests_.heard(now);
         // The request has its answer already (its next step is due): a
         // second answer is a late one, or answers nothing asked.
         if (read_answered_) {
@@ -589,24 +612,42 @@ bool frm_com_aor::drop_late_reply(int reply_start) {
         QString kind;
         const QString unit = receiver_replies::named_unit(line, &kind);
         if (!unit.isEmpty()) {
-            // A memory line or search line is the answer of the unit it names.
+            // A memory line, search line or bank name is the answer of the
+            // unit it names.
             const bool own = unit == awaited.unit &&
                              (kind == QLatin1String("MX") ? awaited.code == QLatin1String("MR") ||
                                                                 awaited.code == QLatin1String("MA")
-                                                          : awaited.code == QLatin1String("SR"));
+                              : kind == QLatin1String("SE") ? awaited.code == QLatin1String("SR")
+                                                            : awaited.code == QLatin1String("MW"));
             if (!own) {
                 late_requests_.take(line);
                 return drop("stray line");
             }
             // The channel asked again from its recall: its memory line now
-            // is the late answer of the "MA" given up on, and the "MA" asked
-            // anew brings it again; taken as the recall's answer it would
-            // end the channel without its settings.
+            // is the late answer of the "MA" given up on. However late, it
+            // is the channel's memory line, and the channel goes on with its
+            // queries (the dispatch never ends a channel on it); the recall
+            // asked again still owes its answer.
             if (awaited.code == QLatin1String("MR") &&
                 late_requests_.remove({QStringLiteral("MA"), unit}))
-                return drop("late answer");
+                late_requests_.add(awaited, now);
             read_answered_ = true;
             return false;
+        }
+        // While the bare line end that woke the link is owed its answer, the
+        // receiver is still answering what went out before it, in turn: a
+        // line is the answer of the oldest of those it fits. Where that is
+        // the awaited request itself, given up on and asked again, it is the
+        // awaited answer (as good as the second one, which stays owed).
+        if (late_requests_.owes_line_end()) {
+            if (const receiver_replies::Request* first = late_requests_.first_answered_by(line)) {
+                if (!(*first == awaited)) {
+                    late_requests_.take(line);
+                    return drop("late answer");
+                }
+                read_answered_ = true;
+                return false;
+            }
         }
         // The awaited request's own answer is taken; the selection of a
         // search bank takes any line, so there a late query answer is looked
@@ -632,38 +673,55 @@ bool frm_com_aor::drop_late_reply(int reply_start) {
     }
     // The wait for late answers is over once the last of them came; lines
     // that came with it came before anything was asked anew.
-    if (!taken && after_late_values_ && !late_requests_.holds_values_except(late_values_unit_))
-        end_wait_for_late_values();
+    if (!taken && after_late_values_ && late_requests_.empty()) end_wait_for_owed_answers();
     return !taken;
 }
 
-bool frm_com_aor::wait_for_late_values(const QString& unit, std::function<void()> then) {
-    using namespace std::chrono;
-    const auto age = late_answer_age();
-    const auto now = steady_clock::now();
-    late_requests_.expire(now, age);
-    if (!late_requests_.holds_values_except(unit)) return false;
+void frm_com_aor::settle_taken_input(const QString& text) {
+    if (!reading() || text.isEmpty()) return;
+    late_requests_.heard(std::chrono::steady_clock::now());
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = end_of_line(text, at);
+        const QString line = text.mid(at, end - at);
+        // A part without its line end is no whole answer.
+        if (reply_line_ended(line) && late_requests_.take(line))
+            trace(QStringLiteral("late answer: ") + line.trimmed());
+        at = end;
+    }
+}
+
+bool frm_com_aor::wait_for_owed_answers(std::function<void()> then) {
+    late_requests_.expire(std::chrono::steady_clock::now(), late_answer_age());
+    if (late_requests_.empty()) return false;
     // Nothing is asked meanwhile, so nothing has a time limit but the wait.
     Timer3->setEnabled(false);
-    late_values_unit_ = unit;
     after_late_values_ = std::move(then);
-    const int ticket = ++late_values_ticket_;
-    const int generation = generation_;
-    const auto due = late_requests_.last_value_since(unit) + age;
     trace(QStringLiteral("waiting for late answers"));
+    watch_owed_answers(++late_values_ticket_);
+    return true;
+}
+
+void frm_com_aor::watch_owed_answers(int ticket) {
+    using namespace std::chrono;
+    const auto due = late_requests_.last_activity() + late_answer_age();
+    const auto now = steady_clock::now();
+    const int generation = generation_;
     QTimer::singleShot(
         ceil<milliseconds>(std::max(due - now, steady_clock::duration::zero())) + milliseconds(1),
         Qt::PreciseTimer, this, [this, ticket, generation] {
             if (generation != generation_ || ticket != late_values_ticket_ || !after_late_values_)
                 return;
-            // What did not come by now was lost.
+            // What did not come while the receiver said nothing was lost;
+            // while it still answers, the wait goes on.
             late_requests_.expire(steady_clock::now(), late_answer_age());
-            end_wait_for_late_values();
+            if (late_requests_.empty())
+                end_wait_for_owed_answers();
+            else
+                watch_owed_answers(ticket);
         });
-    return true;
 }
 
-void frm_com_aor::end_wait_for_late_values() {
+void frm_com_aor::end_wait_for_owed_answers() {
     ++late_values_ticket_;
     std::exchange(after_late_values_, nullptr)();
 }

@@ -1,6 +1,6 @@
 #include "receiver/late_replies.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <algorithm>
 
@@ -38,6 +38,10 @@ QString named_unit(const QString& reply, QString* kind) {
         unit = keyed_unit(text, QLatin1String("SE"), 2);
         found = QStringLiteral("SE");
     }
+    if (unit.isEmpty()) {
+        unit = keyed_unit(text, QLatin1String("MW"), 2);
+        found = QStringLiteral("MW");
+    }
     if (kind) *kind = unit.isEmpty() ? QString() : found;
     return unit;
 }
@@ -55,24 +59,29 @@ bool answers(const Request& request, const QString& reply) {
         return refusal || (kind == QLatin1String("MX") && unit == request.unit);
     if (code == QLatin1String("SR"))
         return refusal || (kind == QLatin1String("SE") && unit == request.unit);
-    // The selection of a search bank is answered by whatever the receiver
-    // acknowledges with, an empty line too; a line that names a unit is that
-    // unit's.
-    if (code == QLatin1String("SS")) return kind.isEmpty();
-    if (!kind.isEmpty() || code.isEmpty()) return false;
+    // A bank name that numbers no bank ("MW TTname") may be any bank's.
+    if (code == QLatin1String("MW"))
+        return refusal || (kind == QLatin1String("MW") && unit == request.unit) ||
+               (kind.isEmpty() && text.startsWith(QLatin1String("MW")) &&
+                text.contains(QLatin1String(" TT")));
+    // The selection of a search bank, and a bare line end, are answered by
+    // whatever the receiver acknowledges with, an empty line too; a line
+    // that names a unit is that unit's.
+    if (code == QLatin1String("SS") || request.is_line_end()) return kind.isEmpty();
+    if (!kind.isEmpty()) return false;
     if (code == QLatin1String("LQ"))
         return text.startsWith(QLatin1String("LQ")) || text.startsWith(QLatin1String("LS"));
     return text.startsWith(code);
 }
 
-bool carries_unnamed_value(const Request& request) {
-    static const QStringList kNamedOrNoValue = {QStringLiteral("MR"), QStringLiteral("MA"),
-                                                QStringLiteral("SR"), QStringLiteral("SS")};
-    return !kNamedOrNoValue.contains(request.code);
-}
-
 void LateRequests::add(const Request& request, Clock::time_point since) {
     late_.push_back({request, since});
+}
+
+const Request* LateRequests::first_answered_by(const QString& reply) const {
+    const auto it = std::find_if(late_.begin(), late_.end(),
+                                 [&](const Late& l) { return answers(l.request, reply); });
+    return it == late_.end() ? nullptr : &it->request;
 }
 
 bool LateRequests::take(const QString& reply, const QString& except_code) {
@@ -95,21 +104,19 @@ bool LateRequests::remove(const Request& request) {
 }
 
 void LateRequests::expire(Clock::time_point now, Clock::duration age) {
-    std::erase_if(late_, [&](const Late& l) { return now - l.since > age; });
+    if (now - last_activity() > age) late_.clear();
 }
 
-bool LateRequests::holds_values_except(const QString& unit) const {
-    return std::any_of(late_.begin(), late_.end(), [&unit](const Late& l) {
-        return l.request.unit != unit && carries_unnamed_value(l.request);
-    });
-}
-
-Clock::time_point LateRequests::last_value_since(const QString& unit) const {
-    Clock::time_point last{};
+Clock::time_point LateRequests::last_activity() const {
+    Clock::time_point last = heard_;
     for (const Late& l : late_)
-        if (l.request.unit != unit && carries_unnamed_value(l.request))
-            last = std::max(last, l.since);
+        last = std::max(last, l.since);
     return last;
+}
+
+bool LateRequests::owes_line_end() const {
+    return std::any_of(late_.begin(), late_.end(),
+                       [](const Late& l) { return l.request.is_line_end(); });
 }
 
 } // namespace receiver_replies

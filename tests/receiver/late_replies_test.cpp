@@ -57,32 +57,50 @@ TEST(LateRepliesTest, AReplyAnswersTheRequestsOfItsForm) {
     EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("SE05 ---"), &kind),
               QStringLiteral("05"));
     EXPECT_EQ(kind, QStringLiteral("SE"));
+    EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("MW01 TTAway"), &kind),
+              QStringLiteral("01"));
+    EXPECT_EQ(kind, QStringLiteral("MW"));
     EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("MX01 05"), &kind), QString());
     EXPECT_EQ(receiver_replies::named_unit(QStringLiteral("CI1")), QString());
 }
 
-TEST(LateRepliesTest, EachLateRequestTakesOneAnswerUntilItCountsAsLost) {
+TEST(LateRepliesTest, EachLateRequestTakesOneAnswerUntilTheReceiverFallsSilent) {
     using namespace std::chrono;
     LateRequests late;
     const auto t0 = steady_clock::now();
     late.add(req("MR", "0105"), t0);
     late.add(req("CI", "0105"), t0 + seconds(1));
-    // A query's value names no channel: the next channel waits for it, the
-    // same channel does not.
-    EXPECT_TRUE(late.holds_values_except(QStringLiteral("0106")));
-    EXPECT_FALSE(late.holds_values_except(QStringLiteral("0105")));
-    EXPECT_EQ(late.last_value_since(QStringLiteral("0106")), t0 + seconds(1));
     EXPECT_FALSE(late.take(QStringLiteral("DI0\r\n")));
     // A search bank's selection takes any line, but not one of its own code.
     EXPECT_FALSE(late.take(QStringLiteral("CI1\r\n"), QStringLiteral("CI")));
     EXPECT_TRUE(late.take(QStringLiteral("CI1\r\n")));
     EXPECT_FALSE(late.take(QStringLiteral("CI1\r\n")));
-    EXPECT_FALSE(late.holds_values_except(QStringLiteral("0106")));
     EXPECT_TRUE(late.remove(req("MR", "0105")));
     EXPECT_TRUE(late.empty());
+    // The bare line end that woke the link is owed its acknowledgement; a
+    // line that names no unit pays, in turn, the oldest request it answers.
+    late.add(req("MR", "0105"), t0);
+    late.add(req("", ""), t0);
+    EXPECT_TRUE(late.owes_line_end());
+    ASSERT_NE(late.first_answered_by(QStringLiteral("*\r\n")), nullptr);
+    EXPECT_EQ(*late.first_answered_by(QStringLiteral("*\r\n")), req("MR", "0105"));
+    EXPECT_EQ(*late.first_answered_by(QStringLiteral("OK\r\n")), req("", ""));
+    EXPECT_EQ(late.first_answered_by(QStringLiteral("MX0106 ---\r\n")), nullptr);
+    EXPECT_TRUE(late.take(QStringLiteral("*\r\n")));
+    EXPECT_TRUE(late.take(QStringLiteral("*\r\n")));
+    EXPECT_FALSE(late.owes_line_end());
+    // Nothing is lost while the receiver is still answering: only when it
+    // has said nothing, and nothing was given up, for the whole age.
     late.add(req("MA", "0105"), t0);
-    late.add(req("AT", "05"), t0 + seconds(30));
-    late.expire(t0 + seconds(25), seconds(20));
-    EXPECT_FALSE(late.take(QStringLiteral("MX0105 --- \r\n")));
-    EXPECT_TRUE(late.take(QStringLiteral("AT1\r")));
+    late.heard(t0 + seconds(30));
+    late.expire(t0 + seconds(45), seconds(20));
+    EXPECT_FALSE(late.empty());
+    late.expire(t0 + seconds(51), seconds(20));
+    EXPECT_TRUE(late.empty());
+    // A bank name is its own bank's; one that numbers no bank may be any.
+    late.add(req("MW", "01"), t0);
+    EXPECT_FALSE(late.take(QStringLiteral("MW02 TTAway\r\n")));
+    EXPECT_TRUE(late.take(QStringLiteral("MW01 TTAway\r\n")));
+    late.add(req("MW", "01"), t0);
+    EXPECT_TRUE(late.take(QStringLiteral("MW TTAway\r\n")));
 }

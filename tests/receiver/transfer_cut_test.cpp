@@ -68,7 +68,7 @@ TEST_F(CutReadTest, ASilenceKeepsWhatWasReadAndSaysSo) {
         {"bank names",
          "MW01",
          "The read is incomplete: bank 00 was read and kept; the channels from 01/00 on and the "
-         "search banks were not read; no clear reply came for names of banks 1. Read them again.",
+         "search banks were not read. Read them again.",
          {{0, 1}},
          0},
         {"channels",

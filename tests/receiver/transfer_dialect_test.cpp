@@ -545,7 +545,9 @@ TEST_F(TransferTest, EachRecallReplyTakesThePathItsLengthGives) {
         {"1", true, "0145.50000", "74.4"},
         {"0", true, "0145.50000", "74.4"},
         {"ERR", false, "", ""},
-        {"MX0000 RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTOne", false, "0145.50000", ""},
+        // The memory line in place of the recall's answer is the channel's
+        // memory line: the channel goes on with its queries.
+        {"MX0000 RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTOne", false, "0145.50000", "74.4"},
     };
     const auto standard = [](const QString& cmd) -> SimulatedReceiver::Reply {
         return cmd.mid(2, 4).toInt() % 100 < 50 ? QStringLiteral("*") : QStringLiteral("ERR");
