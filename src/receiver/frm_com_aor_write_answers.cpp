@@ -68,6 +68,14 @@ void frm_com_aor::expect_answer(const QString& key, receiver_write::Step* step) 
     awaited_serial_ = owe_sent(key, step);
     awaited_late_mark_ = write_answers_.late_answers();
     awaited_grace_used_ = false;
+    awaited_key_ = key;
+    // A channel or a search bank is tried again from its first step: its
+    // tries count from the first step of the first try.
+    const QString unit = key.section(QLatin1Char(':'), 0, 0);
+    if (unit != slow_unit_) {
+        slow_unit_ = unit;
+        slow_unit_mark_ = write_answers_.late_answers();
+    }
 }
 
 QString frm_com_aor::take_write_input() {
@@ -159,9 +167,11 @@ bool frm_com_aor::wait_for_owed_answer(platform::Timer* retry) {
         retry->setEnabled(true);
         return true;
     }
-    // The receiver is answering older commands late: it is slow, not silent.
-    // The awaited step gets the time once more before it is tried again.
-    if (!awaited_grace_used_ && write_answers_.late_answers() > awaited_late_mark_) {
+    // The receiver is answering older commands late, or answered this step
+    // late when it was tried before: it is slow, not silent. The awaited step
+    // gets the time once more before it is tried again.
+    if (!awaited_grace_used_ && (write_answers_.late_answers() > awaited_late_mark_ ||
+                                 write_answers_.answered_late(awaited_key_))) {
         awaited_grace_used_ = true;
         trace(QStringLiteral("late answers: waiting once more"));
         retry->setEnabled(true);
@@ -186,7 +196,9 @@ void frm_com_aor::wake_pause_over(int retry_ms) {
 }
 
 bool frm_com_aor::write_answered_late() const {
-    return write_answers_.late_answers() > awaited_late_mark_;
+    // Over all the tries of the unit: each try's answer may have come late,
+    // after the next try had gone out.
+    return write_answers_.late_answers() > slow_unit_mark_;
 }
 
 void frm_com_aor::stop_write() {
