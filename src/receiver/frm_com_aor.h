@@ -317,8 +317,8 @@ private:
     // The retries' bare line end, and the end of its pause.
     void owe_wake();
     void wake_pause_over(int retry_ms);
-    // Answers came late while the channel or search bank under way was
-    // tried: the receiver is slow, not silent.
+    // A command of the channel or search bank under way was answered late
+    // (on any of its tries): the receiver is slow, not silent.
     bool write_answered_late() const;
     // "Stop" during a write: the account a cut write gives.
     void stop_write();
@@ -424,11 +424,6 @@ private:
     bool awaited_grace_used_ = false;
     // The awaited step's key in the ledger.
     QString awaited_key_;
-    // The unit (channel or search bank) whose tries are counted, and the
-    // late answers counted when its first try went out: a unit given up on
-    // after late answers had a slow receiver, not a silent one.
-    QString slow_unit_;
-    int slow_unit_mark_ = 0;
     int wake_serial_ = 0;
     // A part of an answer without its line end yet.
     QString answer_carry_;

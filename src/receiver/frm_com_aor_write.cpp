@@ -50,7 +50,6 @@ void frm_com_aor::Command9_Click() {
     write_answers_.clear();
     awaited_serial_ = wake_serial_ = 0;
     awaited_key_.clear();
-    slow_unit_.clear();
     answer_carry_.clear();
     write_answer_ready_ = false;
     open_comms(

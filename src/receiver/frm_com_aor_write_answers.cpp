@@ -69,13 +69,6 @@ void frm_com_aor::expect_answer(const QString& key, receiver_write::Step* step) 
     awaited_late_mark_ = write_answers_.late_answers();
     awaited_grace_used_ = false;
     awaited_key_ = key;
-    // A channel or a search bank is tried again from its first step: its
-    // tries count from the first step of the first try.
-    const QString unit = key.section(QLatin1Char(':'), 0, 0);
-    if (unit != slow_unit_) {
-        slow_unit_ = unit;
-        slow_unit_mark_ = write_answers_.late_answers();
-    }
 }
 
 QString frm_com_aor::take_write_input() {
@@ -196,9 +189,11 @@ void frm_com_aor::wake_pause_over(int retry_ms) {
 }
 
 bool frm_com_aor::write_answered_late() const {
-    // Over all the tries of the unit: each try's answer may have come late,
-    // after the next try had gone out.
-    return write_answers_.late_answers() > slow_unit_mark_;
+    // Over all the tries of the unit (the keys of its steps begin with the
+    // unit's): each try's answer may have come late, after the next try had
+    // gone out. A late answer of an earlier unit says nothing of this one.
+    return write_answers_.answered_late_in(awaited_key_.section(QLatin1Char(':'), 0, 0) +
+                                           QLatin1Char(':'));
 }
 
 void frm_com_aor::stop_write() {

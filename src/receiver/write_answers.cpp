@@ -59,6 +59,11 @@ void AnswerLedger::note_late(const QString& key) {
     if (!key.isEmpty()) late_keys_.insert(key);
 }
 
+bool AnswerLedger::answered_late_in(const QString& prefix) const {
+    const auto from = late_keys_.lower_bound(prefix);
+    return from != late_keys_.end() && from->startsWith(prefix);
+}
+
 bool AnswerLedger::has_ghost_of(const QString& key) const {
     return std::any_of(ghosts_.begin(), ghosts_.end(),
                        [&key](const Ghost& g) { return g.key == key; });

@@ -88,6 +88,8 @@ public:
     // up on or after a later command had gone out: the receiver is slow to
     // answer this step, and its next try is given more time.
     bool answered_late(const QString& key) const { return late_keys_.count(key) > 0; }
+    // The same for any step whose key begins with `prefix`.
+    bool answered_late_in(const QString& prefix) const;
 
     // Line noise: a character no receiver line carries (a control
     // character other than CR and LF). Every reply of a transfer, read or

@@ -193,3 +193,24 @@ TEST_P(LedgerCaseTest, ConfirmsOnlyWhatItsOwnAnswerConfirms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LedgerCaseTest, testing::Range<size_t>(0, ledger_cases().size()));
+
+// A channel given up after its recall was answered late had a slow
+// receiver; the channel after it, and one whose number only begins the
+// same, did not.
+TEST(AnswerLedgerTest, TellsTheUnitWhoseStepWasAnsweredLate) {
+    AnswerLedger ledger;
+    Step recall = Step::Sent;
+    Step line = Step::Sent;
+    const auto now = LedgerClock::now();
+    ledger.owe(QStringLiteral("c1:31"), &recall);
+    const int wake = ledger.owe(QStringLiteral("wake"), nullptr);
+    ledger.wake_answered(wake, {}, now);
+    ledger.owe(QStringLiteral("c1:30"), &line);
+    for (const char* answer : {"*", "OK", "OK"})
+        ledger.answer(QString::fromLatin1(answer), now);
+    EXPECT_EQ(recall, Step::Answered);
+    EXPECT_EQ(line, Step::Answered);
+    EXPECT_TRUE(ledger.answered_late_in(QStringLiteral("c1:")));
+    EXPECT_FALSE(ledger.answered_late_in(QStringLiteral("c2:")));
+    EXPECT_FALSE(ledger.answered_late_in(QStringLiteral("c10:")));
+}
