@@ -325,8 +325,8 @@ private:
     // The retries' bare line end, and the end of its pause.
     void owe_wake();
     void wake_pause_over(int retry_ms);
-    // Answers came late while the step the write waits for was out: the
-    // receiver is slow, not silent.
+    // A command of the channel or search bank under way was answered late
+    // (on any of its tries): the receiver is slow, not silent.
     bool write_answered_late() const;
     // "Stop" during a write: the account a cut write gives.
     void stop_write();
@@ -444,6 +444,8 @@ private:
     // was given the time once more for them.
     int awaited_late_mark_ = 0;
     bool awaited_grace_used_ = false;
+    // The awaited step's key in the ledger.
+    QString awaited_key_;
     int wake_serial_ = 0;
     // A part of an answer without its line end yet.
     QString answer_carry_;

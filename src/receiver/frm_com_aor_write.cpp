@@ -42,14 +42,18 @@ QString line_at(const std::vector<QString>& lines, int index) {
 } // namespace
 
 void frm_com_aor::Command9_Click() {
-    phase_ = Phase::Start;
+    // The write is under way from Send on: "Stop" during the start-up burst,
+    // or before the first write command, gives the write's account (nothing
+    // sent yet), from a record of this write.
+    phase_ = Phase::Write;
+    begin_write_record();
+    write_answers_.clear();
+    awaited_serial_ = wake_serial_ = 0;
+    awaited_key_.clear();
+    answer_carry_.clear();
+    write_answer_ready_ = false;
     open_comms(
         [this] {
-            begin_write_record();
-            write_answers_.clear();
-            awaited_serial_ = wake_serial_ = 0;
-            answer_carry_.clear();
-            write_answer_ready_ = false;
             receive_text.clear();
             SComm1->setRThreshold(0);
             mod_scanner_specific::clear_reply_buffers();

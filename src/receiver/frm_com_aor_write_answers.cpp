@@ -68,6 +68,7 @@ void frm_com_aor::expect_answer(const QString& key, receiver_write::Step* step) 
     awaited_serial_ = owe_sent(key, step);
     awaited_late_mark_ = write_answers_.late_answers();
     awaited_grace_used_ = false;
+    awaited_key_ = key;
 }
 
 QString frm_com_aor::take_write_input() {
@@ -159,9 +160,11 @@ bool frm_com_aor::wait_for_owed_answer(platform::Timer* retry) {
         retry->setEnabled(true);
         return true;
     }
-    // The receiver is answering older commands late: it is slow, not silent.
-    // The awaited step gets the time once more before it is tried again.
-    if (!awaited_grace_used_ && write_answers_.late_answers() > awaited_late_mark_) {
+    // The receiver is answering older commands late, or answered this step
+    // late when it was tried before: it is slow, not silent. The awaited step
+    // gets the time once more before it is tried again.
+    if (!awaited_grace_used_ && (write_answers_.late_answers() > awaited_late_mark_ ||
+                                 write_answers_.answered_late(awaited_key_))) {
         awaited_grace_used_ = true;
         trace(QStringLiteral("late answers: waiting once more"));
         retry->setEnabled(true);
@@ -186,7 +189,11 @@ void frm_com_aor::wake_pause_over(int retry_ms) {
 }
 
 bool frm_com_aor::write_answered_late() const {
-    return write_answers_.late_answers() > awaited_late_mark_;
+    // Over all the tries of the unit (the keys of its steps begin with the
+    // unit's): each try's answer may have come late, after the next try had
+    // gone out. A late answer of an earlier unit says nothing of this one.
+    return write_answers_.answered_late_in(awaited_key_.section(QLatin1Char(':'), 0, 0) +
+                                           QLatin1Char(':'));
 }
 
 void frm_com_aor::stop_write() {

@@ -12,6 +12,7 @@ void AnswerLedger::clear() {
     held_.clear();
     answers_.clear();
     late_answers_ = 0;
+    late_keys_.clear();
 }
 
 int AnswerLedger::owe(const QString& key, Step* step) {
@@ -53,8 +54,14 @@ AnswerLedger::Clock::time_point AnswerLedger::late_until() const {
     return first;
 }
 
-void AnswerLedger::note_late() {
+void AnswerLedger::note_late(const QString& key) {
     ++late_answers_;
+    if (!key.isEmpty()) late_keys_.insert(key);
+}
+
+bool AnswerLedger::answered_late_in(const QString& prefix) const {
+    const auto from = late_keys_.lower_bound(prefix);
+    return from != late_keys_.end() && from->startsWith(prefix);
 }
 
 bool AnswerLedger::has_ghost_of(const QString& key) const {
@@ -68,7 +75,7 @@ void AnswerLedger::pay_front(const QString& line) {
     answers_[paid.serial] = line;
     if (paid.step && !is_noise(line)) *paid.step = Step::Answered;
     // A later command had gone out before this answer came: it was late.
-    if (!owed_.empty()) note_late();
+    if (!owed_.empty()) note_late(paid.key);
 }
 
 void AnswerLedger::answer(const QString& line, Clock::time_point now) {
@@ -93,7 +100,8 @@ void AnswerLedger::settle() {
     // More answers held than late ones may come: the oldest owed commands
     // had theirs, and one of the late ones came too.
     while (!held_.empty() && held_.size() > ghosts_.size() && !owed_.empty()) {
-        if (!ghosts_.empty()) note_late();
+        // Which of the late ones it was is not known.
+        if (!ghosts_.empty()) note_late(QString());
         const QString line = held_.front();
         held_.pop_front();
         pay_front(line);
@@ -101,7 +109,7 @@ void AnswerLedger::settle() {
     if (!owed_.empty()) return;
     // Nothing owed: what is held are the late answers that came.
     while (!held_.empty() && !ghosts_.empty()) {
-        note_late();
+        note_late(ghosts_.front().key);
         ghosts_.erase(ghosts_.begin());
         held_.pop_front();
     }

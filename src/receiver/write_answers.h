@@ -29,6 +29,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace receiver_write {
@@ -83,6 +84,12 @@ public:
     // How many answers came after a later command had gone out (answers to
     // the commands before it that came late), so far.
     int late_answers() const { return late_answers_; }
+    // A command of this step (`key`) was answered after it had been given
+    // up on or after a later command had gone out: the receiver is slow to
+    // answer this step, and its next try is given more time.
+    bool answered_late(const QString& key) const { return late_keys_.count(key) > 0; }
+    // The same for any step whose key begins with `prefix`.
+    bool answered_late_in(const QString& prefix) const;
 
     // Line noise: a character no receiver line carries (a control
     // character other than CR and LF). Every reply of a transfer, read or
@@ -96,7 +103,7 @@ private:
     };
     void pay_front(const QString& line);
     void settle();
-    void note_late();
+    void note_late(const QString& key);
     bool has_ghost_of(const QString& key) const;
 
     int next_serial_ = 1;
@@ -105,6 +112,7 @@ private:
     std::deque<QString> held_;
     std::map<int, QString> answers_;
     int late_answers_ = 0;
+    std::set<QString> late_keys_;
 };
 
 } // namespace receiver_write

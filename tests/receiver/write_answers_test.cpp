@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ struct LedgerCase {
     std::vector<std::string> confirmed;
     std::vector<std::string> unconfirmed;
     int held = 0;
+    // The commands whose answer came late (the others' came in time).
+    std::vector<std::string> late;
 };
 
 LedgerEvent ledger_owe(const char* key) {
@@ -55,56 +58,83 @@ const std::vector<LedgerCase>& ledger_cases() {
          {ledger_owe("line"), ledger_answer(), ledger_owe("recall"), ledger_answer("*")},
          {"line", "recall"},
          {},
-         0},
+         0,
+         {}},
         {"an answer with nothing owed confirms nothing",
          {ledger_answer(), ledger_owe("line")},
          {},
          {"line"},
-         0},
+         0,
+         {}},
         {"a late answer goes to the earlier command, not to the one after it",
          {ledger_owe("clear"), ledger_owe("next line"), ledger_answer()},
          {"clear"},
          {"next line"},
-         0},
+         0,
+         {"clear"}},
         {"line noise pays its command but confirms nothing",
          {ledger_owe("line"), ledger_answer("\x01#"), ledger_owe("recall"), ledger_answer("*")},
          {"recall"},
          {"line"},
-         0},
+         0,
+         {}},
         {"the wake's answer gives up the command before it",
          {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1)},
          {},
          {"line"},
-         0},
+         0,
+         {}},
         {"two answers in the wake's pause: the first is the earlier command's",
          {ledger_owe("line"), ledger_owe("wake"), ledger_wake(2)},
          {"line"},
          {},
-         0},
+         0,
+         {"line"}},
         {"a late answer of a line sent again confirms that line; the next answer waits",
          {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
           ledger_answer(), ledger_owe("recall"), ledger_answer("*")},
          {"line"},
          {"recall"},
-         1},
+         1,
+         {}},
         {"the extra answer that follows lets the waiting one confirm its command",
          {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
           ledger_answer(), ledger_owe("recall"), ledger_answer("*"), ledger_answer()},
          {"line", "recall"},
          {},
-         0},
+         0,
+         {"line"}},
         {"the waiting answer is its command's once the late answers' time is over",
          {ledger_owe("line"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
           ledger_answer(), ledger_owe("recall"), ledger_answer("*"), ledger_expire()},
          {"line", "recall"},
          {},
-         0},
+         0,
+         {}},
         {"a command given up and not sent again: the next command's answer waits for it",
          {ledger_owe("recall"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
           ledger_answer()},
          {},
          {"recall", "line"},
-         1},
+         1,
+         {}},
+        // A receiver that answers one command at a time: the wake's answer
+        // waits behind the late one, so nothing came in the wake's pause;
+        // the late answer, the wake's and the line's then come in turn.
+        {"an answer held back behind a late one: each goes to its command in turn",
+         {ledger_owe("recall"), ledger_owe("wake"), ledger_wake(0), ledger_owe("line"),
+          ledger_answer("*"), ledger_answer(), ledger_answer()},
+         {"recall", "line"},
+         {},
+         0,
+         {"recall"}},
+        {"a late answer of a command given up is that command's lateness, not the next one's",
+         {ledger_owe("recall"), ledger_owe("wake"), ledger_wake(1), ledger_owe("line"),
+          ledger_answer(), ledger_answer("*")},
+         {"line"},
+         {"recall"},
+         0,
+         {"recall"}},
     };
     return cases;
 }
@@ -156,6 +186,31 @@ TEST_P(LedgerCaseTest, ConfirmsOnlyWhatItsOwnAnswerConfirms) {
     for (const std::string& name : c.unconfirmed)
         EXPECT_NE(*by_name.at(name), Step::Answered) << name;
     EXPECT_EQ(ledger.held(), c.held);
+    for (const auto& [name, step] : by_name)
+        EXPECT_EQ(ledger.answered_late(QString::fromStdString(name)),
+                  std::find(c.late.begin(), c.late.end(), name) != c.late.end())
+            << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LedgerCaseTest, testing::Range<size_t>(0, ledger_cases().size()));
+
+// A channel given up after its recall was answered late had a slow
+// receiver; the channel after it, and one whose number only begins the
+// same, did not.
+TEST(AnswerLedgerTest, TellsTheUnitWhoseStepWasAnsweredLate) {
+    AnswerLedger ledger;
+    Step recall = Step::Sent;
+    Step line = Step::Sent;
+    const auto now = LedgerClock::now();
+    ledger.owe(QStringLiteral("c1:31"), &recall);
+    const int wake = ledger.owe(QStringLiteral("wake"), nullptr);
+    ledger.wake_answered(wake, {}, now);
+    ledger.owe(QStringLiteral("c1:30"), &line);
+    for (const char* answer : {"*", "OK", "OK"})
+        ledger.answer(QString::fromLatin1(answer), now);
+    EXPECT_EQ(recall, Step::Answered);
+    EXPECT_EQ(line, Step::Answered);
+    EXPECT_TRUE(ledger.answered_late_in(QStringLiteral("c1:")));
+    EXPECT_FALSE(ledger.answered_late_in(QStringLiteral("c2:")));
+    EXPECT_FALSE(ledger.answered_late_in(QStringLiteral("c10:")));
+}
