@@ -19,6 +19,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kEqFileType = 25;
@@ -32,7 +37,10 @@ QString flat_code() {
 
 frm_audio::frm_audio(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_audio"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    set_table_words({QString::fromLatin1(kCaption),
+                     QString::fromLatin1(kCaption) + QStringLiteral(" not read: "),
+                     QStringLiteral("presets"), eq_presets::kPresets});
+    show_table_caption();
     auto* grid = new QGridLayout(this);
 
     Frame1 = new QGroupBox(QStringLiteral("Audio Equalizer:"), this);
@@ -264,11 +272,19 @@ QString frm_audio::preset_query(int preset) {
     return QStringLiteral("EP") + QString::number(preset);
 }
 
+QString frm_audio::preset_name(int preset) {
+    return QStringLiteral("EQ ") + QString::number(preset);
+}
+
 void frm_audio::read_presets() {
     if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
     show_wait_pointer();
+    std::vector<UnreadEntry> presets;
+    for (int p = 0; p < eq_presets::kPresets; ++p)
+        presets.push_back({preset_name(p), preset_query(p)});
+    begin_read(std::move(presets));
     // Each preset's reply is waited for and known by the preset it names,
     // so a late one is still read and none is taken for another's.
     for (int p = 0; p < eq_presets::kPresets; ++p) {
@@ -297,30 +313,34 @@ void frm_audio::name_unread_presets(
     std::vector<UnreadEntry> unread;
     for (int p = 0; p < eq_presets::kPresets; ++p)
         if (!codes[static_cast<std::size_t>(p)])
-            unread.push_back({QStringLiteral("EQ ") + QString::number(p), preset_query(p)});
-    // A preset not read keeps its sliders, and says so: "Send to DV3" would
-    // send them as they are.
-    if (name_unread(QString::fromLatin1(kCaption) + QStringLiteral(" not read: "),
-                    QStringLiteral("presets"), QStringLiteral("no reply that could be read came"),
-                    unread,
+            unread.push_back({preset_name(p), preset_query(p)});
+    // A preset not read keeps its sliders, and says so: "Send to DV3" asks
+    // before it sends them.
+    if (name_unread(QStringLiteral("no reply that could be read came"), unread,
                     QStringLiteral("The other presets are shown as the receiver holds them. These "
-                                   "keep the sliders they had; read again before \"Send to "
-                                   "DV3\", which would send them as shown.")))
+                                   "keep the sliders they had; \"Send to DV3\" asks before it "
+                                   "sends them as shown.")))
         return;
-    setWindowTitle(QString::fromLatin1(kCaption));
     platform::beep(); // the whole read is done
 }
 
 void frm_audio::send_presets() {
-    if (!open_port()) return;
+    QStringList names;
+    for (int p = 0; p < eq_presets::kPresets; ++p)
+        names << preset_name(p);
+    if (!confirm_write(names, QStringLiteral("Send them to the receiver as shown?")) ||
+        !open_port())
+        return;
     show_wait_pointer();
     // Each preset waits for the receiver's answer: one that does not come
     // ends the send with a message, never with the beep of a send done.
     for (int p = 0; p < eq_presets::kPresets; ++p)
         SComm1->send_acknowledged(preset_query(p) + QLatin1Char(' ') + Label5[p]->text(), 100);
-    SComm1->send_step(QStringLiteral("EX"), 100).then([this] {
+    SComm1->send_step(QStringLiteral("EX"), 100).then([this, names] {
         platform::beep();
         SComm1->close();
+        clear_unread(names);
+        show_table_caption();
     });
 }
 
@@ -345,6 +365,12 @@ void frm_audio::open_file() {
     apply_codes(codes);
     update_codes();
     Option1_Click(0);
+    // The presets the file set are the file's now.
+    QStringList from_file;
+    for (int p = 0; p < eq_presets::kPresets; ++p)
+        if (codes[static_cast<std::size_t>(p)]) from_file << preset_name(p);
+    clear_unread(from_file);
+    show_table_caption();
     if (!skipped.isEmpty())
         platform::msgbox(QStringLiteral("These lines of ") + path +
                              QStringLiteral(" hold no preset code (a number, a comma and nine "

@@ -62,6 +62,8 @@ private:
     void apply_codes(const std::array<std::optional<QString>, eq_presets::kPresets>& codes);
     // "EP" + preset: the read's question for one preset.
     static QString preset_query(int preset);
+    // "EQ " + preset: the preset's name as its button shows it.
+    static QString preset_name(int preset);
     void read_presets();
     // Names in the caption and a box the presets a read did not get.
     void name_unread_presets(const std::array<std::optional<QString>, eq_presets::kPresets>& codes);

@@ -80,6 +80,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString failure_note() const override;
+    QString earlier_values_note() const override;
 
 private:
     // The rows in use get "1" as monitor where they have none.

@@ -31,10 +31,22 @@ QString list_word(bool favourites) {
 void frm_gssi_editor::watch_failures() {
     SComm1->on_failed = [this, report = SComm1->on_failed](TableLink::Failure why,
                                                            const QString& command) {
+        // A read that ended early left the grid as it was: it holds no read
+        // of that list, and a send of it must not pass for one.
+        if (reading_)
+            part_read_ = PartRead{*reading_, QStringLiteral("the last read of it ended early, and "
+                                                            "the grid shows what it held before")};
         report(why, command);
         reading_.reset();
         sending_.reset();
     };
+}
+
+QString frm_gssi_editor::earlier_values_note() const {
+    if (!part_read_) return {};
+    return QStringLiteral(" The grid is not the receiver's whole ") +
+           list_word(part_read_->favourites) + QStringLiteral(" list: ") + part_read_->lacks +
+           QLatin1Char('.');
 }
 
 void frm_gssi_editor::show_holding() {
@@ -74,8 +86,8 @@ void frm_gssi_editor::read_list(bool favourites) {
     SComm1
         ->await_list(
             favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA"),
-            [](const QString& since) {
-                return gssi_list::list_ended(since) || since.size() > kListTextLimit;
+            [favourites](const QString& since) {
+                return gssi_list::list_ended(since, favourites) || since.size() > kListTextLimit;
             },
             TableLink::kReplyTimeoutMs, kListQuietMs)
         .then([this, favourites] {
@@ -89,7 +101,10 @@ void frm_gssi_editor::read_list(bool favourites) {
 void frm_gssi_editor::take_list(const QString& reply, bool favourites) {
     const gssi_list::ListRead read = gssi_list::read_list(reply, favourites);
     if (!read.records && !read.ended) {
-        // Something came, but not the list: the grid keeps what it holds.
+        // Something came, but not the list: the grid keeps what it holds,
+        // which is no read of that list.
+        part_read_ = PartRead{favourites, QStringLiteral("the receiver sent no list, and the grid "
+                                                         "shows what it held before")};
         setWindowTitle(QStringLiteral("The receiver sent no ") + list_word(favourites) +
                        QStringLiteral(" list; the grid is as it was."));
         return;

@@ -15,6 +15,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kBlkFileType = 17;
@@ -38,7 +42,10 @@ void select_text(QComboBox* combo, const QString& text) {
 
 frm_link::frm_link(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_link"));
-    setWindowTitle(QStringLiteral("Bank Link:"));
+    set_table_words({QStringLiteral("Bank Link:"),
+                     QStringLiteral("Bank Link: not read from the receiver: "),
+                     QStringLiteral("groups"), bank_links::kGroups});
+    show_table_caption();
     auto* grid = new QGridLayout(this);
 
     grid->addWidget(new QLabel(QStringLiteral("Group:"), this), 0, 0);
@@ -217,6 +224,10 @@ void frm_link::read_groups() {
     if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
+    std::vector<UnreadEntry> groups;
+    for (int g = 0; g < bank_links::kGroups; ++g)
+        groups.push_back({bank_links::group_name(g), link_read_command(g)});
+    begin_read(std::move(groups));
     // Each group's reply is waited for and known by the group it names, so
     // a late reply is still read and a lost one moves no other group.
     for (int g = 0; g < bank_links::kGroups; ++g) {
@@ -246,19 +257,27 @@ void frm_link::show_read(const bank_links::ReadGroups& read) {
         if (!read[index]) unread.push_back({bank_links::group_name(g), link_read_command(g)});
     }
     show_group(Combo1->currentIndex());
-    if (!name_unread(QStringLiteral("Bank Link: not read from the receiver: "),
-                     QStringLiteral("groups"), QStringLiteral("no reply naming the group came"),
-                     unread,
-                     QStringLiteral("The other groups are shown as the receiver holds them. These "
-                                    "keep what the window held before the read; read again "
-                                    "before \"Write All\", which would write them back as "
-                                    "shown.")))
-        setWindowTitle(QStringLiteral("Bank Link:"));
+    name_unread(QStringLiteral("no reply naming the group came"), unread,
+                QStringLiteral("The other groups are shown as the receiver holds them. These keep "
+                               "what the window held before the read; a write asks before it "
+                               "writes them as shown."));
+}
+
+QStringList frm_link::group_names(int first, int last) {
+    QStringList names;
+    for (int g = first; g <= last; ++g)
+        names << bank_links::group_name(g);
+    return names;
+}
+
+bool frm_link::confirm_groups(const QStringList& names) {
+    return confirm_write(names, QStringLiteral("Write them to the receiver as shown?"));
 }
 
 void frm_link::write_all() {
     store(shown_group);
-    if (!open_port()) return;
+    const QStringList all = group_names(0, bank_links::kGroups - 1);
+    if (!confirm_groups(all) || !open_port()) return;
     // Every command waits for its own answer: a line that nothing answers
     // did not reach the receiver, and the write ends there with a message;
     // a late answer is never taken for the next command's.
@@ -273,25 +292,30 @@ void frm_link::write_all() {
     SComm1->send_acknowledged(QStringLiteral("MS00"), 2000);
     for (int g = 10; g < 20; ++g)
         group_line(g);
-    SComm1->send_acknowledged(QStringLiteral("SS00"), 2000).then([this] {
+    SComm1->send_acknowledged(QStringLiteral("SS00"), 2000).then([this, all] {
         SComm1->close();
         ProgressBar1->setValue(0);
+        clear_unread(all);
+        show_table_caption();
     });
 }
 
 void frm_link::write_group() {
     store(shown_group);
-    if (!open_port()) return;
     const int g = shown_group;
+    const QStringList group = group_names(g, g);
+    if (!confirm_groups(group) || !open_port()) return;
     const bool scan = g < 10;
     SComm1->send_acknowledged(QStringLiteral("VFZ"), 1000)
         .then([this] { show_wait_pointer(); })
         .send_acknowledged(bank_links::write_line(g, link_group_table[static_cast<std::size_t>(g)]),
                            4000)
         .send_acknowledged(scan ? QStringLiteral("MS00") : QStringLiteral("SS00"), 2000)
-        .then([this] {
+        .then([this, group] {
             SComm1->close();
             ProgressBar1->setValue(0);
+            clear_unread(group);
+            show_table_caption();
         });
 }
 
@@ -305,7 +329,9 @@ void frm_link::open_file() {
     }
     initall();
     link_group_table = bank_links::read_file_lines(lines);
-    setWindowTitle(QStringLiteral("Bank Link:"));
+    // The groups are now the file's, each of them.
+    forget_unread();
+    show_table_caption();
     show_group(Combo1->currentIndex());
 }
 

@@ -6,6 +6,8 @@
 #include "receiver/bank_links.h"
 #include "receiver/table_window.h"
 
+#include <QStringList>
+
 class QCheckBox;
 class QLineEdit;
 class QProgressBar;
@@ -48,6 +50,10 @@ private:
     // Shows what a read got: each group read as the receiver holds it; a
     // group whose record never came keeps what it held and is named.
     void show_read(const bank_links::ReadGroups& read);
+    // The names of groups `first`..`last` ("Scan 0" ...).
+    static QStringList group_names(int first, int last);
+    // Asks before a write of groups not read from the receiver.
+    bool confirm_groups(const QStringList& names);
     void write_all();
     void write_group();
     void open_file();

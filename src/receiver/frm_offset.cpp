@@ -14,6 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace {
 const char* const kOffsetCaption = "Edit Offset Frequencies:";
@@ -21,11 +26,26 @@ const char* const kOffsetCaption = "Edit Offset Frequencies:";
 QString offset_two(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
+
+// "Offset 5", as the box's label names it.
+QString offset_name(int number) {
+    return QStringLiteral("Offset ") + QString::number(number);
+}
+
+QStringList offset_names() {
+    QStringList names;
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        names << offset_name(i);
+    return names;
+}
 } // namespace
 
 frm_offset::frm_offset(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_offset"));
-    setWindowTitle(QString::fromLatin1(kOffsetCaption));
+    set_table_words({QString::fromLatin1(kOffsetCaption),
+                     QString::fromLatin1(kOffsetCaption) + QStringLiteral(" not read: "),
+                     QStringLiteral("offsets"), offset_table::kOffsets});
+    show_table_caption();
     auto* grid = new QGridLayout(this);
     for (int i = 0; i <= offset_table::kOffsets; ++i) {
         auto* label =
@@ -105,6 +125,10 @@ void frm_offset::read_offsets() {
     if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
+    std::vector<UnreadEntry> offsets;
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        offsets.push_back({offset_name(i), offset_table::key(i)});
+    begin_read(std::move(offsets));
     SComm1->send_step(QStringLiteral("VFZ"), 1000);
     const auto ask = [this](int number) {
         SComm1->await_reply(
@@ -123,20 +147,32 @@ void frm_offset::read_offsets() {
     SComm1->then([this] {
         setWindowTitle(QStringLiteral("Finished reading OFFSET."));
         SComm1->send(QStringLiteral("EX"));
-        setWindowTitle(QString::fromLatin1(kOffsetCaption));
         verwerk_data();
     });
 }
 
 void frm_offset::verwerk_data() {
     SComm1->close();
-    for (int i = 1; i <= offset_table::kOffsets; ++i)
-        if (const auto value = offset_table::reported_value(SComm1->received(), i))
+    const QString& received = SComm1->received();
+    // An offset the receiver reports as not set keeps its box, as the
+    // receiver's answer; one whose reply never came, or came unreadable,
+    // keeps it too but is named.
+    std::vector<UnreadEntry> unread;
+    for (int i = 1; i <= offset_table::kOffsets; ++i) {
+        if (const auto value = offset_table::reported_value(received, i))
             Text1[i]->setText(*value);
+        else if (!offset_table::reported_unset(received, i))
+            unread.push_back({offset_name(i), offset_table::key(i)});
+    }
+    name_unread(QStringLiteral("no reply that could be read came"), unread,
+                QStringLiteral("They keep the text they had; \"Send Offset Data\" asks before it "
+                               "sends them as shown."));
 }
 
 void frm_offset::send_offsets() {
-    if (!open_port()) return;
+    if (!confirm_write(offset_names(), QStringLiteral("Send them to the receiver as shown?")) ||
+        !open_port())
+        return;
     show_wait_pointer();
     // Each offset must be answered within its pause: a receiver that stays
     // silent ends the send with a message instead of nineteen lines into
@@ -152,7 +188,8 @@ void frm_offset::send_offsets() {
         setWindowTitle(QStringLiteral("Finished sending OFFSET."));
         SComm1->send(QStringLiteral("EX"));
         SComm1->close();
-        setWindowTitle(QString::fromLatin1(kOffsetCaption));
+        clear_unread(offset_names());
+        show_table_caption();
     });
 }
 

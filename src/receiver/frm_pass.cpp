@@ -14,16 +14,28 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kItemData = Qt::UserRole;
 constexpr int kLastBank = 39;
 const char* const kPassCaption = "Edit Pass Frequencies";
+
+// "Bank 03": a search bank's pass list as the window names it.
+QString bank_name(const QString& bank) {
+    return QStringLiteral("Bank ") + bank;
+}
 } // namespace
 
 frm_pass::frm_pass(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_pass"));
-    setWindowTitle(QString::fromLatin1(kPassCaption));
+    set_table_words({QString::fromLatin1(kPassCaption),
+                     QString::fromLatin1(kPassCaption) + QStringLiteral(": not read: "),
+                     QStringLiteral("banks"), kLastBank + 1});
+    show_table_caption();
     auto* grid = new QGridLayout(this);
 
     auto* bank_frame = new QGroupBox(QStringLiteral("Search Bank:"), this);
@@ -98,6 +110,19 @@ void frm_pass::read_banks() {
     if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
+    // A read that ends early leaves the list as it was: the banks it was to
+    // read then show an earlier read, and are named.
+    std::vector<UnreadEntry> banks;
+    if (all_banks()) {
+        for (int b = 0; b <= kLastBank; ++b) {
+            const QString bank = QString::number(b).rightJustified(2, QLatin1Char('0'));
+            banks.push_back({bank_name(bank), QStringLiteral("PR") + bank});
+        }
+    } else {
+        banks.push_back(
+            {bank_name(Combo1->currentText()), QStringLiteral("PR") + Combo1->currentText()});
+    }
+    begin_read(std::move(banks));
     SComm1->send_step(QStringLiteral("VFZ"), 1000);
     const auto bank_read = [this](const QString& bank) {
         SComm1->then([this, bank] { setWindowTitle(QStringLiteral("Reading bank: ") + bank); }, 0);
@@ -127,6 +152,8 @@ void frm_pass::read_banks() {
 
 void frm_pass::verwerk_data() {
     SComm1->close();
+    // The list now holds this read alone.
+    read_all();
     List1->clear();
     for (const pass_list::PassLine& line : pass_list::parse_replies(SComm1->received())) {
         auto* item = new QListWidgetItem(line.text);
@@ -191,12 +218,21 @@ void frm_pass::delete_selected() {
     QListWidgetItem* item = List1->currentItem();
     if (!item || !item->isSelected()) return;
     const int data = item->data(kItemData).toInt();
-    if (platform::msgbox(QStringLiteral("Are you sure you want to delete this pass channel?"),
-                         platform::kMsgYesNo) != platform::kAnswerYes)
-        return;
-    send_and_close(QStringLiteral("PD") +
-                   (all_banks() ? pass_list::item_bank(data) : Combo1->currentText()) +
-                   pass_list::item_index(data));
+    const QString bank = all_banks() ? pass_list::item_bank(data) : Combo1->currentText();
+    const QString index = pass_list::item_index(data);
+    QString question = QStringLiteral("Are you sure you want to delete this pass channel?");
+    // The line deletes by its place in the bank: where the last read of the
+    // bank did not get it, that place may now hold another frequency.
+    if (is_unread(bank_name(bank)))
+        question = QStringLiteral("This pass line was not read from the receiver: the last read "
+                                  "of bank ") +
+                   bank +
+                   QStringLiteral(" did not get it, and the list shows an earlier read. The "
+                                  "receiver's entry ") +
+                   index + QStringLiteral(" of bank ") + bank +
+                   QStringLiteral(" may now be another frequency.\n") + question;
+    if (platform::msgbox(question, platform::kMsgYesNo) != platform::kAnswerYes) return;
+    send_and_close(QStringLiteral("PD") + bank + index);
 }
 
 void frm_pass::tune_selected() {

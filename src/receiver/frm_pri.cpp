@@ -13,9 +13,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace {
 const char* const kPriCaption = "Priority Channel Settings:";
+const char* const kEnabledName = "Priority Enabled";
+const char* const kChannelName = "Bank and Channel";
+const char* const kIntervalName = "Interval";
+
+// The settings as the window names them, each with the command that asks
+// for it.
+std::vector<TableWindow::UnreadEntry> setting_entries() {
+    return {{QString::fromLatin1(kEnabledName), QStringLiteral("PO")},
+            {QString::fromLatin1(kChannelName), QStringLiteral("PP")},
+            {QString::fromLatin1(kIntervalName), QStringLiteral("TI")}};
+}
+
+QStringList setting_names() {
+    QStringList names;
+    for (const TableWindow::UnreadEntry& entry : setting_entries())
+        names << entry.name;
+    return names;
+}
 
 // Selects list position `n` when the list has it.
 void select(QComboBox* combo, std::optional<int> n) {
@@ -25,7 +47,10 @@ void select(QComboBox* combo, std::optional<int> n) {
 
 frm_pri::frm_pri(QWidget* parent) : TableWindow(200, QStringLiteral("\r\n"), parent) {
     setObjectName(QStringLiteral("frm_pri"));
-    setWindowTitle(QString::fromLatin1(kPriCaption));
+    set_table_words({QString::fromLatin1(kPriCaption),
+                     QString::fromLatin1(kPriCaption) + QStringLiteral(" not read: "),
+                     QStringLiteral("settings"), 3});
+    show_table_caption();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet(QStringLiteral("frm_pri { background: white; }"));
     auto* grid = new QGridLayout(this);
@@ -87,6 +112,9 @@ void frm_pri::Form_Load() {
 
 void frm_pri::Command1_Click(int index) {
     if (SComm1->busy()) return;
+    if (index == 1 &&
+        !confirm_write(setting_names(), QStringLiteral("Write them to the receiver as shown?")))
+        return;
     if (!open_port()) return;
     show_wait_pointer();
     if (index == 0)
@@ -97,12 +125,18 @@ void frm_pri::Command1_Click(int index) {
         SComm1->close();
         // What a read got is shown once the exchange is over, so that a box
         // naming what it lacked never stands over an open port.
-        if (index == 0) apply_reply(SComm1->received());
+        if (index == 0) {
+            apply_reply(SComm1->received());
+        } else {
+            clear_unread(setting_names());
+            show_table_caption();
+        }
     });
 }
 
 void frm_pri::read_setting() {
     SComm1->clear_received();
+    begin_read(setting_entries());
     // Each reply is waited for and known by its code, so a late one is still
     // read and is never taken for another's.
     for (const QString& code : {QStringLiteral("PO"), QStringLiteral("PP"), QStringLiteral("TI")})
@@ -121,25 +155,21 @@ void frm_pri::apply_reply(const QString& reply) {
     if (setting.enabled)
         Check2->setChecked(*setting.enabled);
     else
-        unread.push_back({QStringLiteral("Priority Enabled"), QStringLiteral("PO")});
+        unread.push_back(setting_entries()[0]);
     if (setting.bank && setting.channel && *setting.bank < Combo1->count() &&
         *setting.channel < Combo2->count()) {
         select(Combo1, setting.bank);
         select(Combo2, setting.channel);
     } else {
-        unread.push_back({QStringLiteral("Bank and Channel"), QStringLiteral("PP")});
+        unread.push_back(setting_entries()[1]);
     }
     if (setting.interval && *setting.interval >= 1 && *setting.interval <= Combo3->count())
         select(Combo3, *setting.interval - 1);
     else
-        unread.push_back({QStringLiteral("Interval"), QStringLiteral("TI")});
-    if (!name_unread(QString::fromLatin1(kPriCaption) + QStringLiteral(" not read: "),
-                     QStringLiteral("settings"), QStringLiteral("no reply that could be read came"),
-                     unread,
-                     QStringLiteral("They keep what the window showed before the read; read "
-                                    "again before \"Write To DV1\", which would write them as "
-                                    "shown.")))
-        setWindowTitle(QString::fromLatin1(kPriCaption));
+        unread.push_back(setting_entries()[2]);
+    name_unread(QStringLiteral("no reply that could be read came"), unread,
+                QStringLiteral("They keep what the window showed before the read; \"Write To "
+                               "DV1\" asks before it writes them as shown."));
 }
 
 void frm_pri::write_setting() {

@@ -46,6 +46,12 @@ template <typename Take> void for_each_record(const QString& reply, bool favouri
         if (!ok || n < 0 || n + 1 > kRows) continue;
         Entry e;
         e.row = n + 1;
+        // A record the reply stops inside (no line end after it) is cut:
+        // what it holds so far is no value of the receiver's.
+        if (reply.indexOf(line_end, p) < 0) {
+            take(n, Record::Unreadable, e);
+            continue;
+        }
         if (window.contains(QStringLiteral("---"))) {
             take(n, Record::Empty, e);
             continue;
@@ -104,12 +110,18 @@ std::vector<Entry> parse_reply(const QString& reply, bool favourites) {
     return entries;
 }
 
-bool list_ended(const QString& reply) {
+bool list_ended(const QString& reply, bool favourites) {
     // The closing line is whole once its line end came.
     if (!reply.endsWith(QLatin1Char('\n')) && !reply.endsWith(QLatin1Char('\r'))) return false;
     static const QRegularExpression line_end(QStringLiteral("[\\r\\n]+"));
     const QStringList lines = reply.split(line_end, Qt::SkipEmptyParts);
-    return !lines.isEmpty() && lines.last() == QLatin1String("OK");
+    if (lines.isEmpty()) return false;
+    const QString last = lines.last().trimmed();
+    if (last == QLatin1String("OK")) return true;
+    // The head with no entry number: "TK GSA ---". An empty entry
+    // ("TK GSA039 ---") is no end.
+    const QString head = favourites ? QStringLiteral("TK FAA") : QStringLiteral("TK GSA");
+    return last.startsWith(head) && last.mid(head.size()).trimmed() == QLatin1String("---");
 }
 
 ListRead read_list(const QString& reply, bool favourites) {
@@ -122,7 +134,7 @@ ListRead read_list(const QString& reply, bool favourites) {
         came[static_cast<std::size_t>(n)] = true;
         if (kind == Record::Read) read.entries.push_back(e);
     });
-    read.ended = list_ended(reply);
+    read.ended = list_ended(reply, favourites);
     for (int n = 0; n <= read.last; ++n)
         if (!came[static_cast<std::size_t>(n)]) read.unread.push_back(n);
     return read;

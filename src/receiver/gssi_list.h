@@ -24,7 +24,8 @@ struct Entry {
 
 // The entries of a reply: every position where a window of 27 (GSSI) or 40
 // (favourites) characters, cut at its record's line end, begins with the
-// head and holds no "---". The identity is the digits after " ID" (up to 10,
+// head and holds no "---"; a record the reply stops inside (no line end
+// after it) is skipped. The identity is the digits after " ID" (up to 10,
 // ending at a blank); a record whose identity is anything else is skipped.
 // A monitor flag that is not a digit and a name holding a control character
 // are left unset.
@@ -32,11 +33,12 @@ std::vector<Entry> parse_reply(const QString& reply, bool favourites);
 
 // A read of a whole list: what came, and whether it is the receiver's
 // list. The receiver answers "TK GSA"/"TK FAA" with one record per entry
-// from 000 up to its last one in use (an empty one "---"), then "OK".
+// from 000 up to its last one in use (an empty one "---"), then its end:
+// "OK", or the list's head and "---" with no entry number ("TK GSA ---").
 struct ListRead {
     std::vector<Entry> entries;
     bool records = false; // at least one record of the list came
-    bool ended = false;   // the list's closing "OK" came after its records
+    bool ended = false;   // the list's end came after its records
     int last = -1;        // the highest entry number that came
     // Entry numbers up to `last` that did not come, or came unreadable.
     std::vector<int> unread;
@@ -44,8 +46,8 @@ struct ListRead {
     bool whole() const { return ended && unread.empty(); }
 };
 ListRead read_list(const QString& reply, bool favourites);
-// True once the reply holds the list's closing line.
-bool list_ended(const QString& reply);
+// True once the reply's last line is the list's end (either form), whole.
+bool list_ended(const QString& reply, bool favourites);
 // What a read that is not whole lacks, in words ("entries 5 and 9 were not
 // read, and the list stopped after entry 19 without its end"); "" for a
 // whole read.

@@ -3,6 +3,9 @@
 #include "core/fixed_digits.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <array>
 
@@ -26,6 +29,14 @@ std::optional<QString> reported_value(const QString& received, int number) {
     static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
     if (!form.match(value).hasMatch()) return std::nullopt;
     return value;
+}
+
+bool reported_unset(const QString& received, int number) {
+    static const QRegularExpression line_end(QStringLiteral("[\r\n]+"));
+    const QString unset = key(number) + QStringLiteral(" ---");
+    const QStringList lines = received.split(line_end, Qt::SkipEmptyParts);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&unset](const QString& line) { return line.trimmed() == unset; });
 }
 
 QString write_command(int number, const QString& text) {

@@ -10,7 +10,13 @@
 #include "receiver/table_link.h"
 
 #include <QComboBox>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 TableWindow::TableWindow(int port_list_ms, const QString& line_end, QWidget* parent)
     : QDialog(parent) {
@@ -67,22 +73,90 @@ void TableWindow::show_wait_pointer() {
     SComm1->hold_until_done(std::make_shared<platform::BusyPointer>(this));
 }
 
-bool TableWindow::name_unread(const QString& caption_head, const QString& what, const QString& why,
-                              const std::vector<UnreadEntry>& unread, const QString& advice) {
+void TableWindow::begin_read(std::vector<UnreadEntry> entries) {
+    reading_ = std::move(entries);
+}
+
+void TableWindow::mark_unread(const std::vector<UnreadEntry>& entries) {
+    for (const UnreadEntry& entry : entries)
+        if (!is_unread(entry.name)) not_receivers_.push_back(entry);
+}
+
+bool TableWindow::name_unread(const QString& why, const std::vector<UnreadEntry>& unread,
+                              const QString& advice) {
+    // What this read asked for is now the receiver's, but for what it did
+    // not get.
+    std::erase_if(not_receivers_, [this](const UnreadEntry& entry) {
+        return std::any_of(reading_.begin(), reading_.end(),
+                           [&entry](const UnreadEntry& read) { return read.name == entry.name; });
+    });
+    reading_.clear();
+    mark_unread(unread);
+    show_table_caption();
     if (unread.empty()) return false;
-    QStringList names;  // "Scan 3"
     QStringList listed; // "Scan 3 ("MG03")"
-    for (const UnreadEntry& entry : unread) {
-        names << entry.name;
+    for (const UnreadEntry& entry : unread)
         listed << entry.name + QStringLiteral(" (\"") + entry.command + QStringLiteral("\")");
-    }
-    setWindowTitle(caption_head + names.join(QStringLiteral(", ")));
-    platform::msgbox(
-        QStringLiteral("These ") + what + QStringLiteral(" were not read from the receiver on ") +
-            Combo4->currentText() + QStringLiteral(" (") + why + QStringLiteral("):\n") +
-            listed.join(QLatin1Char('\n')) + QLatin1Char('\n') + advice,
-        platform::kMsgExclamation);
+    platform::msgbox(QStringLiteral("These ") + words_.what +
+                         QStringLiteral(" were not read from the receiver on ") +
+                         Combo4->currentText() + QStringLiteral(" (") + why +
+                         QStringLiteral("):\n") + listed.join(QLatin1Char('\n')) +
+                         QLatin1Char('\n') + advice,
+                     platform::kMsgExclamation);
     return true;
+}
+
+void TableWindow::read_all() {
+    reading_.clear();
+    not_receivers_.clear();
+}
+
+void TableWindow::clear_unread(const QStringList& names) {
+    std::erase_if(not_receivers_,
+                  [&names](const UnreadEntry& entry) { return names.contains(entry.name); });
+}
+
+void TableWindow::forget_unread() {
+    not_receivers_.clear();
+}
+
+bool TableWindow::is_unread(const QString& name) const {
+    return std::any_of(not_receivers_.begin(), not_receivers_.end(),
+                       [&name](const UnreadEntry& entry) { return entry.name == name; });
+}
+
+bool TableWindow::confirm_write(const QStringList& names, const QString& question) {
+    QStringList named;
+    for (const UnreadEntry& entry : not_receivers_)
+        if (names.contains(entry.name)) named << entry.name;
+    if (named.isEmpty()) return true;
+    return platform::msgbox(QStringLiteral("These ") + words_.what +
+                                QStringLiteral(" were not read from the receiver: ") +
+                                named.join(QStringLiteral(", ")) +
+                                QStringLiteral(".\nThe window shows earlier values for them, "
+                                               "which may not be what the receiver holds.\n") +
+                                question,
+                            platform::kMsgYesNo | platform::kMsgQuestion) == platform::kAnswerYes;
+}
+
+QString TableWindow::unread_names_short() const {
+    if (words_.entries > 0 && static_cast<int>(not_receivers_.size()) >= words_.entries)
+        return QStringLiteral("all ") + words_.what;
+    QStringList names;
+    for (const UnreadEntry& entry : not_receivers_)
+        names << entry.name;
+    return names.join(QStringLiteral(", "));
+}
+
+void TableWindow::show_table_caption() {
+    setWindowTitle(not_receivers_.empty() ? words_.caption
+                                          : words_.unread_head + unread_names_short());
+}
+
+QString TableWindow::earlier_values_note() const {
+    if (not_receivers_.empty()) return {};
+    return QStringLiteral(" The window still shows earlier values, not the receiver's, for ") +
+           unread_names_short() + QLatin1Char('.');
 }
 
 void TableWindow::report_failure(TableLink::Failure why, const QString& command) {
@@ -114,7 +188,11 @@ void TableWindow::report_failure(TableLink::Failure why, const QString& command)
     }
     if (const QString note = failure_note(); !note.isEmpty())
         message = note + QLatin1Char('\n') + message;
-    setWindowTitle(caption);
+    // A read that ended early got none of its entries: the window shows
+    // what it held before, and says so until a read gets them.
+    mark_unread(reading_);
+    reading_.clear();
+    setWindowTitle(caption + earlier_values_note());
     platform::msgbox(message, platform::kMsgExclamation);
 }
 

@@ -6,6 +6,8 @@
 #include "receiver/table_link.h"
 
 #include <QDialog>
+#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -26,6 +28,13 @@ public:
     TableLink* SComm1 = nullptr;
 
     void done(int result) override;
+
+    // A table entry as a read asks for it: its name as the window shows it
+    // ("Scan 3") and the command that asks for it ("MG03").
+    struct UnreadEntry {
+        QString name;
+        QString command;
+    };
 
 protected:
     // The save dialog for a list saved as CSV ("*.csv", "Comma Separated
@@ -48,23 +57,69 @@ protected:
     // and the port, and the caption keeps a short form. What the window
     // shows stays as it was.
     void report_failure(TableLink::Failure why, const QString& command);
-    // A table entry a read did not get: its name as the window shows it
-    // ("Scan 3") and the command that asks for it ("MG03").
-    struct UnreadEntry {
-        QString name;
-        QString command;
+
+    // ---- values the window shows that are not the receiver's ----
+    // A read that does not get an entry leaves the window showing the value
+    // it held before: the entry is "not the receiver's". The caption names
+    // such entries, and a write of any of them asks first, until a read gets
+    // them, a write puts them into the receiver, or a file replaces them.
+    //
+    // How the window speaks of its table: its caption while every value is
+    // the receiver's, the head of its caption naming those that are not
+    // ("Bank Link: not read from the receiver: "), the word for its entries
+    // ("groups") and how many it has.
+    struct TableWords {
+        QString caption;
+        QString unread_head;
+        QString what;
+        int entries = 0;
     };
-    // Names the entries a read did not get, so that none passes for the
-    // receiver's: the caption becomes `caption_head` and their names, and a
-    // box says "These <what> were not read from the receiver on <port>
-    // (<why>):", lists each with its command, and ends with `advice`. False
-    // (and the caption left alone) when every entry was read.
-    bool name_unread(const QString& caption_head, const QString& what, const QString& why,
-                     const std::vector<UnreadEntry>& unread, const QString& advice);
+    void set_table_words(const TableWords& words) { words_ = words; }
+    // A read of `entries` (every entry it asks for) begins: should it end
+    // early (no reply, the port gone), the window keeps their earlier values
+    // and names them all.
+    void begin_read(std::vector<UnreadEntry> entries);
+    // The read ended: the entries it got are the receiver's, `unread` are
+    // not. The caption names what is not the receiver's (or is the window's
+    // caption), and a box says "These <what> were not read from the receiver
+    // on <port> (<why>):", lists each of `unread` with its command, and ends
+    // with `advice`. False when the read got every entry.
+    bool name_unread(const QString& why, const std::vector<UnreadEntry>& unread,
+                     const QString& advice);
+    // The read ended and replaced everything the window shows.
+    void read_all();
+    // These entries are the receiver's again (it took them as the window
+    // shows them) or no longer pass for it (a file replaced them).
+    void clear_unread(const QStringList& names);
+    // The window's values came from elsewhere (a file), in place of all.
+    void forget_unread();
+    // True when entry `name` is not the receiver's.
+    bool is_unread(const QString& name) const;
+    // Before a write of the entries `names`: when some are not the
+    // receiver's, a Yes/No question names them and ends with `question`
+    // ("Write them to the receiver as shown?"). False (nothing is to be
+    // sent) on No.
+    bool confirm_write(const QStringList& names, const QString& question);
+    // The caption: the window's own, or the head naming what is not the
+    // receiver's.
+    void show_table_caption();
+    // What a failure's caption adds: that the window still shows earlier
+    // values, and for what ("" when every value is the receiver's).
+    virtual QString earlier_values_note() const;
+    // The entries not the receiver's, for a caption: their names, or "all
+    // <what>" when that is every entry.
+    QString unread_names_short() const;
     // What the window adds in front of a failure's box (what the failed
     // command meant to the user); "" for nothing.
     virtual QString failure_note() const { return {}; }
 
 private:
     bool unloaded_ = false;
+    TableWords words_;
+    // The entries not the receiver's, in the order they were named.
+    std::vector<UnreadEntry> not_receivers_;
+    // The entries of the read under way (empty when none runs).
+    std::vector<UnreadEntry> reading_;
+    // Adds `entries` to those not the receiver's.
+    void mark_unread(const std::vector<UnreadEntry>& entries);
 };

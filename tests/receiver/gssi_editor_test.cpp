@@ -66,6 +66,20 @@ TEST(GssiList, ReadTellsAWholeListFromOneThatLacksEntries) {
          "entries 1 and 2 were not read, and the list stopped after entry 3 without its "
          "end"},
         {"?\r\n", false, false, false, 0, "no entry came"},
+        // A list may end with its head and "---" and no entry number.
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ---\r\nTK GSA002 ID0000000003 LI0\r\nTK GSA "
+         "---\r\n",
+         false, true, true, 2, ""},
+        {"TK FAA000 ID0000000001 LI1 TTa\r\nTK FAA ---\r\n", true, true, true, 1, ""},
+        {"TK GSA ---\r\n", false, false, true, 0, ""},
+        // An empty entry is no end, nor is the other list's head.
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ---\r\n", false, true, false, 1,
+         "the list stopped after entry 1 without its end"},
+        {"TK FAA000 ID0000000001 LI1 TTa\r\nTK GSA ---\r\n", true, true, false, 1,
+         "the list stopped after entry 0 without its end"},
+        // A list that stops inside a record is named, whatever its end.
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID00000", false, true, false, 1,
+         "entry 1 was not read, and the list stopped after entry 1 without its end"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -164,7 +178,10 @@ TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
         run(4);
     }
     EXPECT_EQ(cell(4, 1), "44");
-    EXPECT_EQ(window->windowTitle(), "No reply from the receiver; the command ended.");
+    EXPECT_EQ(window->windowTitle(),
+              "No reply from the receiver; the command ended. The grid is not the receiver's "
+              "whole FAV list: the last read of it ended early, and the grid shows what it held "
+              "before.");
     EXPECT_EQ(sent(), (QStringList{"TK FAA"}));
 }
 
@@ -173,7 +190,9 @@ TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
 TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
     rx->seed_gssi(0, {"1\rMB00", "1", ""});
-    rx->seed_gssi(1, {"\x1b" "MB00", "1", ""});
+    rx->seed_gssi(1, {"\x1b"
+                      "MB00",
+                      "1", ""});
     open_window();
     run(0);
     EXPECT_EQ(cell(1, 1), "00001");
@@ -276,9 +295,9 @@ TEST_F(GssiEditorTest, OpenNamesAMonitorValueOtherThan0Or1) {
     frm_editor* const before = g_main_form;
     g_main_form = &main_window;
     const QString path = home() + "/monitor.gsi";
-    ASSERT_TRUE(platform::write_lines(
-        path, {"[GSSI],index,id,monitor,tag", "GSSI,0,11,1,one", "GSSI,1,22,5,two",
-               "GSSI,2,33,,three", "GSSI,3,44,0,four", "GSSI,4,55,yes,five"}));
+    ASSERT_TRUE(platform::write_lines(path, {"[GSSI],index,id,monitor,tag", "GSSI,0,11,1,one",
+                                             "GSSI,1,22,5,two", "GSSI,2,33,,three",
+                                             "GSSI,3,44,0,four", "GSSI,4,55,yes,five"}));
     open_window();
     {
         ScriptedDialogs dialogs;
@@ -296,9 +315,9 @@ TEST_F(GssiEditorTest, OpenNamesAMonitorValueOtherThan0Or1) {
         dialogs.expect_message("upload the GSSI LIST", platform::kAnswerYes);
         run(1);
     }
-    EXPECT_EQ(sent(), (QStringList{"TK GSQ%", "TK GSX001 ID0000000011 LT1",
-                                   "TK GSX001 ID0000000033 LT1", "TK GSX001 ID0000000044 LT0",
-                                   "EX"}));
+    EXPECT_EQ(sent(),
+              (QStringList{"TK GSQ%", "TK GSX001 ID0000000011 LT1", "TK GSX001 ID0000000033 LT1",
+                           "TK GSX001 ID0000000044 LT0", "EX"}));
     close_window();
     g_main_form = before;
 }

@@ -179,6 +179,39 @@ INSTANTIATE_TEST_SUITE_P(
                      {4}}),
     [](const ::testing::TestParamInfo<ListReadCase>& info) { return info.param.name; });
 
+// A receiver that ends its lists with the list's head and "---" ("TK GSA
+// ---"): a whole list of 40 entries is read as whole, with no warning, and
+// a later send asks only its own question.
+TEST_F(GssiEditorTimingTest, ListEndedByItsHeadIsReadWhole) {
+    pace_for(false);
+    rx->set_lists_end_with_head(true);
+    seed(false, 40);
+    seed(true, 40);
+    open_window();
+    for (const bool favourites : {false, true}) {
+        SCOPED_TRACE(favourites ? "favourites" : "GSSI");
+        rx->clear_log();
+        run(favourites ? 4 : 0); // a box would fail the test
+        EXPECT_EQ(sent(), (QStringList{favourites ? "TK FAA" : "TK GSA", "EX"}));
+        EXPECT_EQ(window->windowTitle(), kGssiCaption);
+        expect_grid_shows_receiver(favourites, {});
+        rx->clear_log();
+        {
+            const QString question =
+                favourites ? "Please confirm you want to upload the FAV LIST and overwrite "
+                             "existing FAV Bookmark data?"
+                           : "Please confirm you want to upload the GSSI LIST and overwrite "
+                             "existing GSSI data?";
+            ScriptedDialogs dialogs;
+            dialogs.expect_message(question, platform::kAnswerNo);
+            run(favourites ? 7 : 1);
+            ASSERT_EQ(dialogs.asked().size(), 1u);
+            EXPECT_EQ(dialogs.asked().front().prompt, question) << "no warning in front";
+        }
+        EXPECT_TRUE(sent().isEmpty());
+    }
+}
+
 namespace {
 
 struct ListSendCase {

@@ -76,13 +76,25 @@ TEST_F(OffsetEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
                        "MB00");
     basRegistry::save_setting("offset2", "0.6", "offset");
     open_window();
-    click(window->Command3[0]);
-    ASSERT_TRUE(wait_idle());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("These offsets were not read from the receiver on usb/com2 (no "
+                               "reply that could be read came):\nOffset 2 (\"OL02\")\n");
+        click(window->Command3[0]);
+        ASSERT_TRUE(wait_idle());
+    }
     EXPECT_EQ(window->Text1[1]->text(), "1");
     EXPECT_EQ(window->Text1[2]->text(), "0.6"); // unreadable: the box keeps its text
+    EXPECT_EQ(window->windowTitle(), "Edit Offset Frequencies: not read: Offset 2");
     rx->clear_log();
-    click(window->Command3[1]);
-    ASSERT_TRUE(wait_idle());
+    {
+        // Sent as shown only when the user says so.
+        ScriptedDialogs dialogs;
+        dialogs.expect_message("These offsets were not read from the receiver: Offset 2.",
+                               platform::kAnswerYes);
+        click(window->Command3[1]);
+        ASSERT_TRUE(wait_idle());
+    }
     const QStringList commands = sent();
     ASSERT_EQ(commands.size(), 20);
     EXPECT_EQ(commands[0], "OL01 RF0001.00000");

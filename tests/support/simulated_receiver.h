@@ -254,6 +254,9 @@ public:
     void seed_favourite(int slot, const TetraEntry& entry);
     std::vector<TetraEntry> gssi_list() const;
     std::vector<TetraEntry> favourite_list() const;
+    // How a Tetra list ends: "OK" (the default), or with this on the list's
+    // head and "---" with no entry number ("TK GSA ---").
+    void set_lists_end_with_head(bool on);
     void set_line_gap_ms(int ms) { line_gap_ms_ = ms; }
 
     // Adds or replaces the handler of a command code.
@@ -341,6 +344,7 @@ private:
     int sd_work_left_ = 0;
     std::vector<TetraEntry> gssi_ = std::vector<TetraEntry>(200);
     std::vector<TetraEntry> favourites_ = std::vector<TetraEntry>(50);
+    bool lists_end_with_head_ = false;
     std::atomic<int> line_gap_ms_{5};
 };
 

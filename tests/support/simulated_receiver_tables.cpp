@@ -119,6 +119,11 @@ std::vector<SimulatedReceiver::TetraEntry> SimulatedReceiver::favourite_list() c
     return favourites_;
 }
 
+void SimulatedReceiver::set_lists_end_with_head(bool on) {
+    std::lock_guard lock(mutex_);
+    lists_end_with_head_ = on;
+}
+
 void SimulatedReceiver::install_table_commands() {
     const auto ok = [](const QString&) -> Reply { return QStringLiteral("OK"); };
     for (int g = 0; g < 20; ++g)
@@ -295,7 +300,7 @@ void SimulatedReceiver::install_table_commands() {
                 if (names) line += QStringLiteral(" TT") + e.name;
                 lines << line;
             }
-            lines << QStringLiteral("OK");
+            lines << (lists_end_with_head_ ? head + QStringLiteral(" ---") : QStringLiteral("OK"));
             return lines.join(QStringLiteral("\r\n"));
         };
     };
