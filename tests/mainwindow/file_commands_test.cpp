@@ -180,7 +180,8 @@ TEST_F(FileCommands, NewAsksBeforeClearingAndCancelKeepsTheData) {
         {"unmodified", "doc.hmf", 0, 0, nullptr, nullptr, true},
         {"no", "doc.hmf", 1, platform::kAnswerNo, nullptr, nullptr, true},
         {"cancel", "doc.hmf", 1, platform::kAnswerCancel, nullptr, nullptr, false},
-        {"yes, saved to its own file", "doc.hmf", 1, platform::kAnswerYes, nullptr, "doc.hmf", true},
+        {"yes, saved to its own file", "doc.hmf", 1, platform::kAnswerYes, nullptr, "doc.hmf",
+         true},
         {"yes, no file yet: saved as", "", 1, platform::kAnswerYes, "saved.hmf", "saved.hmf", true},
         {"yes, no file yet: save cancelled", "", 1, platform::kAnswerYes, "-", nullptr, false},
     };
@@ -222,9 +223,10 @@ TEST_F(FileCommands, NewAsksBeforeClearingAndCancelKeepsTheData) {
         }
         EXPECT_EQ(QFile::exists(path("doc.hmf")), c.written && !qstrcmp(c.written, "doc.hmf"));
         EXPECT_EQ(QFile::exists(path("saved.hmf")), c.written && !qstrcmp(c.written, "saved.hmf"));
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(
                 read_file(path(QLatin1String(c.written))).contains("\"446.00625\",\"PMR\""));
+        }
     }
 }
 
@@ -276,7 +278,8 @@ TEST_F(FileCommands, OpenLoadsTheChosenFileAndListsIt) {
     g_doc_modified = 1;
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("This will clear your table."), platform::kAnswerCancel);
+        dialogs.expect_message(QStringLiteral("This will clear your table."),
+                               platform::kAnswerCancel);
         form->mnu_open_Click();
     }
     EXPECT_EQ(freq(1, 1), QStringLiteral("118.10000"));
@@ -344,7 +347,8 @@ TEST_F(FileCommands, RecentEntryLoadsItsFileAfterNew) {
     g_doc_modified = 1;
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message(QStringLiteral("This will clear your data."), platform::kAnswerCancel);
+        dialogs.expect_message(QStringLiteral("This will clear your data."),
+                               platform::kAnswerCancel);
         form->mnu_last_Click(0);
     }
     EXPECT_EQ(freq(0, 1), QStringLiteral("118.10000"));

@@ -1,7 +1,7 @@
 // The entries that hand something to the desktop, clicked through the menus
-// of the started window: Tools > Open Calculator and Open NotePad, Help > Open Drivers Folder and Facebook, Internet > Marine and Rail
-// Frequencies. Each one that cannot be done says what is missing in a box
-// naming the program, folder or address; each one that can is handed to the
+// of the started window: Tools > Open Calculator and Open NotePad, Help > Open Drivers Folder and
+// Facebook, Internet > Marine and Rail Frequencies. Each one that cannot be done says what is
+// missing in a box naming the program, folder or address; each one that can is handed to the
 // desktop with nothing said.
 
 #include "menu_clicks.h"
@@ -32,8 +32,7 @@ protected:
     // Clicks the entry through the menus with the desktop answering
     // `handled`: the user is told exactly `told` ("" for nothing), and what
     // reached the desktop is returned.
-    std::vector<platform::ShellRequest> click(const char* path, bool handled,
-                                              const QString& told) {
+    std::vector<platform::ShellRequest> click(const char* path, bool handled, const QString& told) {
         QAction* entry = form->menu_entry(QString::fromLatin1(path));
         EXPECT_NE(entry, nullptr) << path;
         if (!entry) return {};
@@ -41,8 +40,9 @@ protected:
         ScriptedDialogs dialogs;
         if (!told.isEmpty()) dialogs.expect_message(told);
         EXPECT_TRUE(testing_support::click_through_menus(*form, entry)) << path;
-        if (!told.isEmpty() && !dialogs.asked().empty())
+        if (!told.isEmpty() && !dialogs.asked().empty()) {
             EXPECT_EQ(dialogs.asked().front().prompt, told);
+        }
         return shell.requests();
     }
 };
@@ -86,11 +86,11 @@ TEST_F(OutsideEntries, AFolderThatIsNotThereIsNamed) {
 
 TEST_F(OutsideEntries, AnAddressThatIsMissingOrWillNotOpenIsNamed) {
     // No address of the maker's page is set.
-    EXPECT_TRUE(
-        click("Help > Facebook", true, QStringLiteral("No web address is set for the Facebook page."))
-            .empty());
-    basRegistry::save_setting(QStringLiteral("social_page"), QStringLiteral("https://example.org/velk"),
-                              QString());
+    EXPECT_TRUE(click("Help > Facebook", true,
+                      QStringLiteral("No web address is set for the Facebook page."))
+                    .empty());
+    basRegistry::save_setting(QStringLiteral("social_page"),
+                              QStringLiteral("https://example.org/velk"), QString());
     const auto requests = click("Help > Facebook", true, QString());
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].kind, Kind::OpenUrl);
@@ -117,9 +117,9 @@ TEST_F(OutsideEntries, AnAddressThatIsMissingOrWillNotOpenIsNamed) {
         click(c.entry, false, QStringLiteral("Could not open the web page ") + address);
         basRegistry::save_setting(QStringLiteral("directory_web_host"), QString(),
                                   QStringLiteral("general"));
-        EXPECT_TRUE(click(c.entry, true,
-                          QStringLiteral(
-                              "No web address is set for the directory service's web site."))
-                        .empty());
+        EXPECT_TRUE(
+            click(c.entry, true,
+                  QStringLiteral("No web address is set for the directory service's web site."))
+                .empty());
     }
 }

@@ -12,8 +12,8 @@
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
-#include <QImage>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -224,19 +224,21 @@ TEST_F(ToolbarTest, ScreenshotAt1280x800) {
         const QRect at(button->mapTo(form.get(), QPoint(0, 0)), button->size());
         EXPECT_TRUE(form->rect().contains(at));
         for (CandyButton* other : shown)
-            if (other != button)
-                EXPECT_FALSE(at.intersects(QRect(other->mapTo(form.get(), QPoint(0, 0)),
-                                                 other->size())))
+            if (other != button) {
+                EXPECT_FALSE(
+                    at.intersects(QRect(other->mapTo(form.get(), QPoint(0, 0)), other->size())))
                     << "over " << other->Caption().toStdString();
+            }
         // The caption is drawn centred in the button less a 3-pixel edge; one
         // that does not fit is cut at that edge, so its ink reaches it.
         const QList<int> ink = ink_columns(button->grab().toImage());
         ASSERT_FALSE(ink.isEmpty()) << "the caption is drawn";
         EXPECT_LT(ink.last(), button->width() - 4) << "cut off at the right";
-        if (button->icon().isNull()) EXPECT_GT(ink.first(), 3) << "cut off at the left";
+        if (button->icon().isNull()) {
+            EXPECT_GT(ink.first(), 3) << "cut off at the left";
+        }
     }
-    const QRect status(form->StatusBar1->mapTo(form.get(), QPoint(0, 0)),
-                       form->StatusBar1->size());
+    const QRect status(form->StatusBar1->mapTo(form.get(), QPoint(0, 0)), form->StatusBar1->size());
     EXPECT_TRUE(form->StatusBar1->isVisible());
     EXPECT_TRUE(form->rect().contains(status));
     EXPECT_EQ(status.bottom(), form->rect().bottom());

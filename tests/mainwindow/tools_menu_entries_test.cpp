@@ -19,7 +19,9 @@ namespace {
 QAction* shown_entry(frm_editor& form, const char* path) {
     QAction* entry = form.menu_entry(QString::fromLatin1(path));
     EXPECT_NE(entry, nullptr) << path;
-    if (entry) EXPECT_TRUE(entry->isVisible()) << path;
+    if (entry) {
+        EXPECT_TRUE(entry->isVisible()) << path;
+    }
     return entry;
 }
 

@@ -80,7 +80,9 @@ TEST_F(ValueBar, AfterATabClickItEditsTheCellOfTheBankShown) {
         zero->setRow(2);
         zero->setCol(column);
         QApplication::processEvents();
-        if (c.typed) EXPECT_EQ(form->edit_text->text(), QStringLiteral("ZERO"));
+        if (c.typed) {
+            EXPECT_EQ(form->edit_text->text(), QStringLiteral("ZERO"));
+        }
         const QStringList bank0 = cells_of(zero);
 
         click_tab(3);
@@ -105,7 +107,9 @@ TEST_F(ValueBar, AfterATabClickItEditsTheCellOfTheBankShown) {
         EXPECT_EQ(two->TextMatrix(5, column), expected);
         for (int r = 1; r < two->Rows(); ++r)
             for (int cc = 1; cc < two->Cols(); ++cc)
-                if (r != 5) EXPECT_TRUE(two->TextMatrix(r, cc).isEmpty()) << r << "," << cc;
+                if (r != 5) {
+                    EXPECT_TRUE(two->TextMatrix(r, cc).isEmpty()) << r << "," << cc;
+                }
         EXPECT_EQ(cells_of(zero), bank0);
         gridedit::clear_grid(two);
         gridedit::clear_grid(zero);
@@ -174,6 +178,8 @@ TEST_F(ValueBar, AfterClearingOrGatheringLinesItShowsTheCellAsItIsNow) {
         QApplication::processEvents();
         EXPECT_EQ(zero->TextMatrix(c.row, 1), QStringLiteral("118.10000"));
         for (int r = 1; r <= 3; ++r)
-            if (r != c.row) EXPECT_NE(zero->TextMatrix(r, 1), "118.10000") << r;
+            if (r != c.row) {
+                EXPECT_NE(zero->TextMatrix(r, 1), "118.10000") << r;
+            }
     }
 }

@@ -96,7 +96,9 @@ protected:
             EXPECT_EQ(cell(n + 1, 1),
                       shown ? list[n].id.rightJustified(10, QLatin1Char('0')) : QString());
             EXPECT_EQ(cell(n + 1, 2), shown ? list[n].monitor : QString());
-            if (favourites) EXPECT_EQ(cell(n + 1, 3), shown ? list[n].name : QString());
+            if (favourites) {
+                EXPECT_EQ(cell(n + 1, 3), shown ? list[n].name : QString());
+            }
         }
     }
     testing_support::Model101 model101;

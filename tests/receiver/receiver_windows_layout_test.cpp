@@ -77,9 +77,10 @@ TEST_F(StartupTest, ReceiverTableWindowsShowEveryControlWhole) {
             seen = true;
             w->show();
             // The port list is filled just after the window is up.
-            if (auto* table = qobject_cast<TableWindow*>(w))
-                EXPECT_TRUE(testing_support::wait_for(
-                    [&] { return table->Combo4->count() == 99; }, 10000));
+            if (auto* table = qobject_cast<TableWindow*>(w)) {
+                EXPECT_TRUE(
+                    testing_support::wait_for([&] { return table->Combo4->count() == 99; }, 10000));
+            }
             receiver_layout_look_at(w, QLatin1String(window.picture));
             w->close();
             return 0;

@@ -76,9 +76,10 @@ protected:
             ScriptedDialogs dialogs;
             c.press(window, dialogs);
             dialogs.expect_message(c.message);
-            if (c.shows_wait_pointer)
+            if (c.shows_wait_pointer) {
                 EXPECT_TRUE(testing_support::wait_for(
                     [this] { return window->cursor().shape() == Qt::WaitCursor; }, 10000));
+            }
             ASSERT_TRUE(wait_idle());
             EXPECT_TRUE(testing_support::wait_for([&] { return dialogs.remaining() == 0; }, 30000));
         }
@@ -100,21 +101,44 @@ TEST_F(TableWindowFailureTest, WritesToASilentReceiverSayTheyFailed) {
                QLatin1Char('"');
     };
     const FailingCommand cases[] = {
-        {"bank links, Write All", make<frm_link>(), press(&frm_link::Command2, 1), "",
-         no_reply_to("VFZ"), {"VFZ"}},
-        {"bank links, Write Group", make<frm_link>(), press(&frm_link::Command2, 5), "",
-         no_reply_to("VFZ"), {"VFZ"}},
-        {"offsets, Send", make<frm_offset>(), press(&frm_offset::Command3, 1), "",
-         no_reply_to("OL01 RF0000.00000"), {"OL01 RF0000.00000"}},
-        {"SD card, backup", make<frm_sdcard>(), press(&frm_sdcard::Command7, 4), "",
-         no_reply_to("SD MMWSYSTEM"), {"SD MMWSYSTEM"}},
-        {"SD card, restore", make<frm_sdcard>(),
+        {"bank links, Write All",
+         make<frm_link>(),
+         press(&frm_link::Command2, 1),
+         "",
+         no_reply_to("VFZ"),
+         {"VFZ"}},
+        {"bank links, Write Group",
+         make<frm_link>(),
+         press(&frm_link::Command2, 5),
+         "",
+         no_reply_to("VFZ"),
+         {"VFZ"}},
+        {"offsets, Send",
+         make<frm_offset>(),
+         press(&frm_offset::Command3, 1),
+         "",
+         no_reply_to("OL01 RF0000.00000"),
+         {"OL01 RF0000.00000"}},
+        {"SD card, backup",
+         make<frm_sdcard>(),
+         press(&frm_sdcard::Command7, 4),
+         "",
+         no_reply_to("SD MMWSYSTEM"),
+         {"SD MMWSYSTEM"}},
+        {"SD card, restore",
+         make<frm_sdcard>(),
          [](TableWindow* w, ScriptedDialogs& dialogs) {
              dialogs.expect_message("Restore will overwrite", platform::kAnswerYes);
              QTest::mouseClick(static_cast<frm_sdcard*>(w)->Command7[5], Qt::LeftButton);
          },
-         "", no_reply_to("SD MMRSYSTEM"), {"SD MMRSYSTEM"}},
-        {"priority, Write", make<frm_pri>(), press(&frm_pri::Command1, 1), "", no_reply_to("PO0"),
+         "",
+         no_reply_to("SD MMRSYSTEM"),
+         {"SD MMRSYSTEM"}},
+        {"priority, Write",
+         make<frm_pri>(),
+         press(&frm_pri::Command1, 1),
+         "",
+         no_reply_to("PO0"),
          {"PO0"}},
     };
     for (const FailingCommand& c : cases)
@@ -129,15 +153,34 @@ TEST_F(TableWindowFailureTest, LostPortGivesBackThePointer) {
     // its answer knows the command for sure.
     const QString went_away = QStringLiteral("The receiver's port usb/com2 went away");
     const FailingCommand cases[] = {
-        {"priority, Read", make<frm_pri>(), press(&frm_pri::Command1, 0), "PP", went_away,
-         {"PO", "PP"}, true},
-        {"GSSI, Read", make<frm_gssi_editor>(), press(&frm_gssi_editor::rebent, 0), "TK GSA",
-         went_away, {"TK GSA"}, true},
-        {"bank links, Write All", make<frm_link>(), press(&frm_link::Command2, 1), "MG1",
+        {"priority, Read",
+         make<frm_pri>(),
+         press(&frm_pri::Command1, 0),
+         "PP",
+         went_away,
+         {"PO", "PP"},
+         true},
+        {"GSSI, Read",
+         make<frm_gssi_editor>(),
+         press(&frm_gssi_editor::rebent, 0),
+         "TK GSA",
+         went_away,
+         {"TK GSA"},
+         true},
+        {"bank links, Write All",
+         make<frm_link>(),
+         press(&frm_link::Command2, 1),
+         "MG1",
          went_away + QStringLiteral(" after \"MG1 DL020 FR00 BK99\""),
-         {"VFZ", "MG0 DL020 FR00 BK99", "MG1 DL020 FR00 BK99"}, true},
-        {"equaliser, Send", make<frm_audio>(), press(&frm_audio::Command2, 6), "EP1", went_away,
-         {"EP0 000000000", "EP1 000000000"}, true},
+         {"VFZ", "MG0 DL020 FR00 BK99", "MG1 DL020 FR00 BK99"},
+         true},
+        {"equaliser, Send",
+         make<frm_audio>(),
+         press(&frm_audio::Command2, 6),
+         "EP1",
+         went_away,
+         {"EP0 000000000", "EP1 000000000"},
+         true},
     };
     for (const FailingCommand& c : cases)
         run(c, {SimulatedReceiver::FaultKind::Vanish, c.fault_prefix, 1});

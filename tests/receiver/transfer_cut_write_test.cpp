@@ -540,7 +540,9 @@ TEST_P(CutWriteStepAt, SaysWhatTheReceiverHolds) {
         EXPECT_EQ(r.search_bank(s).fields, kOldSearch) << s;
     for (int b : {0, 1}) {
         const bool named = std::find(c.named.begin(), c.named.end(), b) != c.named.end();
-        if (named) EXPECT_EQ(r.bank_name(b), g_bank_names[static_cast<size_t>(b)]) << b;
+        if (named) {
+            EXPECT_EQ(r.bank_name(b), g_bank_names[static_cast<size_t>(b)]) << b;
+        }
     }
     sim.reset();
     rx.bind_port(kPort);

@@ -354,18 +354,21 @@ TEST_P(TransferDialectTest, ANoisyReadEndsWithEveryRowRightOrNamesWhatIsMissing)
         // rate: a few of 40, not a third of them.
         const QRegularExpression banks(QStringLiteral("search banks ([0-9, ]+)"));
         const QRegularExpressionMatch lost = banks.match(status);
-        if (lost.hasMatch())
+        if (lost.hasMatch()) {
             EXPECT_LE(lost.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts).size(), 4)
                 << status.toStdString();
+        }
     } else {
         EXPECT_FALSE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
     }
     for (int b : choice.ticked)
         expect_bank(b, image, missing);
-    if (!status.contains(QStringLiteral("search banks")))
+    if (!status.contains(QStringLiteral("search banks"))) {
         EXPECT_EQ(form->limgrid[0]->TextMatrix(4, 6), QStringLiteral("5.5 kHz"));
-    if (!status.contains(QStringLiteral("names of banks")))
+    }
+    if (!status.contains(QStringLiteral("names of banks"))) {
         EXPECT_EQ(g_bank_names[1], QStringLiteral("Digital"));
+    }
 }
 
 TEST_P(TransferDialectTest, AWriteReadsBackAsWritten) {

@@ -128,7 +128,9 @@ TEST_F(TransferTest, APortThatWillNotOpenEndsTheStartWithItsReason) {
         EXPECT_EQ(status.text, QString(box).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         EXPECT_FALSE(port_open);
         EXPECT_TRUE(can_start_again);
-        if (c.key == Qt::Key_F5) EXPECT_EQ(g_doc_modified, 0);
+        if (c.key == Qt::Key_F5) {
+            EXPECT_EQ(g_doc_modified, 0);
+        }
     }
     EXPECT_TRUE(rx.commands().isEmpty());
     platform::set_port_device(kGone, QString());

@@ -68,7 +68,9 @@ TEST_F(ToolsTest, EasyFillShowsTheRangeItFilled) {
         EXPECT_FALSE(freq(c.first_bank, c.first_row).isEmpty());
         EXPECT_FALSE(freq(c.last_bank, c.last_row).isEmpty());
         EXPECT_TRUE(freq(c.first_bank, c.first_row - 1).isEmpty());
-        if (c.last_row < 50) EXPECT_TRUE(freq(c.last_bank, c.last_row + 1).isEmpty());
+        if (c.last_row < 50) {
+            EXPECT_TRUE(freq(c.last_bank, c.last_row + 1).isEmpty());
+        }
     }
 }
 
@@ -94,8 +96,9 @@ TEST_F(ToolsTest, BulkEditShowsTheRangeItEdited) {
         EXPECT_EQ(bank(c.first_bank)->TextMatrix(c.first_row, pass), QStringLiteral("On"));
         EXPECT_EQ(bank(c.last_bank)->TextMatrix(c.last_row, pass), QStringLiteral("On"));
         EXPECT_EQ(bank(c.first_bank)->TextMatrix(c.first_row - 1, pass), QString());
-        if (c.last_row < 50)
+        if (c.last_row < 50) {
             EXPECT_EQ(bank(c.last_bank)->TextMatrix(c.last_row + 1, pass), QString());
+        }
     }
     click(w->Command3);
     EXPECT_TRUE(testing_support::wait_for([] { return frm_bedit::loaded() == nullptr; }, 5000));
