@@ -15,8 +15,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kNone = 0; // no mode given to the row
-
 // Model 101's bank grid as the start-up lays it out, with the tone tables and
 // the service tags loaded.
 class HotKeys : public BankGridTest {
