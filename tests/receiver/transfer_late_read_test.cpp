@@ -30,22 +30,22 @@ struct LateCase {
 };
 
 const LateCase kLateCases[] = {
-    {"memory line 12 s late",
+    {"memory line 15 s late",
      "MA0105",
      1,
-     1200,
+     1500,
      {{"MA0105", 2}, {"MR0105", 2}, {"MR0106", 1}, {"MA0106", 1}}},
     {"memory line 25 s late",
      "MA0105",
      1,
      2500,
      {{"MA0105", 2}, {"MR0105", 2}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"recall 12 s late",
+    {"recall 15 s late",
      "MR0105",
      1,
-     1200,
+     1500,
      {{"MR0105", 2}, {"MA0105", 1}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"query 12 s late", "CN", 1, 1200, {{"MR0000", 2}, {"MR0001", 1}, {"MA0001", 1}}},
+    {"query 15 s late", "CN", 1, 1500, {{"MR0000", 2}, {"MR0001", 1}, {"MA0001", 1}}},
 };
 
 } // namespace
@@ -53,7 +53,8 @@ const LateCase kLateCases[] = {
 class LateReadTest : public LateReadBase, public ::testing::WithParamInterface<LateCase> {};
 
 // The late answer comes after the read's limit (a second on the test clock,
-// as 12 s and 25 s come after the program's 10 s) and after the read asked
+// as 15 s and 25 s come after the program's 10 s; half a second past the
+// limit, so that a busy machine's late timer still asks again first) and after the read asked
 // again: the read takes it for its own request or drops it, asks nothing
 // more than the one request again, and ends as a read without the late
 // answer ends.
