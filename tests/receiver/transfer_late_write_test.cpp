@@ -240,12 +240,7 @@ TEST_F(LateWriteTest, AtTheProgramsOwnTimingALineAcknowledged7sLateOnEveryTryEnd
     // The bank deleted first: its empty channels cost no clears.
     choice.delete_bank = true;
     EndedStatus status;
-    dialogs.expect_modal(QStringLiteral("Upload To Scanner"), [&](QWidget* w) {
-        drive(w, choice, [](frm_com_aor* win) { return !win->running(); });
-        status = {window->Label2->text(), window->Label2->toolTip()};
-        window->close();
-        return 0;
-    });
+    expect_transfer_to_end(QStringLiteral("Upload To Scanner"), choice, status);
     press(Qt::Key_F6);
     dialogs.verify();
     EXPECT_EQ(status.text, QStringLiteral("End Communication, bye now."));
