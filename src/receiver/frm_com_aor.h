@@ -19,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -354,8 +355,43 @@ private:
     // line that is no answer to the awaited read request (a late answer to
     // a request given up on, a line that names another channel or search
     // bank, a second answer) is dropped, and the awaited request keeps its
-    // time limit. True when nothing is left to dispatch.
-    bool drop_late_reply(int reply_start);
+    // time limit. True when nothing is left to dispatch. `reply_start`
+    // moves when what a unit had collected is put back before it.
+    bool drop_late_reply(int& reply_start);
+    // --- the step a unit was given up at ---------------------------------
+    // A channel is asked again from its recall, a search bank from "SR";
+    // the step it was given up at (a later one) and what the unit had
+    // collected before it are kept. Its late answer, coming while the unit
+    // is asked again, is that step's answer, however late: the unit goes on
+    // from that step, and what was asked again owes its answers. A
+    // receiver slow with one step each time it is asked is so read at its
+    // own pace.
+    struct GivenUpStep {
+        receiver_replies::Request request;
+        int awaited_id = 0;
+        QString text;
+    };
+    // Keeps the awaited step as the one the unit was given up at; a unit
+    // given up at its first request again keeps the step it had reached.
+    void note_given_up_step();
+    // `line` is the late answer of the step the unit was given up at, and
+    // the unit is being asked again (`awaited` its first request).
+    bool answers_given_up_step(const QString& line,
+                               const receiver_replies::Request& awaited) const;
+    // Takes it as that step's answer: the awaited id is the step's again,
+    // and `asked_again` owes its answer.
+    void take_given_up_answer(const receiver_replies::Request& asked_again);
+    // Puts back what the unit had collected before that step; the number of
+    // characters put into the receive text before the answer.
+    int restore_given_up_text();
+    // --- whether the receiver answered the asks again ---------------------
+    // Where the answers stood when the unit being tried again was first
+    // asked again.
+    void mark_asks_again();
+    // Answers of this unit came after their time, and answers came to the
+    // asks again (the bare line end, a command sent again): the receiver is
+    // slow, not silent.
+    bool answered_too_slowly() const;
     // Before the read sends its next request: while answers are still owed
     // (of requests given up on and asked again, of the bare line end that
     // woke the link), it waits for them and drops them, so that no answer
@@ -460,6 +496,16 @@ private:
     receiver_replies::LateRequests late_requests_;
     std::function<void()> after_late_values_;
     int late_values_ticket_ = 0;
+    std::optional<GivenUpStep> given_up_;
+    // The answers counted when the unit being tried again was first asked
+    // again: the write's next serial, the read's answered line ends and late
+    // answers.
+    struct AsksAgainMark {
+        int serial = 0;
+        int line_ends = 0;
+        int late = 0;
+    };
+    AsksAgainMark asks_again_mark_;
     // The search bank is being asked again from "SR": it goes out at once,
     // not after the answers still owed.
     bool asking_again_ = false;

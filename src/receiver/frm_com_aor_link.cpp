@@ -337,7 +337,7 @@ void frm_com_aor::SComm1_OnComm() {
         return;
     }
     trace(QStringLiteral("oncomm: ") + QString::number(awaited_id));
-    const int reply_start = static_cast<int>(receive_text.size());
+    int reply_start = static_cast<int>(receive_text.size());
     QElapsedTimer clock;
     clock.start();
     const int limit = platform::limit_ms(3000);
@@ -510,6 +510,7 @@ bool frm_com_aor::count_retry(bool noise) {
             search_tries_bank_ = search_counter;
             search_tries_.fill(0);
             search_garbled_ = false;
+            mark_asks_again();
         }
         if (noise) search_garbled_ = true;
         const size_t step = static_cast<size_t>(std::clamp(awaited_id - 80, 0, 3));
@@ -519,7 +520,7 @@ bool frm_com_aor::count_retry(bool noise) {
             skip_missing_unit();
             return false;
         }
-        cut_transfer(kNoData);
+        cut_transfer(answered_too_slowly() ? kTooSlow : kNoData);
         return false;
     }
     // The unit that is tried again: a channel of the write, a search bank,
@@ -540,6 +541,7 @@ bool frm_com_aor::count_retry(bool noise) {
         retry_unit_ = unit;
         retries_ = 0;
         garbled_unit_ = false;
+        mark_asks_again();
     }
     if (noise || garbled_reply_) garbled_unit_ = true;
     garbled_reply_ = false;
@@ -554,8 +556,23 @@ bool frm_com_aor::count_retry(bool noise) {
         skip_missing_unit();
         return false;
     }
-    const bool slow = writing() && write_answered_late();
-    cut_transfer(garbled_unit_ ? kGarbled : slow ? kTooSlow : kNoData);
+    cut_transfer(garbled_unit_ ? kGarbled : answered_too_slowly() ? kTooSlow : kNoData);
+    return false;
+}
+
+void frm_com_aor::mark_asks_again() {
+    asks_again_mark_ = {write_answers_.next_serial(), late_requests_.line_ends_answered(),
+                        late_requests_.late_answers()};
+}
+
+bool frm_com_aor::answered_too_slowly() const {
+    // "Too slowly" says the receiver answered the asks again, only late; a
+    // late answer followed by silence is a receiver that stopped answering.
+    if (writing())
+        return write_answered_late() && write_answers_.answered_from(asks_again_mark_.serial);
+    if (reading())
+        return late_requests_.late_answers() > asks_again_mark_.late &&
+               late_requests_.line_ends_answered() > asks_again_mark_.line_ends;
     return false;
 }
 

@@ -71,6 +71,7 @@ void frm_com_aor::Command8_Click() {
     search_counter = 0;
     receive_text.clear();
     late_requests_.clear();
+    given_up_.reset();
     after_late_values_ = nullptr;
     asking_again_ = false;
     ++late_values_ticket_;
@@ -185,6 +186,7 @@ void frm_com_aor::finish_channel() {
     bank_text(read_bank) = QStringLiteral("id21: ") + bank_text(read_bank) + receive_text;
     receive_text.clear();
     channel_text_start_ = static_cast<int>(bank_text(read_bank).size());
+    given_up_.reset();
     ++read_channel;
     // A late answer of this channel's queries must not pass for the next
     // channel's (or the next bank's) answer to the same query.
@@ -220,6 +222,7 @@ void frm_com_aor::ask_read_again() {
     // own, never the answer of the request asked after it.
     if (const receiver_replies::Request given_up = awaited_read_request(); !given_up.code.isEmpty())
         late_requests_.add(given_up, std::chrono::steady_clock::now());
+    note_given_up_step();
     if (phase_ == Phase::SearchRead) {
         Timer14_Timer();
         return;
@@ -248,9 +251,11 @@ void frm_com_aor::Command11_Click() {
     if (stop_flag) return;
     // A late answer of an earlier search bank's "IF" or "AT" must not pass
     // for this one's. A search bank asked again goes out at once.
-    if (!std::exchange(asking_again_, false) &&
-        wait_for_owed_answers([this] { Command11_Click(); }))
-        return;
+    if (!std::exchange(asking_again_, false)) {
+        if (wait_for_owed_answers([this] { Command11_Click(); })) return;
+        // A new search bank: no step of it was given up on.
+        given_up_.reset();
+    }
     ++search_counter;
     if (search_counter <= 40) {
         if (!search_ticked() || stop_flag) return;
@@ -583,13 +588,16 @@ qsizetype end_of_line(const QString& text, qsizetype from) {
 }
 } // namespace
 
-bool frm_com_aor::drop_late_reply(int reply_start) {
+bool frm_com_aor::drop_late_reply(int& reply_start) {
     if (!reading()) return false;
     const auto now = std::chrono::steady_clock::now();
     late_requests_.expire(now, late_answer_age());
+    // The line taken is the late answer of the step the unit was given up
+    // at: what the unit had collected before that step goes back.
+    bool resumed = false;
     // One line of what came: true when it is no answer to the awaited
     // request (it is dropped), false when it is taken as that answer.
-    const auto dropped = [this, now](const QString& line) {
+    const auto dropped = [this, now, &resumed](const QString& line) {
         const auto drop = [&](const char* why) {
             trace(QLatin1String(why) + QStringLiteral(": ") + line.trimmed());
             return true;
@@ -609,6 +617,14 @@ bool frm_com_aor::drop_late_reply(int reply_start) {
             return drop("no request");
         }
         const receiver_replies::Request awaited = awaited_read_request();
+        // However late, the answer of the step the unit was given up at is
+        // that step's: the unit goes on from there (a late memory line goes
+        // on with the queries, a late query or search step with the next).
+        if (answers_given_up_step(line, awaited)) {
+            take_given_up_answer(awaited);
+            resumed = true;
+            return false;
+        }
         QString kind;
         const QString unit = receiver_replies::named_unit(line, &kind);
         if (!unit.isEmpty()) {
@@ -623,14 +639,6 @@ bool frm_com_aor::drop_late_reply(int reply_start) {
                 late_requests_.take(line);
                 return drop("stray line");
             }
-            // The channel asked again from its recall: its memory line now
-            // is the late answer of the "MA" given up on. However late, it
-            // is the channel's memory line, and the channel goes on with its
-            // queries (the dispatch never ends a channel on it); the recall
-            // asked again still owes its answer.
-            if (awaited.code == QLatin1String("MR") &&
-                late_requests_.remove({QStringLiteral("MA"), unit}))
-                late_requests_.add(awaited, now);
             read_answered_ = true;
             return false;
         }
@@ -666,15 +674,73 @@ bool frm_com_aor::drop_late_reply(int reply_start) {
         const qsizetype end = end_of_line(receive_text, at);
         if (dropped(receive_text.mid(at, end - at))) {
             receive_text.remove(at, end - at);
-        } else {
-            taken = true;
-            at = end;
+            continue;
+        }
+        taken = true;
+        at = end;
+        if (std::exchange(resumed, false)) {
+            const int restored = restore_given_up_text();
+            at += restored;
+            reply_start += restored;
         }
     }
     // The wait for late answers is over once the last of them came; lines
     // that came with it came before anything was asked anew.
     if (!taken && after_late_values_ && late_requests_.empty()) end_wait_for_owed_answers();
     return !taken;
+}
+
+void frm_com_aor::note_given_up_step() {
+    const receiver_replies::Request awaited = awaited_read_request();
+    // Asked again from its first request, a unit keeps the step it had
+    // reached; a bank's name has no steps.
+    if (awaited_id == 1 || awaited_id == 80 || awaited_id == kNameReplyId) {
+        if (given_up_ && given_up_->request.unit != awaited.unit) given_up_.reset();
+        return;
+    }
+    GivenUpStep step{awaited, awaited_id, QString()};
+    if (phase_ == Phase::SearchRead) {
+        step.text = receive_text.mid(search_text_start_);
+    } else {
+        const QString& text = bank_text(read_bank);
+        if (channel_text_start_ >= 0 && channel_text_start_ <= static_cast<int>(text.size()))
+            step.text = text.mid(channel_text_start_);
+    }
+    given_up_ = std::move(step);
+}
+
+bool frm_com_aor::answers_given_up_step(const QString& line,
+                                        const receiver_replies::Request& awaited) const {
+    if (!given_up_ || awaited.unit != given_up_->request.unit) return false;
+    // Only while the unit is asked again from its first request: once that
+    // is answered, the unit is read anew and the step is asked again.
+    if (awaited_id != 1 && awaited_id != 80) return false;
+    // The receiver answers in turn: the line is the oldest owed answer it
+    // fits.
+    const receiver_replies::Request* first = late_requests_.first_answered_by(line);
+    return first && *first == given_up_->request;
+}
+
+void frm_com_aor::take_given_up_answer(const receiver_replies::Request& asked_again) {
+    late_requests_.remove(given_up_->request);
+    late_requests_.add(asked_again, std::chrono::steady_clock::now());
+    awaited_id = given_up_->awaited_id;
+    read_answered_ = true;
+    trace(QStringLiteral("late answer of the step given up on: ") + given_up_->request.code);
+}
+
+int frm_com_aor::restore_given_up_text() {
+    if (!given_up_) return 0;
+    const QString text = std::exchange(given_up_, std::nullopt)->text;
+    if (phase_ == Phase::SearchRead) {
+        receive_text.insert(search_text_start_, text);
+        return static_cast<int>(text.size());
+    }
+    QString& bank = bank_text(read_bank);
+    if (channel_text_start_ >= 0 && channel_text_start_ <= static_cast<int>(bank.size()))
+        bank.truncate(channel_text_start_);
+    bank += text;
+    return 0;
 }
 
 void frm_com_aor::settle_taken_input(const QString& text) {

@@ -90,6 +90,7 @@ bool LateRequests::take(const QString& reply, const QString& except_code) {
                answers(l.request, reply);
     });
     if (it == late_.end()) return false;
+    answered(it->request);
     late_.erase(it);
     return true;
 }
@@ -99,8 +100,13 @@ bool LateRequests::remove(const Request& request) {
         return l.request.code == request.code && l.request.unit == request.unit;
     });
     if (it == late_.end()) return false;
+    answered(it->request);
     late_.erase(it);
     return true;
+}
+
+void LateRequests::answered(const Request& request) {
+    ++(request.is_line_end() ? line_ends_answered_ : late_answers_);
 }
 
 void LateRequests::expire(Clock::time_point now, Clock::duration age) {

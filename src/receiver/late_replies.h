@@ -48,7 +48,10 @@ bool answers(const Request& request, const QString& reply);
 
 class LateRequests {
 public:
-    void clear() { late_.clear(); }
+    void clear() {
+        late_.clear();
+        line_ends_answered_ = late_answers_ = 0;
+    }
     // The request was given up on at `since` and asked again (or the bare
     // line end went out then); its answer may still come. Requests are kept
     // in the order they went out.
@@ -60,7 +63,8 @@ public:
     // The oldest late request that `reply` answers, left in place; nullptr
     // when none.
     const Request* first_answered_by(const QString& reply) const;
-    // Removes one late `request` (same code and unit); false when none.
+    // One late `request` (same code and unit) had its answer: it is
+    // removed; false when none.
     bool remove(const Request& request);
     // A line came from the receiver at `at`: it is answering, so what it
     // still owes is not lost yet.
@@ -75,14 +79,24 @@ public:
     // A bare line end whose answer has not come yet.
     bool owes_line_end() const;
     bool empty() const { return late_.empty(); }
+    // How many answers came, so far, to the bare line ends (the receiver
+    // answered a request asked again: the line end is its first part) and
+    // to the requests given up on (late answers).
+    int line_ends_answered() const { return line_ends_answered_; }
+    int late_answers() const { return late_answers_; }
 
 private:
     struct Late {
         Request request;
         Clock::time_point since;
     };
+    // One late request had its answer.
+    void answered(const Request& request);
+
     std::vector<Late> late_;
     Clock::time_point heard_{};
+    int line_ends_answered_ = 0;
+    int late_answers_ = 0;
 };
 
 } // namespace receiver_replies

@@ -72,6 +72,12 @@ public:
     QString answer_of(int serial) const;
     // Still owed an answer.
     bool owed(int serial) const;
+    // The serial the next command owed will get.
+    int next_serial() const { return next_serial_; }
+    // A command from `serial` on was paid an answer.
+    bool answered_from(int serial) const {
+        return answers_.lower_bound(serial) != answers_.end();
+    }
     // The answers still owed up to and including the command's (0 when it
     // is not owed).
     int owed_through(int serial) const;

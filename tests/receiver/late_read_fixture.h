@@ -70,9 +70,10 @@ protected:
     }
 
     // Reads banks 00 and 01 (or the search banks alone); returns the status
-    // line as the read ended (any box fails the test as unexpected) and
-    // keeps the window's trace of the read.
-    QString read_to_end(bool search = false) {
+    // line as the read ended (any box but `box` fails the test as
+    // unexpected; `box`, when given, must come) and keeps the window's
+    // trace of the read.
+    QString read_to_end(bool search = false, const QString& box = QString()) {
         Choice choice;
         choice.banks = !search;
         choice.search = search;
@@ -87,6 +88,7 @@ protected:
             window->close();
             return 0;
         });
+        if (!box.isEmpty()) dialogs.expect_message(box);
         g_doc_modified = 0;
         press(Qt::Key_F5);
         dialogs.verify();
@@ -131,10 +133,16 @@ protected:
         EXPECT_EQ(g_bank_names[0], QStringLiteral("Home"));
         EXPECT_EQ(g_bank_names[1], QStringLiteral("Away"));
     }
-    void expect_search_banks() {
+    // Search banks 00 to `read - 1` as the receiver holds them, the rest
+    // of the ten unread (empty rows).
+    void expect_search_banks(int read = 10) {
         for (int s = 0; s < 10; ++s) {
             SCOPED_TRACE(s);
             FlexGrid* g = form->limgrid[0];
+            if (s >= read) {
+                EXPECT_EQ(g->TextMatrix(s + 1, 1), QString());
+                continue;
+            }
             EXPECT_EQ(g->TextMatrix(s + 1, 1), QStringLiteral("01%1.00000").arg(10 + s));
             EXPECT_EQ(cell(g, s + 1, "Alpha Tag"), QStringLiteral("Air%1").arg(10 + s));
             EXPECT_EQ(g->TextMatrix(s + 1, 6),

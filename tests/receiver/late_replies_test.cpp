@@ -77,6 +77,8 @@ TEST(LateRepliesTest, EachLateRequestTakesOneAnswerUntilTheReceiverFallsSilent) 
     EXPECT_FALSE(late.take(QStringLiteral("CI1\r\n")));
     EXPECT_TRUE(late.remove(req("MR", "0105")));
     EXPECT_TRUE(late.empty());
+    EXPECT_EQ(late.late_answers(), 2);
+    EXPECT_EQ(late.line_ends_answered(), 0);
     // The bare line end that woke the link is owed its acknowledgement; a
     // line that names no unit pays, in turn, the oldest request it answers.
     late.add(req("MR", "0105"), t0);
@@ -89,6 +91,10 @@ TEST(LateRepliesTest, EachLateRequestTakesOneAnswerUntilTheReceiverFallsSilent) 
     EXPECT_TRUE(late.take(QStringLiteral("*\r\n")));
     EXPECT_TRUE(late.take(QStringLiteral("*\r\n")));
     EXPECT_FALSE(late.owes_line_end());
+    // The answers counted: of requests given up on, and of line ends (the
+    // receiver answered what was asked again).
+    EXPECT_EQ(late.late_answers(), 3);
+    EXPECT_EQ(late.line_ends_answered(), 1);
     // Nothing is lost while the receiver is still answering: only when it
     // has said nothing, and nothing was given up, for the whole age.
     late.add(req("MA", "0105"), t0);

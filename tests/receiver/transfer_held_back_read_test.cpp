@@ -3,8 +3,12 @@
 // bare line end and the request the read sent again included. At the
 // program's own limits (10 s for an answer), such a receiver is read exact,
 // with no box: a late memory line is the channel's memory line however late
-// it comes, a late bank name is taken, and the answers still owed for what
-// was sent again are waited for before the next request goes out.
+// it comes, a late bank name is taken, the late answer of a query or search
+// step is that step's (the channel or search bank goes on from it, each
+// time it is asked), and the answers still owed for what was sent again are
+// waited for before the next request goes out. A late answer followed by
+// silence ends the read with a box that says the receiver stopped answering,
+// and what was read is kept.
 
 #include "receiver/late_read_fixture.h"
 
@@ -19,7 +23,11 @@
 #include <utility>
 #include <vector>
 
+using testing_support::SimulatedReceiver;
+
 namespace {
+
+using FaultKind = SimulatedReceiver::FaultKind;
 
 struct HeldBackCase {
     const char* name;
@@ -29,6 +37,13 @@ struct HeldBackCase {
     bool search;              // the search banks alone, else banks 00 and 01
     // Times each of these is asked in the whole read.
     std::vector<std::pair<const char*, int>> asked;
+    // Late only while this channel or search bank is selected ("" = any).
+    const char* context = "";
+    FaultKind kind = FaultKind::Delay;
+    // The read ends with this box (the search banks before `kept_search`
+    // read and kept); nullptr: exact, with no box.
+    const char* box = nullptr;
+    int kept_search = 10;
 };
 
 const HeldBackCase kHeldBackCases[] = {
@@ -42,6 +57,16 @@ const HeldBackCase kHeldBackCases[] = {
      12000,
      false,
      {{"MR0105", 2}, {"MA0105", 1}, {"MR0106", 1}}},
+    // Each channel asks "IF"; only 01/06's answer is late. The channel is
+    // asked again from its recall, and goes on from its "IF" when the late
+    // answer comes: it is not read anew.
+    {"query 12 s late each time for one channel",
+     "IF",
+     -1,
+     12000,
+     false,
+     {{"MR0106", 2}, {"MA0106", 1}, {"MR0107", 1}},
+     "MR0106"},
     {"bank name 12 s late once", "MW01", 1, 12000, false, {{"MW01", 2}, {"MR0100", 1}}},
     {"search bank 12 s late each time",
      "SR05",
@@ -49,22 +74,45 @@ const HeldBackCase kHeldBackCases[] = {
      12000,
      true,
      {{"SR05", 2}, {"SS05", 1}, {"SR06", 1}}},
+    {"search step 12 s late each time",
+     "SS05",
+     -1,
+     12000,
+     true,
+     {{"SR05", 2}, {"SS05", 1}, {"SR06", 1}}},
+    // The late answer is taken; the asks again get none.
+    {"search bank 12 s late once then silence",
+     "SR05",
+     1,
+     12000,
+     true,
+     {{"SS05", 1}, {"SR06", 0}},
+     "",
+     FaultKind::DelayThenMute,
+     "Error, the receiver stopped answering (switched off, or its cable came loose). The read is "
+     "incomplete: search banks 00 to 04 were read and kept; the search banks from 05 on were not "
+     "read. Read them again.",
+     5},
 };
 
 } // namespace
 
 class HeldBackReadTest : public LateReadBase, public ::testing::WithParamInterface<HeldBackCase> {};
 
-TEST_P(HeldBackReadTest, ReadsExactWithNoBox) {
+TEST_P(HeldBackReadTest, ReadsExactOrSaysTheReceiverStoppedAnswering) {
     const HeldBackCase& c = GetParam();
     // The program's own limits, the 20 s of the answers still owed too.
     const testing_support::ShortTimeLimits own_limits(20000);
-    rx.add_fault({FaultKind::Delay, QString::fromLatin1(c.late_command), c.times, c.late_ms});
+    SimulatedReceiver::Fault fault{c.kind, QString::fromLatin1(c.late_command), c.times, c.late_ms};
+    fault.context = QString::fromLatin1(c.context);
+    rx.add_fault(fault);
     answer_with_latency();
-    // Any box fails the test as unexpected.
-    EXPECT_EQ(read_to_end(c.search), QStringLiteral("End Communication, bye now."));
+    const QString box = c.box ? QString::fromLatin1(c.box) : QString();
+    // Any other box fails the test as unexpected.
+    EXPECT_EQ(read_to_end(c.search, box),
+              c.box ? box : QStringLiteral("End Communication, bye now."));
     if (c.search)
-        expect_search_banks();
+        expect_search_banks(c.kept_search);
     else
         expect_receivers_memory();
     for (const auto& [command, times] : c.asked)

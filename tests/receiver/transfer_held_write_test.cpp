@@ -1,8 +1,10 @@
 // A write at the program's own timing against a receiver that answers one
 // command at a time: a slow answer holds back the answers of the commands
 // behind it, those of the write's retries too. Every command asked again is
-// owed its answer, and the write ends exact or with an account that names a
-// slow receiver, every claim of it true. And "Stop" at the start of a write,
+// owed its answer, and the write ends exact or with an account, every claim
+// of it true, whose headline says what the receiver did: it answered too
+// slowly where its answers came to the asks again, it stopped answering
+// where they did not. And "Stop" at the start of a write,
 // before anything went to the receiver: a box, and a status line that says
 // the write stopped.
 
@@ -25,7 +27,8 @@ using testing_support::SimulatedReceiver;
 
 namespace {
 
-const QString kTooSlow = QStringLiteral("Error, the receiver answered too slowly");
+const char* const kTooSlow = "Error, the receiver answered too slowly:";
+const char* const kStoppedAnswering = "Error, the receiver stopped answering";
 
 struct HeldWrite {
     const char* name;
@@ -33,10 +36,11 @@ struct HeldWrite {
     const char* command;
     int delay_ms;
     int times;
-    // Ends exact (else with the slow receiver's account).
-    bool exact;
+    // The headline of the account the write ends with; nullptr: exact.
+    const char* headline;
     // How many times a command went out: prefix, at least, at most.
     std::vector<std::tuple<const char*, int, int>> sent;
+    SimulatedReceiver::FaultKind kind = SimulatedReceiver::FaultKind::Delay;
 };
 
 const std::vector<HeldWrite>& held_writes() {
@@ -46,21 +50,35 @@ const std::vector<HeldWrite>& held_writes() {
          "MX0001 ",
          7000,
          -1,
-         true,
+         nullptr,
          {{"MX0001 ", 2, 2}, {"MR0001", 1, 1}}},
         // Its recall was answered late before: its next try waits longer.
-        {"a recall answered 7 s late on every try", "MR0001", 7000, -1, true, {{"MR0001", 2, 2}}},
+        {"a recall answered 7 s late on every try",
+         "MR0001",
+         7000,
+         -1,
+         nullptr,
+         {{"MR0001", 2, 2}}},
         // Four tries of its channel: the first recall's answer comes after
         // the second try's line went out.
         {"a recall answered 12 s late on every try",
          "MR0001",
          12000,
          -1,
-         false,
+         kTooSlow,
          {{"MR0001", 3, 4}, {"MX0001 ", 4, 4}}},
+        // The late answer comes while the line is tried again; the tries
+        // get no answer.
+        {"a channel line acknowledged 12 s late once, then silence",
+         "MX0001 ",
+         12000,
+         1,
+         kStoppedAnswering,
+         {{"MX0001 ", 4, 4}, {"MR0001", 0, 0}},
+         SimulatedReceiver::FaultKind::DelayThenMute},
         // Polled: the write does not wait for it, and the next channel's
         // line waits behind it.
-        {"a bank name answered 7 s late once", "MW00", 7000, 1, true, {{"MW00 TTHome", 1, 1}}},
+        {"a bank name answered 7 s late once", "MW00", 7000, 1, nullptr, {{"MW00 TTHome", 1, 1}}},
     };
     return cases;
 }
@@ -90,17 +108,16 @@ protected:
     }
 };
 
-TEST_P(HeldWriteTest, EndsExactOrNamesASlowReceiver) {
+TEST_P(HeldWriteTest, EndsExactOrSaysWhatTheReceiverDid) {
     const HeldWrite& c = held_writes()[GetParam()];
     SCOPED_TRACE(c.name);
-    rx.add_fault(
-        {SimulatedReceiver::FaultKind::Delay, QString::fromLatin1(c.command), c.times, c.delay_ms});
+    rx.add_fault({c.kind, QString::fromLatin1(c.command), c.times, c.delay_ms});
     Choice choice;
     // The bank deleted first: its empty channels cost no clears.
     choice.delete_bank = true;
     EndedStatus status;
     expect_transfer_to_end(QStringLiteral("Upload To Scanner"), choice, status);
-    if (!c.exact) dialogs.expect_message(kTooSlow);
+    if (c.headline) dialogs.expect_message(QString::fromLatin1(c.headline));
     press(Qt::Key_F6);
     dialogs.verify();
     wait_for_the_end_routine();
@@ -108,16 +125,14 @@ TEST_P(HeldWriteTest, EndsExactOrNamesASlowReceiver) {
     QString message;
     for (const platform::DialogQuestion& q : dialogs.asked())
         if (q.kind == platform::DialogQuestion::Kind::Message) message = q.prompt;
-    if (c.exact) {
+    if (!c.headline) {
         EXPECT_EQ(message, QString());
         EXPECT_EQ(status.text, QStringLiteral("End Communication, bye now."));
         for (int ch = 0; ch < 50; ++ch)
             expect_written(0, ch);
         EXPECT_EQ(rx.bank_name(0), QStringLiteral("Home"));
     } else {
-        // Answers came, late: the receiver is slow, not silent.
-        EXPECT_FALSE(message.contains(QStringLiteral("stopped answering")))
-            << message.toStdString();
+        EXPECT_TRUE(message.startsWith(QString::fromLatin1(c.headline))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("The write is incomplete: ")))
             << message.toStdString();
         EXPECT_EQ(status.tip, message);

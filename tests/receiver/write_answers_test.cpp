@@ -214,3 +214,24 @@ TEST(AnswerLedgerTest, TellsTheUnitWhoseStepWasAnsweredLate) {
     EXPECT_FALSE(ledger.answered_late_in(QStringLiteral("c2:")));
     EXPECT_FALSE(ledger.answered_late_in(QStringLiteral("c10:")));
 }
+
+// Whether answers came to the asks again: a late answer of the first try,
+// then silence, pays nothing sent from the retry on; an answer of the
+// retry's line end does.
+TEST(AnswerLedgerTest, TellsWhetherTheAsksAgainWereAnswered) {
+    AnswerLedger ledger;
+    Step line = Step::Sent;
+    const auto now = LedgerClock::now();
+    ledger.owe(QStringLiteral("c1:30"), &line);
+    const int first_retry = ledger.next_serial();
+    const int wake = ledger.owe(QStringLiteral("wake"), nullptr);
+    EXPECT_EQ(wake, first_retry);
+    ledger.wake_answered(wake, {}, now);
+    ledger.owe(QStringLiteral("c1:30"), &line);
+    ledger.answer(QStringLiteral("OK"), now);
+    EXPECT_TRUE(ledger.answered_late_in(QStringLiteral("c1:")));
+    EXPECT_FALSE(ledger.answered_from(first_retry));
+    ledger.answer(QStringLiteral("OK"), now);
+    EXPECT_TRUE(ledger.answered_from(first_retry));
+    EXPECT_FALSE(ledger.answered_from(ledger.next_serial()));
+}

@@ -430,6 +430,7 @@ void SimulatedReceiver::send_reply(const QString& reply) {
         const QString last = log_.empty() ? QString() : log_.back().text;
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
             if (!it->command_prefix.isEmpty() && !last.startsWith(it->command_prefix)) continue;
+            if (!in_context(it->context)) continue;
             hit = *it;
             if (it->times > 0 && --it->times == 0) faults_.erase(it);
             break;
@@ -504,7 +505,23 @@ void SimulatedReceiver::send_reply(const QString& reply) {
     case FaultKind::Paced:
         send_paced(bytes, *hit);
         return;
+    case FaultKind::DelayThenMute: {
+        pause();
+        write_raw(bytes);
+        std::lock_guard lock(mutex_);
+        muted_ = true;
+        return;
     }
+    }
+}
+
+bool SimulatedReceiver::in_context(const QString& context) const {
+    if (context.isEmpty()) return true;
+    const auto number = [&context](int at) { return context.mid(at, 2).toInt(); };
+    if (context.startsWith(QLatin1String("MR")))
+        return current_search_ < 0 && current_bank_ == number(2) && current_channel_ == number(4);
+    if (context.startsWith(QLatin1String("SS"))) return current_search_ == number(2);
+    return false;
 }
 
 int SimulatedReceiver::send_due_late_replies() {

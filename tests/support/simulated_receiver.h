@@ -117,6 +117,10 @@ public:
         // only the first `lines` lines go out (-1: all), and line `lost_line`
         // (counted from 0; -1: none) is left out.
         Paced,
+        // The whole reply after delay_ms (holding back the commands behind
+        // it, as Delay does), then the receiver stops answering, as Mute:
+        // no command after it is carried out or answered.
+        DelayThenMute,
     };
     // The reply forms receivers differ in (see the header).
     enum class Recall { Star, Digit };
@@ -136,6 +140,10 @@ public:
         int line_gap_ms = 100;
         int lines = -1;
         int lost_line = -1;
+        // "" = any; else the fault hits only while this recall or selection
+        // holds: the replies of the channel "MRbbcc" selected, or of the
+        // search bank "SSnn" selected (a query of one channel).
+        QString context = QString();
     };
 
     struct LoggedCommand {
@@ -275,6 +283,9 @@ private:
     static QString padded_tag(const QString& fields);
     Slot* channel_slot(const QString& key);
     Slot* current_slot();
+    // The receiver's current channel or search bank is the one `context`
+    // ("MRbbcc", "SSnn") selects; always for "".
+    bool in_context(const QString& context) const;
 
     int master_fd_ = -1;
     int slave_fd_ = -1;
