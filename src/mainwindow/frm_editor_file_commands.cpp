@@ -13,6 +13,7 @@
 #include "grid/grid_state.h"
 #include "mainwindow/backup_files.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/hmf_codec.h"
 #include "mainwindow/hpe_unpack.h"
 #include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
@@ -281,7 +282,7 @@ void frm_editor::mnu_open_Click() {
 
 bool frm_editor::mnu_save_Click() {
     m_save_failed = false;
-    const int repaired = valideer();
+    int repaired = valideer();
     if (g_file_name.isEmpty())
         g_file_name =
             algmeen::show_file_dialog(algmeen::kDialogSave, file_type_code(algmeen::kDialogSave));
@@ -307,6 +308,11 @@ bool frm_editor::mnu_save_Click() {
             g_file_name += QStringLiteral(".hmf");
             g_dialog_file_title = algmeen::file_name_of_path(g_file_name);
         }
+        // The file holds the texts in its code page and its field form: the
+        // document takes them as the file will give them back.
+        const int texts = hmf::keep_texts_as_written(g_bank_count);
+        if (texts > 0) apply_bnames();
+        repaired += texts;
         QString path = g_file_name;
         if (!save_data_file(path)) {
             // The writer has told the user; the edits stay marked unsaved and
@@ -330,8 +336,9 @@ bool frm_editor::mnu_save_Click() {
     algmeen::add_recent_file(g_file_name);
     update_lastfilelist();
     view_ververs();
-    // The check before saving changed values the user sees: say so, rather
-    // than let them find the file holding other values than the grid had.
+    // The check before saving, or the file's own form, changed values the
+    // user sees: say so, rather than let them find the file holding other
+    // values than the document had.
     if (repaired > 0 && StatusBar1)
         StatusBar1->Panels(1).setText(
             repaired == 1

@@ -4,6 +4,7 @@
 #include "mainwindow/hmf_codec.h"
 
 #include "core/column_sets.h"
+#include "core/document_state.h"
 #include "core/model_state.h"
 #include "core/reference_tables.h"
 #include "mainwindow/main_state.h"
@@ -72,6 +73,54 @@ QString quoted(const QString& text) {
     append_field(out, text);
     out += u'"';
     return out;
+}
+
+namespace {
+
+// Whether a text comes back from the file as it stands: printable ASCII
+// without "," does, whatever the code page.
+bool reads_back_as_is(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u','; });
+}
+
+// Puts a text in the form the file gives it back; true when that changed it.
+bool keep_as_written(QString& text) {
+    if (reads_back_as_is(text)) return false;
+    const QString back = platform::from_ansi(platform::to_ansi(field_text(text)));
+    if (back == text) return false;
+    text = back;
+    return true;
+}
+
+} // namespace
+
+int keep_texts_as_written(int bank_count) {
+    int changed = 0;
+    const auto keep = [&changed](QString& text) {
+        if (keep_as_written(text)) ++changed;
+    };
+    for (int b = 0; b < bank_count && b < kMaxBanks; ++b)
+        keep(g_bank_names[static_cast<std::size_t>(b)]);
+    keep(g_search_limit_tag);
+    for (auto& column : g_search_ranges)
+        for (QString& text : column)
+            keep(text);
+    for (auto& entry : g_lockout_lists)
+        for (QString& text : entry)
+            keep(text);
+    for (QString& text : g_fips_codes[1])
+        keep(text);
+    for (QString& text : g_fips_codes[2])
+        keep(text);
+    for (QString& text : g_web_addresses)
+        keep(text);
+    if (g_model_code == 1031)
+        for (BankCategory& category : g_category_table) {
+            keep(category.name);
+            keep(category.icon);
+        }
+    return changed;
 }
 
 QStringList header_lines() {

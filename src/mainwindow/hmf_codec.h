@@ -71,6 +71,14 @@ QStringList default_oms_texts();
 QStringList settings_lines(const std::vector<QStringList>& search_grid,
                            const QStringList& oms_texts);
 
+// Puts every free text the writer takes from the tables (bank names, the
+// search limit's and ranges' texts, lock-out entries, FIPS names, web
+// addresses, category names) in the form the file gives it back: without
+// line breaks, "," as ";", a letter the code page lacks as "?". Save does
+// this before it writes, so that the document shows what the file holds.
+// Returns how many texts it changed.
+int keep_texts_as_written(int bank_count);
+
 // What the reader would refuse of the lines a writer made: the index of the
 // first line longer than kMaxLineBytes once written (-1 when none is), and
 // whether the whole file would be larger than kMaxFileBytes (then `longest`

@@ -47,13 +47,19 @@ QByteArrayView without_blanks(QByteArrayView text) {
     return text.first(to);
 }
 
-bool holds_line_break(QByteArrayView text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+// A line break inside a line, or a stray NUL byte (an editor's slip, or a
+// byte a transfer left), is no part of any field.
+bool is_dropped(char c) {
+    return c == '\r' || c == '\n' || c == '\0';
 }
 
-void append_without_breaks(QByteArray& out, QByteArrayView text) {
+bool holds_dropped(QByteArrayView text) {
+    return std::any_of(text.begin(), text.end(), is_dropped);
+}
+
+void append_without_dropped(QByteArray& out, QByteArrayView text) {
     for (const char c : text)
-        if (c != '\r' && c != '\n') out += c;
+        if (!is_dropped(c)) out += c;
 }
 
 // Whether the bytes are UTF-8 and hold a character of more than one byte. A
@@ -112,31 +118,123 @@ FileText file_text(QByteArrayView bytes) {
     return {bytes, utf8_with_wide_characters(bytes) ? TextCode::utf8 : TextCode::ansi};
 }
 
+QString not_text(QByteArrayView bytes) {
+    // NUL bytes at even and at odd offsets, and the control bytes no text
+    // holds (tab, line ends, form feed and the end-of-file mark aside).
+    std::array<qsizetype, 2> nuls{};
+    qsizetype controls = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x20) continue;
+        if (c == 0) ++nuls[static_cast<std::size_t>(i % 2)];
+        if (c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != 0x1A) ++controls;
+    }
+    if (nuls[0] + nuls[1] == 0) return QString();
+    // UTF-16 text of Latin letters has a NUL in every other byte.
+    const qsizetype most = std::max(nuls[0], nuls[1]);
+    const qsizetype fewest = std::min(nuls[0], nuls[1]);
+    const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (marked || (most >= bytes.size() / 4 && fewest <= most / 16))
+        return QStringLiteral("it is UTF-16 text, which a data file never is. Save it from the "
+                              "editor as ANSI or UTF-8 and open it again.");
+    if (controls > std::max<qsizetype>(1, bytes.size() / 512))
+        return QStringLiteral("it holds binary data, not the records of a data file.");
+    return QString();
+}
+
 QString decode(QByteArrayView bytes, TextCode code) {
     if (code == TextCode::utf8) return QString::fromUtf8(bytes);
     return platform::from_ansi(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
 
+namespace {
+
+// Where the field that begins at `from` ends: at the "," after its closing
+// quote (a double quote followed by nothing but blanks up to a "," or the
+// line's end), or, for a field without quotes or one whose quote the line
+// never closes, at the next ",". `unclosed_from` is where the line holds no
+// closing quote any more: once a quote finds none, no later one can.
+qsizetype field_end(const QString& line, qsizetype from, qsizetype& unclosed_from) {
+    const qsizetype size = line.size();
+    qsizetype i = from;
+    while (i < size && is_blank(line[i]))
+        ++i;
+    if (i < size && line[i] == u'"' && i < unclosed_from) {
+        for (qsizetype q = i + 1; q < size; ++q) {
+            if (line[q] != u'"') continue;
+            qsizetype after = q + 1;
+            while (after < size && is_blank(line[after]))
+                ++after;
+            if (after == size || line[after] == u',') return after;
+        }
+        unclosed_from = i;
+    }
+    const qsizetype comma = line.indexOf(u',', from);
+    return comma < 0 ? size : comma;
+}
+
+} // namespace
+
 QStringList fields_of(const QString& line) {
-    QStringList fields = line.split(u',');
-    for (QString& f : fields) {
-        qsizetype from = 0;
-        qsizetype to = f.size();
-        while (from < to && is_blank(f[from]))
-            ++from;
-        while (to > from && is_blank(f[to - 1]))
+    QStringList fields;
+    qsizetype unclosed_from = line.size();
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype end = field_end(line, from, unclosed_from);
+        qsizetype begin = from;
+        qsizetype to = end;
+        while (begin < to && is_blank(line[begin]))
+            ++begin;
+        while (to > begin && is_blank(line[to - 1]))
             --to;
-        if (from > 0 || to < f.size()) f = f.mid(from, to - from);
+        QString f = line.mid(begin, to - begin);
         if (f.startsWith(u'"')) f.remove(0, 1);
         if (f.endsWith(u'"')) f.chop(1);
+        fields << f;
+        if (end >= line.size()) break;
+        from = end + 1;
     }
     return fields;
 }
 
+void FieldScan::feed(QByteArrayView piece) {
+    for (const char c : piece) {
+        const bool blank = is_blank(c);
+        switch (state_) {
+        case State::field_start:
+            if (c == '"') {
+                state_ = State::quoted;
+                open_commas_ = 0;
+            } else if (!blank && c != ',') {
+                state_ = State::plain;
+            }
+            break;
+        case State::plain:
+            break;
+        case State::quoted:
+            if (c == '"') state_ = State::quote_seen;
+            if (c == ',') ++open_commas_;
+            break;
+        case State::quote_seen:
+            // Blanks may stand between the closing quote and the ",".
+            if (!blank && c != '"' && c != ',') state_ = State::quoted;
+            break;
+        }
+        if (c == ',') {
+            last_comma_field_ = size_ + 1;
+            if (state_ != State::quoted) {
+                ++closed_;
+                state_ = State::field_start;
+            }
+        }
+        ++size_;
+    }
+}
+
 namespace {
 
-// Whether the last field of a line of that record opens a quote it does not
-// close.
+// Whether the last field of a line of that record, split at every ",", opens
+// a quote it does not close.
 bool quote_left_open(QByteArrayView last_field, const RecordShape& shape) {
     const QByteArrayView last = without_blanks(last_field);
     if (!last.startsWith('"')) return false;
@@ -147,11 +245,27 @@ bool quote_left_open(QByteArrayView last_field, const RecordShape& shape) {
 
 } // namespace
 
-bool stops_inside_quotes(QByteArrayView line, const ReadContext& context) {
-    const RecordShape shape = written_shape(line, context);
-    if (shape.fields == 0) return false;
-    if (std::count(line.begin(), line.end(), ',') + 1 > shape.fields) return false;
-    return quote_left_open(line.sliced(line.lastIndexOf(',') + 1), shape);
+RecordEnd record_end(QByteArrayView line, const FieldScan& scan, const RecordShape& shape) {
+    RecordEnd end;
+    if (shape.fields == 0) return end;
+    const QByteArrayView last = without_blanks(line.sliced(scan.last_comma_field()));
+    const qsizetype fields = scan.fields();
+    end.fewer_fields = fields < shape.fields;
+    end.empty_last = last.isEmpty();
+    end.last_quote_open = quote_left_open(last, shape);
+    // Split at every ",", the line may still be the whole record: a bank
+    // name that starts with a double quote of its own.
+    const bool whole_when_split =
+        fields == shape.fields && !end.empty_last && !end.last_quote_open;
+    end.inside_quotes = scan.in_quotes() && scan.fields_before_quotes() < shape.fields &&
+                        !whole_when_split;
+    return end;
+}
+
+RecordEnd record_end(QByteArrayView line, const ReadContext& context) {
+    FieldScan scan;
+    scan.feed(line);
+    return record_end(line, scan, written_shape(line, context));
 }
 
 LineEnds line_ends_of(QByteArrayView bytes) {
@@ -203,28 +317,24 @@ bool LineCursor::next(Line& line) {
     QByteArrayView text =
         without_leading_blanks(bytes_.sliced(piece.begin, piece.end - piece.begin));
     bool copied = false;
-    if (holds_line_break(text)) {
+    if (holds_dropped(text)) {
         joined_.clear();
-        append_without_breaks(joined_, text);
+        append_without_dropped(joined_, text);
         text = joined_;
         copied = true;
     }
     pos_ = piece.next;
     number_ += piece.breaks;
 
-    // A line an editor broke inside a quoted field takes the lines that
-    // carry the rest of its record, as long as none of them begins a record
-    // of its own. The fields are counted as the line grows, so a long run of
-    // short lines costs no more than their length.
+    // A line an editor broke short of its record takes the lines that carry
+    // the rest of it, as long as none of them begins a record of its own.
+    // The fields are read on as the line grows, so a long run of short
+    // lines costs no more than their length.
     const RecordShape shape = written_shape(text, context_);
-    qsizetype fields = std::count(text.begin(), text.end(), ',') + 1;
-    qsizetype last_field = text.lastIndexOf(',') + 1;
-    const auto open = [&] {
-        return shape.fields > 0 && fields <= shape.fields &&
-               quote_left_open(text.sliced(last_field), shape);
-    };
-    bool unclosed = open();
-    while (unclosed && piece.ended && pos_ < bytes_.size()) {
+    FieldScan scan;
+    scan.feed(text);
+    RecordEnd end = record_end(text, scan, shape);
+    while (!end.whole() && piece.ended && pos_ < bytes_.size()) {
         const Piece more = piece_at(pos_);
         const QByteArrayView rest = bytes_.sliced(more.begin, more.end - more.begin);
         if (begins_record(rest) || text.size() + rest.size() > kMaxLineBytes) break;
@@ -233,21 +343,17 @@ bool LineCursor::next(Line& line) {
             copied = true;
         }
         const qsizetype from = joined_.size();
-        append_without_breaks(joined_, rest);
-        for (qsizetype i = from; i < joined_.size(); ++i) {
-            if (joined_[i] != ',') continue;
-            ++fields;
-            last_field = i + 1;
-        }
+        append_without_dropped(joined_, rest);
         text = joined_;
+        scan.feed(text.sliced(from));
         piece = more;
         pos_ = piece.next;
         number_ += piece.breaks;
-        unclosed = open();
+        end = record_end(text, scan, shape);
     }
     line.text = text;
     line.ended = piece.ended;
-    line.unclosed = unclosed;
+    line.unclosed = end.inside_quotes;
     return true;
 }
 

@@ -32,19 +32,61 @@ struct FileText {
 };
 FileText file_text(QByteArrayView bytes);
 
+// Why a file's bytes are not text a data file can be ("" when they are):
+// binary data, or UTF-16 text, which no editor writes unless asked to. A
+// stray NUL byte here and there does not make a file binary: the reader
+// drops it as it drops a line break inside a line.
+QString not_text(QByteArrayView bytes);
+
 // A line's bytes as text.
 QString decode(QByteArrayView bytes, TextCode code);
 
-// The fields of a record line as the reader takes them: split at every
-// ",", blanks and tabs around a field dropped, then one double quote removed
-// from each end (blanks inside the quotes are the field's own).
+// The fields of a record line as the reader takes them: split at every ","
+// outside a field's quotes, blanks and tabs around a field dropped, then one
+// double quote removed from each end (blanks inside the quotes are the
+// field's own). The program's own files never hold a "," inside a field, so
+// one between a field's quotes was put there by a user and belongs to the
+// field. A quote the line never closes holds no ",": the rest of the line
+// is split at every "," (a bank name that merely starts with a double quote
+// keeps the fields after it).
 QStringList fields_of(const QString& line);
 
-// Whether a record line stops inside a quoted field short of its record: its
-// last field opens a quote it does not close, and it has no more fields than
-// the writer writes for that record (so the field is one of them). Such a
-// line was broken in two by an editor, or cut.
-bool stops_inside_quotes(QByteArrayView line, const ReadContext& context);
+// How a record line reads so far, fed a piece at a time (a line an editor
+// broke is read on as its pieces are joined, each byte once).
+class FieldScan {
+public:
+    void feed(QByteArrayView piece);
+    // The fields the reader takes of it.
+    qsizetype fields() const { return closed_ + 1 + (state_ == State::quoted ? open_commas_ : 0); }
+    // Whether it ends inside a field's quotes that nothing has closed yet,
+    // and how many fields come before that field.
+    bool in_quotes() const { return state_ == State::quoted; }
+    qsizetype fields_before_quotes() const { return closed_; }
+    // Where its last field begins when every "," splits it (as a line is
+    // read when its last quote is never closed).
+    qsizetype last_comma_field() const { return last_comma_field_; }
+
+private:
+    enum class State { field_start, plain, quoted, quote_seen };
+    State state_ = State::field_start;
+    qsizetype closed_ = 0;      // the "," that end a field
+    qsizetype open_commas_ = 0; // the "," inside the quotes still open
+    qsizetype size_ = 0;
+    qsizetype last_comma_field_ = 0;
+};
+
+// Whether a record line is all of the record its writer writes, and if not,
+// what it lacks. A line that lacks more is read on with the lines after it
+// that carry no tag: an editor broke it there.
+struct RecordEnd {
+    bool inside_quotes = false; // it ends inside the quotes of one of its record's fields
+    bool fewer_fields = false;  // it has fewer fields than its record
+    bool empty_last = false;    // its last field is empty: it ends in the "," before one
+    bool last_quote_open = false; // its last field, split at every ",", opens a quote
+    bool whole() const { return !inside_quotes && !fewer_fields && !empty_last; }
+};
+RecordEnd record_end(QByteArrayView line, const FieldScan& scan, const RecordShape& shape);
+RecordEnd record_end(QByteArrayView line, const ReadContext& context);
 
 // The line end most of a file's lines end in: LF (CR LF or LF alone), or a
 // lone CR.
@@ -52,10 +94,11 @@ enum class LineEnds { lf, cr };
 LineEnds line_ends_of(QByteArrayView bytes);
 
 // One record line of a file: one line of the file, or several where a line
-// stopped inside a quoted field and the lines after it carry the rest.
+// stopped short of its record and the lines after it carry the rest.
 struct Line {
-    // Without its line breaks (those inside it dropped as the field reader
-    // drops them) and the blanks and tabs before its tag.
+    // Without its line breaks and stray NUL bytes (those inside it dropped
+    // as the field reader drops them) and the blanks and tabs before its
+    // tag.
     QByteArrayView text;
     qsizetype start = 0; // where it begins in the bytes
     int number = 0;      // the number of the file line it begins on, from 1
@@ -70,8 +113,9 @@ struct Line {
 // file's own line end, and at any other line end (CR LF, LF or a lone CR)
 // that comes before a record's tag, as a section pasted from a file with
 // other line ends leaves it; any other line-end character inside a line
-// belongs to it. A line that stops inside a quoted field short of its
-// record is joined with the lines after it, the line breaks dropped, until
+// belongs to it. A record line short of its record (inside a field's
+// quotes, with fewer fields, or ending in the "," before a field) is joined
+// with the lines after it that carry no tag, the line breaks dropped, until
 // the record is whole.
 class LineCursor {
 public:

@@ -516,10 +516,6 @@ bool check_lines(QByteArrayView bytes, LineEnds ends, const ReadContext& ctx, Re
                  bool& any_record, bool& only_first_line, Line& last, QByteArray& last_text) {
     any_record = false;
     only_first_line = true;
-    if (std::find(bytes.begin(), bytes.end(), '\0') != bytes.end()) {
-        error.reason = QStringLiteral("it holds binary data, not the records of a data file.");
-        return false;
-    }
     LineCursor lines(bytes, ends, ctx);
     Line line;
     bool first = true;
@@ -553,16 +549,9 @@ bool is_grid_record(QByteArrayView line) {
 bool visibly_cut(QByteArrayView line, const ReadContext& ctx) {
     const RecordShape shape = written_shape(line, ctx);
     if (shape.fields == 0) return false;
-    const auto fields = std::count(line.begin(), line.end(), ',') + 1;
-    if (fields < shape.fields) return true;
-    const auto last_comma = std::find(line.rbegin(), line.rend(), ',').base();
-    // Blanks and tabs around a field are no part of it.
-    const QByteArrayView last = QByteArrayView(last_comma, line.end() - last_comma).trimmed();
-    using Last = RecordShape::Last;
-    if (last.isEmpty()) return shape.last != Last::plain;
-    if (!last.startsWith('"')) return false;
-    if (shape.last == Last::lone_quote && fields == shape.fields) return false;
-    return last.size() < 2 || !last.endsWith('"');
+    const RecordEnd end = record_end(line, ctx);
+    if (end.inside_quotes || end.fewer_fields || end.last_quote_open) return true;
+    return end.empty_last && shape.last != RecordShape::Last::plain;
 }
 
 // The number in field 1 of a record (its bank, row or index); -1 when none.
@@ -694,9 +683,36 @@ void hmf_missing_runs(const std::vector<bool>& seen, int first, int from, int la
     }
 }
 
+// What a file cut inside its last line lost: the record on that line, which
+// is left out whole rather than read with values it does not hold. `tail`
+// is that line; `scan` is of what comes before it.
+QString left_out_text(QByteArrayView tail, const HmfEndScan& scan, const ReadContext& ctx) {
+    if (tail.isEmpty()) return QStringLiteral("its last record is missing.");
+    const QString cut = QStringLiteral("its last line stops part-way, so ");
+    const int row = index_of(tail);
+    if (tail.startsWith("[C-CHAN]")) {
+        const int bank = scan.bank + ctx.bank_number_base;
+        const QString where = scan.bank >= 0 && row >= 1
+                                  ? QStringLiteral(" (%1, row %2)")
+                                        .arg(hmf_number_range(QStringLiteral("bank"), bank, bank))
+                                        .arg(row - 1 + ctx.channel_number_base)
+                                  : QString();
+        return cut + QStringLiteral("the channel on it%1 was left out.").arg(where);
+    }
+    if (tail.startsWith("[T-CHAN]")) return cut + QStringLiteral("the talkgroup on it was left out.");
+    if (tail.startsWith("[SRLIMIT]")) {
+        const QString where = row >= 1 ? QStringLiteral(" (number %1)").arg(row - 1) : QString();
+        return cut + QStringLiteral("the search bank on it%1 was left out.").arg(where);
+    }
+    return cut + QStringLiteral("the record on it was left out: ") +
+           QString::fromLatin1(tail.first(std::min<qsizetype>(tail.size(), 60))) +
+           QStringLiteral(".");
+}
+
 // The user's message for what the writer writes after the point where a
-// file stops and the file does not hold.
-QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx) {
+// file stops and the file does not hold; `left_out` when that is nothing
+// but the record on its last line.
+QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx, const QString& left_out) {
     using Stage = HmfEndScan::Stage;
     const int banks =
         std::min({ctx.bank_count, kMaxBanks, scan.numbanks > 0 ? scan.numbanks : kMaxBanks});
@@ -737,7 +753,7 @@ QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx) {
         text += parts[i].text;
     }
     if (parts.empty())
-        text = QStringLiteral("the end of its last line is missing.");
+        text = left_out;
     else
         text += parts.size() > 1 || parts[0].plural ? QStringLiteral(" are missing.")
                                                     : QStringLiteral(" is missing.");
@@ -804,6 +820,8 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         error.number = kPastEnd;
         return false;
     }
+    error.reason = not_text(bytes);
+    if (!error.reason.isEmpty()) return false;
     const FileText text = file_text(bytes);
     const LineEnds ends = line_ends_of(text.bytes);
     bool any_record = false;
@@ -844,9 +862,10 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         if (tail_cut || (!tail.isEmpty() && !is_grid_record(tail)))
             body = text.bytes.first(tail_start);
         // What a file of another kind of writer would have held after the
-        // cut cannot be told.
-        missing = written_here ? hmf_missing_text(scan_hmf_end(body, ends, context), context)
-                               : QStringLiteral("the end of its last line is missing.");
+        // cut cannot be told, only what of its last line was left out.
+        const HmfEndScan scan = scan_hmf_end(body, ends, context);
+        const QString left_out = left_out_text(tail, scan, context);
+        missing = written_here ? hmf_missing_text(scan, context, left_out) : left_out;
     }
 
     try {

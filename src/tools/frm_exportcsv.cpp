@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -30,6 +31,10 @@ frm_exportcsv::frm_exportcsv(QWidget* parent) : QDialog(parent) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     setFont(font);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
     auto* layout = new QVBoxLayout(this);
 
     data_frame = new QGroupBox(QStringLiteral("Data:"), this);

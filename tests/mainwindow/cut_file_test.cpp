@@ -23,6 +23,14 @@ QByteArray cut_at(const char* marker, int extra = 0) {
     return whole.left(at + extra);
 }
 
+// The same of a file that does not say it was written by this program (no
+// "[MDL]" record): what its writer wrote after the cut cannot be told.
+QByteArray cut_without_mdl(const char* marker, int extra = 0) {
+    QByteArray bytes = cut_at(marker, extra);
+    bytes.replace("[MDL],x2a\r\n", "");
+    return bytes;
+}
+
 } // namespace
 
 class CutFile : public EditorTest {
@@ -75,6 +83,17 @@ TEST_F(CutFile, OpensWhatItHoldsAndNamesWhatIsMissing) {
         {"cut inside the last search-bank row", cut_at("[SRLIMIT],40,", 6),
          "The file ends early: search bank 39 is missing.",
          {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},
+        // Of a file without "[MDL]", the record on the line it stops inside
+        // is left out whole, and the box says which it was.
+        {"without [MDL], cut inside its last channel",
+         cut_without_mdl("[C-CHAN],50,\"446.09375\"", 20),
+         "The file ends early: its last line stops part-way, so the channel on it (bank 02, "
+         "row 49) was left out.",
+         {"156.80000", "", "", ""}, "PMR 446"},
+        {"without [MDL], cut inside a bank line", cut_without_mdl("[C-BANK],3,", 14),
+         "The file ends early: its last line stops part-way, so the record on it was left out: "
+         "[C-BANK],3,Ban.",
+         {"156.80000", "446.09375", "", ""}, "PMR 446"},
         // A whole file whose last line lost only its line end opens as it is.
         {"whole but for its last line end", file_bytes(kWholeFile).chopped(2), "",
          {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},

@@ -347,9 +347,10 @@ TEST_F(DataFile, ReaderToleranceAndRefusals) {
          nullptr,
          [&](DataFile*, frm_editor* f) {
              EXPECT_EQ(bank_cell(0, 1, "Alpha Tag")(nullptr, f), QStringLiteral("A,B"));
-             // A raw comma splits the cell: its halves land in two columns.
-             EXPECT_EQ(bank_cell(0, 2, "Alpha Tag")(nullptr, f), QStringLiteral("C"));
-             EXPECT_EQ(bank_cell(0, 2, "Mode")(nullptr, f), QStringLiteral("D"));
+             // A comma between a cell's quotes is the cell's own: the cells
+             // after it stay in their columns.
+             EXPECT_EQ(bank_cell(0, 2, "Alpha Tag")(nullptr, f), QStringLiteral("C,D"));
+             EXPECT_EQ(bank_cell(0, 2, "Mode")(nullptr, f), QStringLiteral("FM"));
          }},
         {"2.4 kHz reads as 2.6 kHz",
          [] {

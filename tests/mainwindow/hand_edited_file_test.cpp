@@ -39,13 +39,15 @@ using testing_support::file_bytes;
 using testing_support::ScriptedDialogs;
 
 // The stored file with letters outside ASCII in a bank name and a channel
-// name, as this program writes them (Windows-1252).
+// name, as this program writes them (Windows-1252), and a search bank's tag
+// that held a comma (written as ";", as a channel's name is in the file).
 QList<QByteArray> accented_lines() {
     QList<QByteArray> lines = golden_file::lines();
     for (QByteArray& line : lines) {
         line.replace("[C-BANK],4,Police; Fire,1", "[C-BANK],4,Polic\xE9 \xDC"
                                                   "ber,1");
         line.replace("\"GUARD\"", "\"Disp\xE4tch\"");
+        if (line.startsWith("[SRLIMIT],1,")) line.replace("\"AIRBAND\"", "\"AIR; BAND\"");
     }
     return lines;
 }
@@ -97,6 +99,9 @@ TEST_F(HandEditedFile, OpensWholeAndSavesBackTheUneditedFile) {
     const QStringList cells = all_cells();
     ASSERT_TRUE(cells.contains(QStringLiteral("Disp\u00E4tch")));
     ASSERT_EQ(g_bank_names[4], QStringLiteral("Polic\u00E9 \u00DCber"));
+    ASSERT_TRUE(cells.contains(QStringLiteral("APP, EAST")));
+    ASSERT_TRUE(cells.contains(QStringLiteral("AIR, BAND")));
+    ASSERT_EQ(g_bank_enabled[3], QStringLiteral("0"));
     const auto names = g_bank_names;
     const auto enabled = g_bank_enabled;
     save_by_key();
@@ -140,6 +145,33 @@ TEST_F(HandEditedFile, OpensWholeAndSavesBackTheUneditedFile) {
              line.replace(",\"AM\",", ", \"AM\"\t,");
              if (line.startsWith("[SR-4]")) line.prepend('\t');
              line += "  ";
+         }))},
+        // A comma between a field's quotes is the field's own, as the ";"
+        // the program writes for it is.
+        {"a comma inside a channel's name", golden_file::joined(edited([](QByteArray& line) {
+             line.replace("\"APP; EAST\"", "\"APP, EAST\"");
+         }))},
+        {"a comma and CR LF inside a channel's name",
+         golden_file::joined(edited([](QByteArray& line) {
+             line.replace("\"APP; EAST\"", "\"APP,\r\n EAST\"");
+         }))},
+        {"a comma and LF inside a search bank's tag, LF line ends",
+         golden_file::joined(edited([](QByteArray& line) {
+                                 line.replace("\"AIR; BAND\"", "\"AIR,\n BAND\"");
+                             }),
+                             "\n")},
+        // A bank line broken outside quotes: the next line carries no tag and
+        // is the rest of the bank's record.
+        {"CR LF inside a bank's name", golden_file::joined(edited([](QByteArray& line) {
+             if (line.startsWith("[C-BANK],4,")) line.replace(" \xDC", " \xDC\r\n");
+         }))},
+        {"LF after a switched-off bank's name, lone CR line ends",
+         golden_file::joined(edited([](QByteArray& line) {
+                                 line.replace("[C-BANK],3,Bank 3,0", "[C-BANK],3,Bank 3,\n0");
+                             }),
+                             "\r")},
+        {"a NUL byte inside a channel's name", golden_file::joined(edited([](QByteArray& line) {
+             line.replace("\"TOWER\"", QByteArray("\"TO\0WER\"", 8));
          }))},
     };
     int n = 0;
@@ -204,6 +236,75 @@ TEST_F(HandEditedFile, ALineThatCannotBeMadeWholeIsNamed) {
     EXPECT_TRUE(saved.contains("[C-CHAN],2,\"121.50000\",\"Disp\","));
     EXPECT_TRUE(saved.contains("[C-CHAN],7,\"124.35000\",\"APP; EAST\""));
     EXPECT_EQ(g_file_name, elsewhere);
+}
+
+// Save writes each text in the form the file holds it - a letter the code
+// page lacks as "?", a comma as ";" - and says so as it does for the cells the
+// check before saving changes; the document then shows what the file holds.
+TEST_F(HandEditedFile, SaveSaysWhichTextsItChangedAndShowsWhatTheFileHolds) {
+    // The stored file as Save writes it, with every cell as the check before
+    // saving leaves it.
+    const QString base = write(QStringLiteral("base.hmf"), file_bytes(golden_file::path()));
+    ASSERT_EQ(open(base, QString()), QString());
+    save_by_key();
+    QList<QByteArray> lines = file_bytes(base).split('\n');
+    lines.pop_back();
+    for (QByteArray& line : lines) {
+        line.chop(1); // its CR
+        // UTF-8, as an editor saves it.
+        if (line.startsWith("[C-BANK],4,"))
+            line = "[C-BANK],4,\xC5\x81\xC3\xB3"
+                   "d\xC5\xBA Stra\xC3\x9F"
+                   "e,1";
+        if (line.startsWith("[C-BANK],5,")) line = "[C-BANK],5,\"North, South\",1";
+    }
+    const QString file = write(QStringLiteral("utf8.hmf"), golden_file::joined(lines));
+    ASSERT_EQ(open(file, QString()), QString());
+    const QString letters = QStringLiteral("\u0141\u00F3d\u017A Stra\u00DFe");
+    EXPECT_EQ(g_bank_names[4], letters);
+    EXPECT_TRUE(form->TabStrip1->tabText(4).endsWith(letters));
+    EXPECT_EQ(g_bank_names[5], QStringLiteral("North, South"));
+    const QStringList cells = all_cells();
+
+    save_by_key();
+    EXPECT_EQ(status(),
+              QStringLiteral("Finished saving; 2 cells were changed to values the receiver takes."));
+    const QByteArray saved = file_bytes(file);
+    EXPECT_TRUE(saved.contains("[C-BANK],4,?\xF3"
+                               "d? Stra\xDF"
+                               "e,1\r\n"));
+    EXPECT_TRUE(saved.contains("[C-BANK],5,North; South,1\r\n"));
+    const QString held = QStringLiteral("?\u00F3d? Stra\u00DFe");
+    EXPECT_EQ(g_bank_names[4], held);
+    EXPECT_TRUE(form->TabStrip1->tabText(4).endsWith(held)) << form->TabStrip1->tabText(4).toStdString();
+    EXPECT_EQ(g_bank_names[5], QStringLiteral("North; South"));
+    EXPECT_EQ(all_cells(), cells);
+
+    // The document now holds what the file holds: a second Save changes
+    // nothing, and the file opens as the document stands.
+    const auto names = g_bank_names;
+    save_by_key();
+    EXPECT_EQ(status(), QStringLiteral("Finished saving."));
+    EXPECT_EQ(file_bytes(file), saved);
+    ASSERT_EQ(open(file, QString()), QString());
+    EXPECT_EQ(g_bank_names, names);
+    EXPECT_EQ(all_cells(), cells);
+}
+
+// A file that is no text is refused, naming what it is; UTF-16 text is told
+// how to save it so that it opens.
+TEST_F(HandEditedFile, AFileThatIsNoTextIsRefused) {
+    const QString text = QString::fromLatin1(file_bytes(golden_file::path()));
+    const QByteArray utf16 = "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                       text.size() * 2);
+    const QString file = write(QStringLiteral("utf16.hmf"), utf16);
+    const QString told = open(file, QStringLiteral("UTF-16"));
+    EXPECT_EQ(told, QStringLiteral("The file ") + file +
+                        QStringLiteral(" was not opened: it is UTF-16 text, which a data file "
+                                       "never is. Save it from the editor as ANSI or UTF-8 and "
+                                       "open it again."));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1"));
+    EXPECT_TRUE(g_file_name.isEmpty());
 }
 
 // A file the system will not let the program read keeps its refusal, and

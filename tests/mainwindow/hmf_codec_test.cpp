@@ -272,7 +272,45 @@ TEST_F(HmfCodec, GlobalBankNamesKeepTheNamesButNotTheFlags) {
     EXPECT_EQ(g_bank_enabled[5], QStringLiteral("0"));
 }
 
+// A bank line an editor broke, or whose name holds quotes, commas or a stray
+// NUL byte: the name and the flag are the ones the file holds.
+TEST_F(HmfCodec, BankLinesBrokenOrQuoted) {
+    const struct {
+        const char* name;
+        QByteArray line;
+        const char* bank;
+    } cases[] = {
+        {"a line break inside the name", "[C-BANK],2,Marine\r\nVHF,0", "MarineVHF"},
+        {"an LF inside the name of a CR LF file", "[C-BANK],2,Marine\nVHF,0", "MarineVHF"},
+        {"a line break after the name", "[C-BANK],2,Marine,\r\n0", "Marine"},
+        {"a comma between quotes", "[C-BANK],2,\"Mar,ine\",0", "Mar,ine"},
+        {"a comma and a break between quotes", "[C-BANK],2,\"Mar,\r\nine\",0", "Mar,ine"},
+        {"a name that starts with a quote", "[C-BANK],2,\"Big\" Bank,0", "Big\" Bank"},
+        {"a quote never closed", "[C-BANK],2,\"Big,0", "Big"},
+        {"a NUL byte", QByteArray("[C-BANK],2,Mar\0ine,0", 20), "Marine"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hmf::Content content;
+        hmf::ReadError error;
+        ASSERT_TRUE(read(c.line + "\r\n[C-BANK],3,Next,1\r\n", content, error))
+            << error.message().toStdString();
+        EXPECT_TRUE(content.unclosed.empty());
+        EXPECT_EQ(content.missing, QString());
+        hmf::apply_tables(content);
+        EXPECT_EQ(g_bank_names[2], QLatin1String(c.bank));
+        EXPECT_EQ(g_bank_enabled[2], QStringLiteral("0"));
+        EXPECT_EQ(g_bank_names[3], QStringLiteral("Next"));
+        reset();
+    }
+}
+
 TEST_F(HmfCodec, ErrorsAndRefusals) {
+    // Text as an editor saves it in UTF-16 (little-endian).
+    const auto utf16 = [](const char* text) {
+        const QString s = QString::fromLatin1(text);
+        return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    };
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -292,6 +330,9 @@ TEST_F(HmfCodec, ErrorsAndRefusals) {
         {"search range 11", "[SLIMIT],11,1,2,\"t\"\r\n", 9, "[SLIMIT],11"},
         {"web address 10", "[WEBSITE],10,a,a\r\n", 9, "[WEBSITE],10"},
         {"binary", QByteArray("[C-BANK],0,A,1\r\n\0\1\2", 19), 0, "binary data"},
+        {"UTF-16", utf16("[C-BANK],0,A,1\r\n"), 0, "UTF-16 text"},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16("[C-BANK],0,A,1\r\n"), 0,
+         "Save it from the editor as ANSI or UTF-8"},
         {"no records", "just\r\ntext\r\n", 0, "none of the records"},
         {"long line", "[C-BANK],0,A,1\r\n" + QByteArray(hmf::kMaxLineBytes + 1, 'a'), 0,
          "line 2 is longer"},
@@ -426,11 +467,11 @@ TEST_F(HmfCodec, LineEndsAndHalfWrittenLastLines) {
         {"lone CR ends", "[C-BANK],0,A,1\r[C-CHAN],1,\"145.00000\",\"Dispatch\"\r[C-BANK],1,M,0\r",
          1, "Dispatch", "M", ""},
         {"cut in a cell", bank + "\r\n[C-CHAN],1,\"145.0", 0, "", "",
-         "the end of its last line is missing."},
-        {"cut between cells", bank + "\r\n[C-CHAN],1,\"145.00000\",\"A\"", 0, "", "",
-         "the end of its last line is missing."},
+         "its last line stops part-way, so the channel on it (bank 00, row 0) was left out."},
+        {"cut between cells", bank + "\r\n[C-CHAN],5,\"145.00000\",\"A\"", 0, "", "",
+         "its last line stops part-way, so the channel on it (bank 00, row 4) was left out."},
         {"cut in a bank line", bank + "\r\n" + chan + "\r\n[C-BANK],1,Mar", 1, "Disptch", "",
-         "the end of its last line is missing."},
+         "its last line stops part-way, so the record on it was left out: [C-BANK],1,Mar."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -495,6 +536,15 @@ TEST_F(HmfCodec, LinesBrokenInsideQuotes) {
          "Di",
          "",
          {2, 4}},
+        {"a comma inside a name", bank + "[C-CHAN],1,\"145.00000\",\"Disp,atch\",\"FM\"\r\n",
+         "Disp,atch", "FM", {}},
+        {"a comma and a break inside a name",
+         bank + "[C-CHAN],1,\"145.00000\",\"Disp,\r\natch\",\"FM\"\r\n", "Disp,atch", "FM", {}},
+        {"a comma and a break inside the record's last field",
+         bank + "[LIMIT],0,1,2,\"Sea,\nrch\"\n[C-CHAN],1,\"145.00000\",\"A\"\n", "A", "", {}},
+        {"a comma and a break, and the next line begins a record",
+         bank + "[C-CHAN],1,\"145.00000\",\"Disp,\r\n[C-CHAN],2,\"146.00000\",\"B,C\"\r\n", "B,C",
+         "", {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -513,6 +563,9 @@ TEST_F(HmfCodec, LinesBrokenInsideQuotes) {
         hmf::apply_tables(content);
         if (QByteArray(c.name) == "the record's last field") {
             EXPECT_EQ(g_search_limit_tag, QStringLiteral("Search"));
+        }
+        if (QByteArray(c.name) == "a comma and a break inside the record's last field") {
+            EXPECT_EQ(g_search_limit_tag, QStringLiteral("Sea,rch"));
         }
         reset();
     }

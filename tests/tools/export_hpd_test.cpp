@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -106,6 +107,21 @@ TEST_F(ToolsTest, ExportOneBankCancelAndFailures) {
             .expect_message(QStringLiteral("Problem in export csv sub: "));
         form->mnu_ex_csv_Click(1);
     }
+}
+
+// The window stands on a white background, whatever the desktop's colours.
+TEST_F(ToolsTest, ExportWindowIsWhite) {
+    ScriptedDialogs dialogs;
+    export_with(
+        [&](frm_exportcsv* w) {
+            const QImage image = w->grab().toImage();
+            EXPECT_EQ(image.pixelColor(2, image.height() - 2), QColor(Qt::white));
+            EXPECT_EQ(image.pixelColor(image.width() - 2, 2), QColor(Qt::white));
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+        },
+        dialogs);
+    ASSERT_TRUE(form->click_menu(form->menu_entry(QStringLiteral("File > Export CSV"))));
+    dialogs.verify();
 }
 
 namespace {
