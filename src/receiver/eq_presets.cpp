@@ -41,8 +41,7 @@ std::optional<QString> reply_code(const QString& reply, int preset) {
     // The code ends at its line end: a reply cut inside it is no code,
     // and the next line's text is never taken for the rest of it.
     QString code = reply.mid(at + 4, kBands);
-    if (const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        end >= 0)
+    if (const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); end >= 0)
         code.truncate(end);
     if (code.size() != kBands) return std::nullopt;
     return code;

@@ -84,12 +84,19 @@ void TableWindow::mark_unread(const std::vector<UnreadEntry>& entries) {
         if (!is_unread(entry.name)) not_receivers_.push_back(entry);
 }
 
+namespace {
+bool holds_entry(const std::vector<TableWindow::UnreadEntry>& entries, const QString& name) {
+    return std::any_of(
+        entries.begin(), entries.end(),
+        [&name](const TableWindow::UnreadEntry& entry) { return entry.name == name; });
+}
+} // namespace
+
 void TableWindow::keep_unread_with_values(const QString& section,
-                                          std::vector<UnreadEntry> entries) {
+                                          const std::vector<UnreadEntry>& entries) {
     kept_section_ = section;
-    kept_entries_ = std::move(entries);
     const kept_unread::Entries kept = kept_unread::load(section);
-    for (UnreadEntry entry : kept_entries_) {
+    for (UnreadEntry entry : entries) {
         if (!kept.unread.contains(entry.command)) continue;
         entry.changed = kept.changed.contains(entry.command);
         mark_unread({entry});
@@ -111,12 +118,8 @@ bool TableWindow::name_unread(const QString& why, const std::vector<UnreadEntry>
                               const QString& advice) {
     // What this read asked for is now the receiver's, but for what it did
     // not get; what it did not get again keeps what the user did to it.
-    const auto named = [](const std::vector<UnreadEntry>& entries, const QString& name) {
-        return std::any_of(entries.begin(), entries.end(),
-                           [&name](const UnreadEntry& entry) { return entry.name == name; });
-    };
     std::erase_if(not_receivers_, [&](const UnreadEntry& entry) {
-        return named(reading_, entry.name) && !named(unread, entry.name);
+        return holds_entry(reading_, entry.name) && !holds_entry(unread, entry.name);
     });
     reading_.clear();
     mark_unread(unread);
@@ -149,8 +152,7 @@ void TableWindow::forget_unread() {
 }
 
 bool TableWindow::is_unread(const QString& name) const {
-    return std::any_of(not_receivers_.begin(), not_receivers_.end(),
-                       [&name](const UnreadEntry& entry) { return entry.name == name; });
+    return holds_entry(not_receivers_, name);
 }
 
 void TableWindow::note_changed(const QString& name) {
@@ -159,6 +161,13 @@ void TableWindow::note_changed(const QString& name) {
 }
 
 bool TableWindow::confirm_write(const QStringList& names, const QString& question) {
+    const QString warning = unread_warning(names);
+    if (warning.isEmpty()) return true;
+    return platform::msgbox(warning + question, platform::kMsgYesNo | platform::kMsgQuestion) ==
+           platform::kAnswerYes;
+}
+
+QString TableWindow::unread_warning(const QStringList& names) const {
     QStringList named;
     QStringList earlier; // showing the values they had before the read
     QStringList changed; // showing what the user made of them since
@@ -167,7 +176,7 @@ bool TableWindow::confirm_write(const QStringList& names, const QString& questio
         named << entry.name;
         (entry.changed ? changed : earlier) << entry.name;
     }
-    if (named.isEmpty()) return true;
+    if (named.isEmpty()) return {};
     QString text = QStringLiteral("These ") + words_.what +
                    QStringLiteral(" were not read from the receiver: ") +
                    named.join(QStringLiteral(", ")) + QStringLiteral(".\n");
@@ -185,8 +194,7 @@ bool TableWindow::confirm_write(const QStringList& names, const QString& questio
                 (changed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
                 QStringLiteral(" is still unknown.\n");
     }
-    return platform::msgbox(text + question, platform::kMsgYesNo | platform::kMsgQuestion) ==
-           platform::kAnswerYes;
+    return text;
 }
 
 QString TableWindow::unread_names_short() const {

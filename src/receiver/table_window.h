@@ -81,7 +81,7 @@ protected:
     // The window's values outlive it in settings section `section`, whose
     // entries are `entries`: which of them are not the receiver's is kept
     // there with them, taken up now and kept again as the window closes.
-    void keep_unread_with_values(const QString& section, std::vector<UnreadEntry> entries);
+    void keep_unread_with_values(const QString& section, const std::vector<UnreadEntry>& entries);
     // A read of `entries` (every entry it asks for) begins: should it end
     // early (no reply, the port gone), the window keeps their earlier values
     // and names them all.
@@ -135,10 +135,13 @@ private:
     // The entries of the read under way (empty when none runs).
     std::vector<UnreadEntry> reading_;
     // Where the entries not the receiver's are kept with the values ("" for
-    // a window whose values end with it), and every entry of the window.
+    // a window whose values end with it).
     QString kept_section_;
-    std::vector<UnreadEntry> kept_entries_;
+    // Keeps the entries not the receiver's there, as the window closes.
     void keep_unread();
+    // The part of a write's question that names which of `names` are not
+    // the receiver's ("" when all are).
+    QString unread_warning(const QStringList& names) const;
     // Adds `entries` to those not the receiver's.
     void mark_unread(const std::vector<UnreadEntry>& entries);
 };

@@ -82,10 +82,10 @@ TEST(GssiList, ReadTellsAWholeListFromOneThatLacksEntries) {
         // flag, a favourite without its name's field.
         {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID000030\r\nOK\r\n", false, true, false, 1,
          "entry 1 was not read"},
-        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID0000000030\r\nOK\r\n", false, true,
-         false, 1, "entry 1 was not read"},
-        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID000030 LI1\r\nOK\r\n", false, true, false,
-         1, "entry 1 was not read"},
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID0000000030\r\nOK\r\n", false, true, false, 1,
+         "entry 1 was not read"},
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID000030 LI1\r\nOK\r\n", false, true, false, 1,
+         "entry 1 was not read"},
         {"TK FAA000 ID0000000001 LI1 TTa\r\nTK FAA001 ID7\r\nTK FAA002 ID0000000002 "
          "LI1\r\nOK\r\n",
          true, true, false, 1, "entries 1 and 2 were not read"},

@@ -106,8 +106,7 @@ std::function<void(SimulatedReceiver&)> tetra_reply(bool favourites, QStringList
             else
                 rx.seed_gssi(n, {held[n], "1", ""});
         }
-        rx.set_command(favourites ? "TK FAA" : "TK GSA",
-                       [reply](const QString&) { return reply; });
+        rx.set_command(favourites ? "TK FAA" : "TK GSA", [reply](const QString&) { return reply; });
     };
 }
 
@@ -163,8 +162,8 @@ struct KeptCase {
     // opens it again (or null), then does `between` (or nothing).
     std::function<QWidget*(TableWindow*)> close_button;
     WindowPress between;
-    QString title;      // the title then
-    WindowCheck shows;  // what the window shows then (or null)
+    QString title;     // the title then
+    WindowCheck shows; // what the window shows then (or null)
     WindowPress write;
     // The write's question ("" for none: it just sends); No sends nothing.
     QString question;
@@ -185,8 +184,7 @@ QWidget* offset_close(TableWindow* w) {
     return static_cast<frm_offset*>(w)->Command2;
 }
 
-const QStringList kEqAfterSend = {"00F0000A0", "00F0000A1", "00F0000A2", "00F0000A3",
-                                  "700000000"};
+const QStringList kEqAfterSend = {"00F0000A0", "00F0000A1", "00F0000A2", "00F0000A3", "700000000"};
 const QString kGssiQuestion = "upload the GSSI LIST and overwrite existing GSSI data?";
 
 const KeptCase kKeptCases[] = {
@@ -225,65 +223,38 @@ const KeptCase kKeptCases[] = {
      table_presses::rx_eq_table,
      {"10F0000A0", "00F0000A1", "00F0000A2", "00F0000A3", "700000000"},
      "DV3 EQ Setup:"},
-    {"OffsetsClosedAndOpenedAgain",
-     [] { return new frm_offset; },
-     store_earlier_offsets,
-     offsets_with({5}, {}),
-     button_press(&frm_offset::Command3, 0),
-     "Offset 5 (\"OL05\")",
-     offset_close,
-     nullptr,
-     "Edit Offset Frequencies: not read: Offset 5",
-     offset_box_shows(5, "7.7"),
-     button_press(&frm_offset::Command3, 1),
+    {"OffsetsClosedAndOpenedAgain", [] { return new frm_offset; }, store_earlier_offsets,
+     offsets_with({5}, {}), button_press(&frm_offset::Command3, 0), "Offset 5 (\"OL05\")",
+     offset_close, nullptr, "Edit Offset Frequencies: not read: Offset 5",
+     offset_box_shows(5, "7.7"), button_press(&frm_offset::Command3, 1),
      "These offsets were not read from the receiver: Offset 5.\nThe window shows earlier values "
      "for them",
-     offset_writes({{5, "0007.70000"}}),
-     table_presses::rx_offsets,
-     offsets_held({{5, "0007.70000"}}),
-     "Edit Offset Frequencies:"},
+     offset_writes({{5, "0007.70000"}}), table_presses::rx_offsets,
+     offsets_held({{5, "0007.70000"}}), "Edit Offset Frequencies:"},
     // The receiver holds no offset 5 or 19: their boxes show none, and the
     // send leaves them out, so the receiver still holds none.
-    {"OffsetsTheReceiverDoesNotHold",
-     [] { return new frm_offset; },
-     store_earlier_offsets,
-     offsets_with({}, {5, 19}),
-     button_press(&frm_offset::Command3, 0),
-     "",
-     offset_close,
-     nullptr,
+    {"OffsetsTheReceiverDoesNotHold", [] { return new frm_offset; }, store_earlier_offsets,
+     offsets_with({}, {5, 19}), button_press(&frm_offset::Command3, 0), "", offset_close, nullptr,
      "Edit Offset Frequencies:",
      [](TableWindow* w) {
          offset_box_shows(5, "")(w);
          offset_box_shows(19, "")(w);
          offset_box_shows(6, "0600.5000")(w);
      },
-     button_press(&frm_offset::Command3, 1),
-     "",
-     offset_writes({}, {5, 19}),
-     table_presses::rx_offsets,
-     offsets_held({{5, ""}, {19, ""}}),
-     "Edit Offset Frequencies:"},
+     button_press(&frm_offset::Command3, 1), "", offset_writes({}, {5, 19}),
+     table_presses::rx_offsets, offsets_held({{5, ""}, {19, ""}}), "Edit Offset Frequencies:"},
     // Offsets 5 and 7 were not read; the user then types a new offset 5.
-    {"OffsetEditedAfterARead",
-     [] { return new frm_offset; },
-     store_earlier_offsets,
-     offsets_with({5, 7}, {}),
-     button_press(&frm_offset::Command3, 0),
-     "Offset 5 (\"OL05\")\nOffset 7 (\"OL07\")",
-     nullptr,
-     type_offset(5, "12.5"),
-     "Edit Offset Frequencies: not read: Offset 5, Offset 7",
-     offset_box_shows(7, "7.7"),
+    {"OffsetEditedAfterARead", [] { return new frm_offset; }, store_earlier_offsets,
+     offsets_with({5, 7}, {}), button_press(&frm_offset::Command3, 0),
+     "Offset 5 (\"OL05\")\nOffset 7 (\"OL07\")", nullptr, type_offset(5, "12.5"),
+     "Edit Offset Frequencies: not read: Offset 5, Offset 7", offset_box_shows(7, "7.7"),
      button_press(&frm_offset::Command3, 1),
      "These offsets were not read from the receiver: Offset 5, Offset 7.\nThe window shows "
      "earlier values for Offset 7, which may not be what the receiver holds.\nChanged in the "
      "window since: Offset 5; what the receiver holds for it is still unknown.\nSend them to "
      "the receiver as shown?",
-     offset_writes({{5, "0012.50000"}, {7, "0007.70000"}}),
-     table_presses::rx_offsets,
-     offsets_held({{5, "0012.50000"}, {7, "0007.70000"}}),
-     "Edit Offset Frequencies:"},
+     offset_writes({{5, "0012.50000"}, {7, "0007.70000"}}), table_presses::rx_offsets,
+     offsets_held({{5, "0012.50000"}, {7, "0007.70000"}}), "Edit Offset Frequencies:"},
     // Entry 2's record is cut inside its identity but ends with its line
     // end, and the list ends: entry 2 is not read, and the send (which
     // clears the receiver's list first) says so.
