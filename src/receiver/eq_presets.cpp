@@ -2,6 +2,8 @@
 
 #include "core/csv_fields.h"
 
+#include <QRegularExpression>
+
 #include <cstring>
 
 namespace eq_presets {
@@ -36,7 +38,11 @@ std::optional<QString> reply_code(const QString& reply, int preset) {
     const int at = static_cast<int>(
         reply.indexOf(QStringLiteral("EP") + QString::number(preset) + QLatin1Char(' ')));
     if (at < 0) return std::nullopt;
-    const QString code = reply.mid(at + 4, kBands);
+    // The code ends at its line end: a reply cut inside it is no code,
+    // and the next line's text is never taken for the rest of it.
+    QString code = reply.mid(at + 4, kBands);
+    if (const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); end >= 0)
+        code.truncate(end);
     if (code.size() != kBands) return std::nullopt;
     return code;
 }

@@ -19,7 +19,8 @@ QChar eq_char_of_position(int position);
 // Characters outside the code ("8", lower case, others) give position 0.
 int eq_position_of_char(QChar c);
 
-// The 9-character code after "EPp " in a reply; none when absent or short.
+// The 9-character code after "EPp " in a reply; none when absent, or cut
+// short by its line end or the reply's end.
 std::optional<QString> reply_code(const QString& reply, int preset);
 
 // True for a preset's code as the receiver takes it: nine characters of the

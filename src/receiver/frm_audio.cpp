@@ -66,6 +66,9 @@ frm_audio::frm_audio(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"),
             Label4.set(i, level);
             panel_grid->addWidget(level, 2, b);
             connect(slider, &QSlider::valueChanged, this, [this, i] { Slider1_Change(i); });
+            // Moved by the user (mouse, keys, wheel), not set by the window.
+            connect(slider, &QSlider::actionTriggered, this,
+                    [this, p] { note_changed(preset_name(p)); });
         }
         Picture1.set(p, panel);
         frame_grid->addWidget(panel, 1, 1);
@@ -119,6 +122,9 @@ frm_audio::frm_audio(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"),
     grid->addWidget(new QLabel(QStringLiteral("USB:"), this), 6, 0);
     grid->addWidget(Combo4, 6, 1);
     Form_Load();
+    // The sliders are the stored presets: those that were not the
+    // receiver's when the window closed are still not.
+    keep_unread_with_values(QStringLiteral("audio_eq"), preset_entries());
 }
 
 frm_audio::~frm_audio() = default;
@@ -170,10 +176,15 @@ void frm_audio::Slider1_Change(int index) {
     QString& code = eq_preset_codes[static_cast<std::size_t>(p)];
     code[b] = eq_presets::eq_char_of_position(position);
     const QString line = QStringLiteral("EP") + QString::number(p) + QLatin1Char(' ') + code;
-    if (Check2->isChecked()) setWindowTitle(line);
+    if (Check2->isChecked()) show_live_echo(line);
     if (SComm1->is_open())
         SComm1->send_step(line, 100).send_step(QStringLiteral("EQ") + QString::number(p));
     update_codes();
+}
+
+void frm_audio::show_live_echo(const QString& line) {
+    // The echo never hides that some presets are not the receiver's.
+    setWindowTitle(has_unread() ? table_caption() + QStringLiteral("; sent ") + line : line);
 }
 
 void frm_audio::Option1_Click(int preset) {
@@ -201,6 +212,7 @@ void frm_audio::Command3_Click(int index) {
     if (index == 0) {
         for (int b = 0; b < eq_presets::kBands; ++b)
             Slider1[eq_presets::kBands * eq_current_preset + b]->setValue(eq_presets::kFlat);
+        note_changed(preset_name(eq_current_preset));
         return;
     }
     if (platform::msgbox(QStringLiteral("Ok to reset all settings to default?"),
@@ -208,6 +220,8 @@ void frm_audio::Command3_Click(int index) {
         return;
     for (int i = 0; i < eq_presets::kPresets * eq_presets::kBands; ++i)
         Slider1[i]->setValue(eq_presets::kFlat);
+    for (int p = 0; p < eq_presets::kPresets; ++p)
+        note_changed(preset_name(p));
     Option1_Click(0);
 }
 
@@ -225,6 +239,7 @@ void frm_audio::Check2_Click() {
     SComm1->cancel();
     SComm1->send(QStringLiteral("EX"));
     SComm1->close();
+    show_table_caption(); // the echo of the last change ends with Live
 }
 
 void frm_audio::Command2_Click(int index) {
@@ -276,15 +291,19 @@ QString frm_audio::preset_name(int preset) {
     return QStringLiteral("EQ ") + QString::number(preset);
 }
 
+std::vector<TableWindow::UnreadEntry> frm_audio::preset_entries() {
+    std::vector<UnreadEntry> presets;
+    for (int p = 0; p < eq_presets::kPresets; ++p)
+        presets.push_back({preset_name(p), preset_query(p)});
+    return presets;
+}
+
 void frm_audio::read_presets() {
     if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
     show_wait_pointer();
-    std::vector<UnreadEntry> presets;
-    for (int p = 0; p < eq_presets::kPresets; ++p)
-        presets.push_back({preset_name(p), preset_query(p)});
-    begin_read(std::move(presets));
+    begin_read(preset_entries());
     // Each preset's reply is waited for and known by the preset it names,
     // so a late one is still read and none is taken for another's.
     for (int p = 0; p < eq_presets::kPresets; ++p) {

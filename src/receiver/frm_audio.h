@@ -9,6 +9,7 @@
 #include "receiver/table_window.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -64,6 +65,9 @@ private:
     static QString preset_query(int preset);
     // "EQ " + preset: the preset's name as its button shows it.
     static QString preset_name(int preset);
+    static std::vector<UnreadEntry> preset_entries();
+    // With "Live" ticked: the caption echoes the line a change sent.
+    void show_live_echo(const QString& line);
     void read_presets();
     // Names in the caption and a box the presets a read did not get.
     void name_unread_presets(const std::array<std::optional<QString>, eq_presets::kPresets>& codes);

@@ -118,6 +118,14 @@ frm_link::frm_link(QWidget* parent) : TableWindow(100, QStringLiteral("\r\n"), p
     Combo1->setCurrentIndex(0);
     Check2->setVisible(false);
 
+    // The user's changes to the group shown, not the window's own settings.
+    const auto changed = [this] { note_changed(bank_links::group_name(shown_group)); };
+    for (int b = 0; b < bank_links::kBanks; ++b)
+        connect(Check1[b], &QCheckBox::clicked, this, changed);
+    for (QComboBox* combo : {Combo2, Combo3})
+        connect(combo, &QComboBox::activated, this, changed);
+    for (int i = 0; i < 2; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, changed);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
     connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });

@@ -32,11 +32,11 @@ QString offset_name(int number) {
     return QStringLiteral("Offset ") + QString::number(number);
 }
 
-QStringList offset_names() {
-    QStringList names;
+std::vector<TableWindow::UnreadEntry> offset_entries() {
+    std::vector<TableWindow::UnreadEntry> offsets;
     for (int i = 1; i <= offset_table::kOffsets; ++i)
-        names << offset_name(i);
-    return names;
+        offsets.push_back({offset_name(i), offset_table::key(i)});
+    return offsets;
 }
 } // namespace
 
@@ -66,6 +66,8 @@ frm_offset::frm_offset(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
                                                   QStringLiteral("000.000x"),
                                                   QStringLiteral("offset")));
         }
+        if (i > 0)
+            connect(box, &QLineEdit::textEdited, this, [this, i] { note_changed(offset_name(i)); });
         auto* keys = platform::KeyBridge::attach(box);
         keys->KeyPress = [](int& key) {
             if (key == platform::kKeyReturn ||
@@ -88,6 +90,9 @@ frm_offset::frm_offset(QWidget* parent) : TableWindow(250, QStringLiteral("\r\n"
     grid->addWidget(new QLabel(QStringLiteral("USB:"), this), 12, 0);
     grid->addWidget(Combo4, 12, 1);
     grid->addWidget(Command2, 12, 3);
+    // The boxes are the stored offsets: those that were not the receiver's
+    // when the window closed are still not.
+    keep_unread_with_values(QStringLiteral("offset"), offset_entries());
 }
 
 frm_offset::~frm_offset() = default;
@@ -125,10 +130,7 @@ void frm_offset::read_offsets() {
     if (!open_port()) return;
     SComm1->take_input();
     SComm1->clear_received();
-    std::vector<UnreadEntry> offsets;
-    for (int i = 1; i <= offset_table::kOffsets; ++i)
-        offsets.push_back({offset_name(i), offset_table::key(i)});
-    begin_read(std::move(offsets));
+    begin_read(offset_entries());
     SComm1->send_step(QStringLiteral("VFZ"), 1000);
     const auto ask = [this](int number) {
         SComm1->await_reply(
@@ -154,14 +156,17 @@ void frm_offset::read_offsets() {
 void frm_offset::verwerk_data() {
     SComm1->close();
     const QString& received = SComm1->received();
-    // An offset the receiver reports as not set keeps its box, as the
-    // receiver's answer; one whose reply never came, or came unreadable,
-    // keeps it too but is named.
+    // An offset the receiver reports as not set shows an empty box, which
+    // a send leaves out: no earlier value stands in for the receiver's.
+    // One whose reply never came, or came unreadable, keeps its box but is
+    // named.
     std::vector<UnreadEntry> unread;
     for (int i = 1; i <= offset_table::kOffsets; ++i) {
         if (const auto value = offset_table::reported_value(received, i))
             Text1[i]->setText(*value);
-        else if (!offset_table::reported_unset(received, i))
+        else if (offset_table::reported_unset(received, i))
+            Text1[i]->clear();
+        else
             unread.push_back({offset_name(i), offset_table::key(i)});
     }
     name_unread(QStringLiteral("no reply that could be read came"), unread,
@@ -169,26 +174,38 @@ void frm_offset::verwerk_data() {
                                "sends them as shown."));
 }
 
+QStringList frm_offset::offsets_to_send() const {
+    QStringList names;
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        if (!Text1[i]->text().trimmed().isEmpty()) names << offset_name(i);
+    return names;
+}
+
 void frm_offset::send_offsets() {
-    if (!confirm_write(offset_names(), QStringLiteral("Send them to the receiver as shown?")) ||
+    // An empty box holds no offset, neither the receiver's nor the user's:
+    // nothing goes out for it.
+    const QStringList names = offsets_to_send();
+    if (!confirm_write(names, QStringLiteral("Send them to the receiver as shown?")) ||
         !open_port())
         return;
     show_wait_pointer();
     // Each offset must be answered within its pause: a receiver that stays
     // silent ends the send with a message instead of nineteen lines into
     // nothing.
-    for (int i = 1; i <= offset_table::kOffsets; ++i)
+    for (int i = 1; i <= offset_table::kOffsets; ++i) {
+        if (!names.contains(offset_name(i))) continue;
         SComm1
             ->then([this, i] {
                 setWindowTitle(QStringLiteral("Sending Offset: ") + QString::number(i));
             })
             .send_answered(offset_table::write_command(i, Text1[i]->text()), 500);
-    SComm1->then([this] {
+    }
+    SComm1->then([this, names] {
         platform::beep();
         setWindowTitle(QStringLiteral("Finished sending OFFSET."));
         SComm1->send(QStringLiteral("EX"));
         SComm1->close();
-        clear_unread(offset_names());
+        clear_unread(names);
         show_table_caption();
     });
 }
@@ -199,14 +216,18 @@ void frm_offset::clear_offsets() {
         return;
     for (int i = 0; i <= offset_table::kOffsets; ++i)
         Text1[i]->setText(QStringLiteral("000.000"));
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        note_changed(offset_name(i));
 }
 
 void frm_offset::load_defaults() {
     if (platform::msgbox(QStringLiteral("Are you sure you want to load defaults?"),
                          platform::kMsgYesNo) != platform::kAnswerYes)
         return;
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= 12; ++i) {
         Text1[i]->setText(*offset_table::default_text(i));
+        note_changed(offset_name(i));
+    }
 }
 
 void frm_offset::Form_QueryUnload() {

@@ -30,6 +30,8 @@ public:
 
 private:
     void read_offsets();
+    // The offsets a send writes: those whose box is not empty.
+    QStringList offsets_to_send() const;
     void send_offsets();
     void clear_offsets();
     void load_defaults();

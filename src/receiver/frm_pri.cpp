@@ -89,6 +89,14 @@ frm_pri::frm_pri(QWidget* parent) : TableWindow(200, QStringLiteral("\r\n"), par
         if (textmodule::filter_decimal_key(key) == KeyVerdict::Swallow) key = 0;
     };
     Form_Load();
+    // The user's choices, not the window's own settings of them.
+    connect(Check2, &QCheckBox::clicked, this,
+            [this] { note_changed(QString::fromLatin1(kEnabledName)); });
+    for (QComboBox* combo : {Combo1, Combo2})
+        connect(combo, &QComboBox::activated, this,
+                [this] { note_changed(QString::fromLatin1(kChannelName)); });
+    connect(Combo3, &QComboBox::activated, this,
+            [this] { note_changed(QString::fromLatin1(kIntervalName)); });
 }
 
 frm_pri::~frm_pri() = default;

@@ -56,26 +56,24 @@ template <typename Take> void for_each_record(const QString& reply, bool favouri
             take(n, Record::Empty, e);
             continue;
         }
-        if (const int id = static_cast<int>(window.indexOf(QStringLiteral(" ID"))); id >= 0) {
-            // The identity is digits, up to the next field: a record whose
-            // identity is anything else is unreadable and skipped.
-            QString digits = window.mid(id + 3, 10);
-            if (const qsizetype blank = digits.indexOf(QLatin1Char(' ')); blank >= 0)
-                digits.truncate(blank);
-            if (!all_digits(digits)) {
-                take(n, Record::Unreadable, e);
-                continue;
-            }
-            e.id = digits;
-            e.has_id = true;
+        // A record is read only whole: the identity's ten digits and the
+        // monitor flag (and, in the favourites list, the name's field). A
+        // record cut inside, even one with its line end, holds no value.
+        const int id = static_cast<int>(window.indexOf(QStringLiteral(" ID")));
+        const int li = static_cast<int>(window.indexOf(QStringLiteral(" LI")));
+        const QString digits = id < 0 ? QString() : window.mid(id + 3, 10);
+        const QString monitor = li < 0 ? QString() : window.mid(li + 3, 1);
+        const bool id_whole = digits.size() == 10 && all_digits(digits) &&
+                              (window.size() == id + 13 || window[id + 13] == u' ');
+        if (!id_whole || !all_digits(monitor) ||
+            (favourites && !window.contains(QStringLiteral(" TT")))) {
+            take(n, Record::Unreadable, e);
+            continue;
         }
-        if (const int li = static_cast<int>(window.indexOf(QStringLiteral(" LI"))); li >= 0) {
-            const QString monitor = window.mid(li + 3, 1);
-            if (all_digits(monitor)) {
-                e.monitor = monitor;
-                e.has_monitor = true;
-            }
-        }
+        e.id = digits;
+        e.has_id = true;
+        e.monitor = monitor;
+        e.has_monitor = true;
         if (favourites) {
             if (const int tt = static_cast<int>(window.indexOf(QStringLiteral(" TT"))); tt >= 0) {
                 const QString name = window.mid(tt + 3);

@@ -14,8 +14,8 @@ constexpr int kFavouriteRows = 50; // favourites use rows 1..50
 
 struct Entry {
     int row;         // grid row 1..200
-    QString id;      // column 1; set only when the record had " ID"
-    QString monitor; // column 2; set only when the record had " LI"
+    QString id;      // column 1: the ten digits after " ID"
+    QString monitor; // column 2: the digit after " LI"
     QString name;    // column 3 (favourites)
     bool has_id = false;
     bool has_monitor = false;
@@ -24,11 +24,10 @@ struct Entry {
 
 // The entries of a reply: every position where a window of 27 (GSSI) or 40
 // (favourites) characters, cut at its record's line end, begins with the
-// head and holds no "---"; a record the reply stops inside (no line end
-// after it) is skipped. The identity is the digits after " ID" (up to 10,
-// ending at a blank); a record whose identity is anything else is skipped.
-// A monitor flag that is not a digit and a name holding a control character
-// are left unset.
+// head and holds no "---". Only a whole record is an entry: " ID" and ten
+// digits, " LI" and a digit, and in the favourites list " TT"; a record
+// that lacks any of them (cut inside, whether or not a line end follows)
+// is skipped. A name holding a control character is left unset.
 std::vector<Entry> parse_reply(const QString& reply, bool favourites);
 
 // A read of a whole list: what came, and whether it is the receiver's

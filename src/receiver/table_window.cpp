@@ -5,6 +5,7 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/wait_pointers.h"
+#include "receiver/kept_unread.h"
 #include "receiver/pass_list.h"
 #include "receiver/receiver_command.h"
 #include "receiver/table_link.h"
@@ -42,6 +43,7 @@ void TableWindow::done(int result) {
     if (!unloaded_) {
         unloaded_ = true;
         Form_QueryUnload();
+        keep_unread();
         SComm1->cancel();
         SComm1->close();
     }
@@ -82,13 +84,42 @@ void TableWindow::mark_unread(const std::vector<UnreadEntry>& entries) {
         if (!is_unread(entry.name)) not_receivers_.push_back(entry);
 }
 
+namespace {
+bool holds_entry(const std::vector<TableWindow::UnreadEntry>& entries, const QString& name) {
+    return std::any_of(
+        entries.begin(), entries.end(),
+        [&name](const TableWindow::UnreadEntry& entry) { return entry.name == name; });
+}
+} // namespace
+
+void TableWindow::keep_unread_with_values(const QString& section,
+                                          const std::vector<UnreadEntry>& entries) {
+    kept_section_ = section;
+    const kept_unread::Entries kept = kept_unread::load(section);
+    for (UnreadEntry entry : entries) {
+        if (!kept.unread.contains(entry.command)) continue;
+        entry.changed = kept.changed.contains(entry.command);
+        mark_unread({entry});
+    }
+    show_table_caption();
+}
+
+void TableWindow::keep_unread() {
+    if (kept_section_.isEmpty()) return;
+    kept_unread::Entries kept;
+    for (const UnreadEntry& entry : not_receivers_) {
+        kept.unread << entry.command;
+        if (entry.changed) kept.changed << entry.command;
+    }
+    kept_unread::save(kept_section_, kept);
+}
+
 bool TableWindow::name_unread(const QString& why, const std::vector<UnreadEntry>& unread,
                               const QString& advice) {
     // What this read asked for is now the receiver's, but for what it did
-    // not get.
-    std::erase_if(not_receivers_, [this](const UnreadEntry& entry) {
-        return std::any_of(reading_.begin(), reading_.end(),
-                           [&entry](const UnreadEntry& read) { return read.name == entry.name; });
+    // not get; what it did not get again keeps what the user did to it.
+    std::erase_if(not_receivers_, [&](const UnreadEntry& entry) {
+        return holds_entry(reading_, entry.name) && !holds_entry(unread, entry.name);
     });
     reading_.clear();
     mark_unread(unread);
@@ -121,22 +152,49 @@ void TableWindow::forget_unread() {
 }
 
 bool TableWindow::is_unread(const QString& name) const {
-    return std::any_of(not_receivers_.begin(), not_receivers_.end(),
-                       [&name](const UnreadEntry& entry) { return entry.name == name; });
+    return holds_entry(not_receivers_, name);
+}
+
+void TableWindow::note_changed(const QString& name) {
+    for (UnreadEntry& entry : not_receivers_)
+        if (entry.name == name) entry.changed = true;
 }
 
 bool TableWindow::confirm_write(const QStringList& names, const QString& question) {
+    const QString warning = unread_warning(names);
+    if (warning.isEmpty()) return true;
+    return platform::msgbox(warning + question, platform::kMsgYesNo | platform::kMsgQuestion) ==
+           platform::kAnswerYes;
+}
+
+QString TableWindow::unread_warning(const QStringList& names) const {
     QStringList named;
-    for (const UnreadEntry& entry : not_receivers_)
-        if (names.contains(entry.name)) named << entry.name;
-    if (named.isEmpty()) return true;
-    return platform::msgbox(QStringLiteral("These ") + words_.what +
-                                QStringLiteral(" were not read from the receiver: ") +
-                                named.join(QStringLiteral(", ")) +
-                                QStringLiteral(".\nThe window shows earlier values for them, "
-                                               "which may not be what the receiver holds.\n") +
-                                question,
-                            platform::kMsgYesNo | platform::kMsgQuestion) == platform::kAnswerYes;
+    QStringList earlier; // showing the values they had before the read
+    QStringList changed; // showing what the user made of them since
+    for (const UnreadEntry& entry : not_receivers_) {
+        if (!names.contains(entry.name)) continue;
+        named << entry.name;
+        (entry.changed ? changed : earlier) << entry.name;
+    }
+    if (named.isEmpty()) return {};
+    QString text = QStringLiteral("These ") + words_.what +
+                   QStringLiteral(" were not read from the receiver: ") +
+                   named.join(QStringLiteral(", ")) + QStringLiteral(".\n");
+    if (changed.isEmpty()) {
+        text += QStringLiteral("The window shows earlier values for them, which may not be what "
+                               "the receiver holds.\n");
+    } else {
+        if (!earlier.isEmpty())
+            text += QStringLiteral("The window shows earlier values for ") +
+                    earlier.join(QStringLiteral(", ")) +
+                    QStringLiteral(", which may not be what the receiver holds.\n");
+        text += QStringLiteral("Changed in the window since: ") +
+                changed.join(QStringLiteral(", ")) +
+                QStringLiteral("; what the receiver holds for ") +
+                (changed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
+                QStringLiteral(" is still unknown.\n");
+    }
+    return text;
 }
 
 QString TableWindow::unread_names_short() const {
@@ -148,9 +206,12 @@ QString TableWindow::unread_names_short() const {
     return names.join(QStringLiteral(", "));
 }
 
+QString TableWindow::table_caption() const {
+    return not_receivers_.empty() ? words_.caption : words_.unread_head + unread_names_short();
+}
+
 void TableWindow::show_table_caption() {
-    setWindowTitle(not_receivers_.empty() ? words_.caption
-                                          : words_.unread_head + unread_names_short());
+    setWindowTitle(table_caption());
 }
 
 QString TableWindow::earlier_values_note() const {

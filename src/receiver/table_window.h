@@ -34,6 +34,9 @@ public:
     struct UnreadEntry {
         QString name;
         QString command;
+        // Not the receiver's, and changed by the user since: what the
+        // window shows is the user's, what the receiver holds is unknown.
+        bool changed = false;
     };
 
 protected:
@@ -75,6 +78,10 @@ protected:
         int entries = 0;
     };
     void set_table_words(const TableWords& words) { words_ = words; }
+    // The window's values outlive it in settings section `section`, whose
+    // entries are `entries`: which of them are not the receiver's is kept
+    // there with them, taken up now and kept again as the window closes.
+    void keep_unread_with_values(const QString& section, const std::vector<UnreadEntry>& entries);
     // A read of `entries` (every entry it asks for) begins: should it end
     // early (no reply, the port gone), the window keeps their earlier values
     // and names them all.
@@ -95,14 +102,21 @@ protected:
     void forget_unread();
     // True when entry `name` is not the receiver's.
     bool is_unread(const QString& name) const;
+    // The user changed entry `name` (by hand, or with a button that sets
+    // it): when it is not the receiver's, a write's question names it as
+    // changed.
+    void note_changed(const QString& name);
     // Before a write of the entries `names`: when some are not the
-    // receiver's, a Yes/No question names them and ends with `question`
-    // ("Write them to the receiver as shown?"). False (nothing is to be
-    // sent) on No.
+    // receiver's, a Yes/No question names them (those the user changed
+    // since as changed) and ends with `question` ("Write them to the
+    // receiver as shown?"). False (nothing is to be sent) on No.
     bool confirm_write(const QStringList& names, const QString& question);
     // The caption: the window's own, or the head naming what is not the
     // receiver's.
     void show_table_caption();
+    QString table_caption() const;
+    // True while some entries are not the receiver's.
+    bool has_unread() const { return !not_receivers_.empty(); }
     // What a failure's caption adds: that the window still shows earlier
     // values, and for what ("" when every value is the receiver's).
     virtual QString earlier_values_note() const;
@@ -120,6 +134,14 @@ private:
     std::vector<UnreadEntry> not_receivers_;
     // The entries of the read under way (empty when none runs).
     std::vector<UnreadEntry> reading_;
+    // Where the entries not the receiver's are kept with the values ("" for
+    // a window whose values end with it).
+    QString kept_section_;
+    // Keeps the entries not the receiver's there, as the window closes.
+    void keep_unread();
+    // The part of a write's question that names which of `names` are not
+    // the receiver's ("" when all are).
+    QString unread_warning(const QStringList& names) const;
     // Adds `entries` to those not the receiver's.
     void mark_unread(const std::vector<UnreadEntry>& entries);
 };

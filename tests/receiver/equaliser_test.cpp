@@ -31,6 +31,8 @@ TEST(EqPresets, CodesBothWays) {
 TEST(EqPresets, RepliesAndFiles) {
     EXPECT_EQ(eq_presets::reply_code("EP3 00F0000A9\r\n", 3).value_or("none"), "00F0000A9");
     EXPECT_FALSE(eq_presets::reply_code("EP3 00F\r\n", 3));
+    // A code cut inside is none, even when the next preset's line follows.
+    EXPECT_FALSE(eq_presets::reply_code("EP3 00F\r\nEP4 000000000\r\n", 3));
     EXPECT_FALSE(eq_presets::reply_code("EP2 000000000", 3));
     std::array<QString, 5> codes;
     codes.fill("000000000");

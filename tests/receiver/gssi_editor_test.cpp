@@ -77,6 +77,18 @@ TEST(GssiList, ReadTellsAWholeListFromOneThatLacksEntries) {
          "the list stopped after entry 1 without its end"},
         {"TK FAA000 ID0000000001 LI1 TTa\r\nTK GSA ---\r\n", true, true, false, 1,
          "the list stopped after entry 0 without its end"},
+        // A record cut inside is not read, though its line end and the
+        // list's end follow: an identity short of ten digits, no monitor
+        // flag, a favourite without its name's field.
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID000030\r\nOK\r\n", false, true, false, 1,
+         "entry 1 was not read"},
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID0000000030\r\nOK\r\n", false, true, false, 1,
+         "entry 1 was not read"},
+        {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID000030 LI1\r\nOK\r\n", false, true, false, 1,
+         "entry 1 was not read"},
+        {"TK FAA000 ID0000000001 LI1 TTa\r\nTK FAA001 ID7\r\nTK FAA002 ID0000000002 "
+         "LI1\r\nOK\r\n",
+         true, true, false, 1, "entries 1 and 2 were not read"},
         // A list that stops inside a record is named, whatever its end.
         {"TK GSA000 ID0000000001 LI1\r\nTK GSA001 ID00000", false, true, false, 1,
          "entry 1 was not read, and the list stopped after entry 1 without its end"},
@@ -185,8 +197,8 @@ TEST_F(GssiEditorTest, SilentReceiverLeavesTheGridAlone) {
     EXPECT_EQ(sent(), (QStringList{"TK FAA"}));
 }
 
-// A listing record that carries a line end inside its identity: the
-// identity ends there, and the GSSI send puts only that on the wire.
+// A listing record that carries a line end inside its identity is cut
+// there: it is not read, and the GSSI send puts none of it on the wire.
 TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     rx->seed_channel(0, 0, "RF0145.50000 MP0 MD0F0 ST012.50 SH000.00 TTRepeater");
     rx->seed_gssi(0, {"1\rMB00", "1", ""});
@@ -195,8 +207,9 @@ TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
                       "1", ""});
     open_window();
     run(0);
-    EXPECT_EQ(cell(1, 1), "00001");
+    EXPECT_EQ(cell(1, 1), "") << "an identity cut by a line end is not read";
     EXPECT_EQ(cell(2, 1), "") << "an identity that is not digits is not read";
+    EXPECT_EQ(window->windowTitle(), "GSSI list not read whole: entries 0 and 1 were not read.");
     // The read's last "EX" is written as its script ends and reaches the
     // simulator a moment later: the log waits for it (the line's marker
     // byte), so it is not taken for part of the send below.
@@ -204,10 +217,10 @@ TEST_F(GssiEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
     rx->clear_log();
     {
         ScriptedDialogs dialogs;
-        dialogs.expect_message("upload the GSSI LIST", platform::kAnswerYes);
+        dialogs.expect_message("entries 0 and 1 were not read", platform::kAnswerYes);
         run(1);
     }
-    EXPECT_EQ(sent(), (QStringList{"TK GSQ%", "TK GSX001 ID0000000001 LT1", "EX"}));
+    EXPECT_EQ(sent(), (QStringList{"TK GSQ%", "EX"}));
     EXPECT_FALSE(rx->channel(0, 0).empty());
 }
 

@@ -30,7 +30,9 @@ TEST(OffsetTable, ReportedValuesAndWriteLines) {
 
 class OffsetEditorTest : public TableWindowTest<frm_offset> {};
 
-TEST_F(OffsetEditorTest, ReadAsksEveryOffsetAndKeepsUnreportedBoxes) {
+// An offset the receiver holds none of ("OLnn ---") shows an empty box,
+// never the value the box held before.
+TEST_F(OffsetEditorTest, ReadAsksEveryOffsetAndShowsNoneWhereTheReceiverHoldsNone) {
     basRegistry::save_setting("offset5", "7.7", "offset");
     rx->seed_offset(1, "0000.1000");
     rx->seed_offset(12, "0045.0000");
@@ -45,7 +47,7 @@ TEST_F(OffsetEditorTest, ReadAsksEveryOffsetAndKeepsUnreportedBoxes) {
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(window->Text1[1]->text(), "0000.1000");
     EXPECT_EQ(window->Text1[12]->text(), "0045.0000");
-    EXPECT_EQ(window->Text1[5]->text(), "7.7");
+    EXPECT_EQ(window->Text1[5]->text(), "");
     EXPECT_EQ(window->windowTitle(), "Edit Offset Frequencies:");
     EXPECT_FALSE(window->SComm1->is_open());
 }
@@ -95,11 +97,9 @@ TEST_F(OffsetEditorTest, ReplyTextAfterALineEndNeverReachesTheWire) {
         click(window->Command3[1]);
         ASSERT_TRUE(wait_idle());
     }
-    const QStringList commands = sent();
-    ASSERT_EQ(commands.size(), 20);
-    EXPECT_EQ(commands[0], "OL01 RF0001.00000");
-    EXPECT_EQ(commands[1], "OL02 RF0000.60000");
-    EXPECT_FALSE(commands.contains("MB00"));
+    // The other offsets the receiver holds none of: their boxes are empty
+    // and stay off the wire.
+    EXPECT_EQ(sent(), (QStringList{"OL01 RF0001.00000", "OL02 RF0000.60000", "EX"}));
     EXPECT_FALSE(rx->channel(0, 0).empty());
 }
 

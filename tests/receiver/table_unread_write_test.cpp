@@ -21,6 +21,7 @@
 #include "platform/flex_grid.h"
 #include "support/model101.h"
 #include "table_window_fixture.h"
+#include "table_window_presses.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,21 +39,12 @@ using testing_support::SimulatedReceiver;
 
 namespace {
 
-using WindowPress = std::function<void(TableWindow*)>;
-using ReceiverTable = std::function<QStringList(const SimulatedReceiver&)>;
-
-// Clicks a button and waits until the command it started has ended.
-void click_and_wait_idle(TableWindow* w, QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::qWait(1);
-    EXPECT_TRUE(testing_support::wait_for([w] { return !w->SComm1->busy(); }, 30000));
-}
-
-template <typename W, typename Buttons> WindowPress button_press(Buttons W::*buttons, int index) {
-    return [buttons, index](TableWindow* w) {
-        click_and_wait_idle(w, (static_cast<W*>(w)->*buttons)[index]);
-    };
-}
+using table_presses::button_press;
+using table_presses::click_and_wait_idle;
+using table_presses::ReceiverTable;
+using table_presses::rx_eq_table;
+using table_presses::rx_offsets;
+using table_presses::WindowPress;
 
 QString pair_digits(int n) {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
@@ -69,24 +61,6 @@ QStringList rx_priority_table(const SimulatedReceiver& rx) {
     const SimulatedReceiver::Priority p = rx.priority();
     return {p.enabled ? "PO1" : "PO0", "PP" + pair_digits(p.bank) + pair_digits(p.channel),
             "TI" + QString::number(p.interval)};
-}
-QStringList rx_eq_table(const SimulatedReceiver& rx) {
-    QStringList codes;
-    for (int p = 0; p < 5; ++p)
-        codes << rx.eq_preset(p);
-    return codes;
-}
-QStringList rx_offsets(const SimulatedReceiver& rx) {
-    QStringList values;
-    for (int n = 1; n <= offset_table::kOffsets; ++n)
-        values << rx.offset(n);
-    return values;
-}
-QStringList rx_gssi_ids(const SimulatedReceiver& rx) {
-    QStringList ids;
-    for (int n = 0; n < 5; ++n)
-        ids << rx.gssi_list()[static_cast<std::size_t>(n)].id;
-    return ids;
 }
 
 // Group g's record in the receiver: delay 1.0 + g/10 s, free g + 1, banks g
@@ -387,7 +361,7 @@ const UnreadCase kUnreadCases[] = {
      "early, and the grid shows what it held before. A send first clears the receiver's list",
      {"TK GSQ%", gssi_list::gssi_line("1", "1"), gssi_list::gssi_line("2", "1"),
       gssi_list::gssi_line("3", "1"), "EX"},
-     rx_gssi_ids,
+     table_presses::rx_tetra_ids(false, 5),
      {"0000000001", "0000000002", "0000000003", "", ""},
      "AOR GSSI Fav editor",
      "AOR GSSI Fav editor",
