@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace hmf {
 
@@ -147,40 +148,26 @@ QString decode(QByteArrayView bytes, TextCode code) {
     return platform::from_ansi(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
 
-namespace {
-
-// Where the field that begins at `from` ends: at the "," after its closing
-// quote (a double quote followed by nothing but blanks up to a "," or the
-// line's end), or, for a field without quotes or one whose quote the line
-// never closes, at the next ",". `unclosed_from` is where the line holds no
-// closing quote any more: once a quote finds none, no later one can.
-qsizetype field_end(const QString& line, qsizetype from, qsizetype& unclosed_from) {
-    const qsizetype size = line.size();
-    qsizetype i = from;
-    while (i < size && is_blank(line[i]))
-        ++i;
-    if (i < size && line[i] == u'"' && i < unclosed_from) {
-        for (qsizetype q = i + 1; q < size; ++q) {
-            if (line[q] != u'"') continue;
-            qsizetype after = q + 1;
-            while (after < size && is_blank(line[after]))
-                ++after;
-            if (after == size || line[after] == u',') return after;
-        }
-        unclosed_from = i;
-    }
-    const qsizetype comma = line.indexOf(u',', from);
-    return comma < 0 ? size : comma;
-}
-
-} // namespace
-
 QStringList fields_of(const QString& line) {
+    // Where the fields end: at each "," the line reader's own scan takes
+    // as the end of one (a letter beyond ASCII is field text to it).
+    FieldScan scan;
+    std::vector<qsizetype> ends;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (scan.step(c < 0x80 ? static_cast<char>(c) : 'x')) ends.push_back(i);
+    }
+    // A quote the line never closes holds no ",": from that field on,
+    // every "," splits.
+    if (scan.in_quotes())
+        for (qsizetype at = ends.empty() ? 0 : ends.back() + 1;
+             (at = line.indexOf(u',', at)) >= 0; ++at)
+            ends.push_back(at);
+    ends.push_back(line.size());
+
     QStringList fields;
-    qsizetype unclosed_from = line.size();
     qsizetype from = 0;
-    while (true) {
-        const qsizetype end = field_end(line, from, unclosed_from);
+    for (const qsizetype end : ends) {
         qsizetype begin = from;
         qsizetype to = end;
         while (begin < to && is_blank(line[begin]))
@@ -191,44 +178,45 @@ QStringList fields_of(const QString& line) {
         if (f.startsWith(u'"')) f.remove(0, 1);
         if (f.endsWith(u'"')) f.chop(1);
         fields << f;
-        if (end >= line.size()) break;
         from = end + 1;
     }
     return fields;
 }
 
 void FieldScan::feed(QByteArrayView piece) {
-    for (const char c : piece) {
-        const bool blank = is_blank(c);
-        switch (state_) {
-        case State::field_start:
-            if (c == '"') {
-                state_ = State::quoted;
-                open_commas_ = 0;
-            } else if (!blank && c != ',') {
-                state_ = State::plain;
-            }
-            break;
-        case State::plain:
-            break;
-        case State::quoted:
-            if (c == '"') state_ = State::quote_seen;
-            if (c == ',') ++open_commas_;
-            break;
-        case State::quote_seen:
-            // Blanks may stand between the closing quote and the ",".
-            if (!blank && c != '"' && c != ',') state_ = State::quoted;
-            break;
+    for (const char c : piece)
+        step(c);
+}
+
+bool FieldScan::step(char c) {
+    const bool blank = is_blank(c);
+    switch (state_) {
+    case State::field_start:
+        if (c == '"') {
+            state_ = State::quoted;
+            open_commas_ = 0;
+        } else if (!blank && c != ',') {
+            state_ = State::plain;
         }
-        if (c == ',') {
-            last_comma_field_ = size_ + 1;
-            if (state_ != State::quoted) {
-                ++closed_;
-                state_ = State::field_start;
-            }
-        }
-        ++size_;
+        break;
+    case State::plain:
+        break;
+    case State::quoted:
+        if (c == '"') state_ = State::quote_seen;
+        if (c == ',') ++open_commas_;
+        break;
+    case State::quote_seen:
+        // Blanks may stand between the closing quote and the ",".
+        if (!blank && c != '"' && c != ',') state_ = State::quoted;
+        break;
     }
+    ++size_;
+    if (c != ',') return false;
+    last_comma_field_ = size_;
+    if (state_ == State::quoted) return false;
+    ++closed_;
+    state_ = State::field_start;
+    return true;
 }
 
 namespace {

@@ -56,6 +56,8 @@ QStringList fields_of(const QString& line);
 class FieldScan {
 public:
     void feed(QByteArrayView piece);
+    // Takes one more byte; true when it is a "," that ends a field.
+    bool step(char c);
     // The fields the reader takes of it.
     qsizetype fields() const { return closed_ + 1 + (state_ == State::quoted ? open_commas_ : 0); }
     // Whether it ends inside a field's quotes that nothing has closed yet,

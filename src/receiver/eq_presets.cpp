@@ -2,8 +2,7 @@
 
 #include "core/csv_fields.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <cstring>
 
 namespace eq_presets {
@@ -41,8 +40,9 @@ std::optional<QString> reply_code(const QString& reply, int preset) {
     // The code ends at its line end: a reply cut inside it is no code,
     // and the next line's text is never taken for the rest of it.
     QString code = reply.mid(at + 4, kBands);
-    if (const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); end >= 0)
-        code.truncate(end);
+    const auto end = std::find_if(code.cbegin(), code.cend(),
+                                  [](QChar c) { return c == u'\r' || c == u'\n'; });
+    code.truncate(end - code.cbegin());
     if (code.size() != kBands) return std::nullopt;
     return code;
 }

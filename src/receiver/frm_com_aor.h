@@ -351,6 +351,9 @@ private:
     // --- read replies tied to their requests ---------------------------------
     // The read request awaited now: its code and the unit it reads.
     receiver_replies::Request awaited_read_request() const;
+    // The read awaits the first request of its unit: a channel's recall
+    // ("MR"), a search bank's "SR".
+    bool awaiting_units_first_request() const { return awaited_id == 1 || awaited_id == 80; }
     // What came from `reply_start` on in the receive text, line by line: a
     // line that is no answer to the awaited read request (a late answer to
     // a request given up on, a line that names another channel or search

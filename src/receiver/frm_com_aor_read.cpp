@@ -694,7 +694,7 @@ void frm_com_aor::note_given_up_step() {
     const receiver_replies::Request awaited = awaited_read_request();
     // Asked again from its first request, a unit keeps the step it had
     // reached; a bank's name has no steps.
-    if (awaited_id == 1 || awaited_id == 80 || awaited_id == kNameReplyId) {
+    if (awaiting_units_first_request() || awaited_id == kNameReplyId) {
         if (given_up_ && given_up_->request.unit != awaited.unit) given_up_.reset();
         return;
     }
@@ -714,7 +714,7 @@ bool frm_com_aor::answers_given_up_step(const QString& line,
     if (!given_up_ || awaited.unit != given_up_->request.unit) return false;
     // Only while the unit is asked again from its first request: once that
     // is answered, the unit is read anew and the step is asked again.
-    if (awaited_id != 1 && awaited_id != 80) return false;
+    if (!awaiting_units_first_request()) return false;
     // The receiver answers in turn: the line is the oldest owed answer it
     // fits.
     const receiver_replies::Request* first = late_requests_.first_answered_by(line);

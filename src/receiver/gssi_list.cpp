@@ -61,12 +61,13 @@ template <typename Take> void for_each_record(const QString& reply, bool favouri
         // record cut inside, even one with its line end, holds no value.
         const int id = static_cast<int>(window.indexOf(QStringLiteral(" ID")));
         const int li = static_cast<int>(window.indexOf(QStringLiteral(" LI")));
+        const int tt = favourites ? static_cast<int>(window.indexOf(QStringLiteral(" TT"))) : -1;
         const QString digits = id < 0 ? QString() : window.mid(id + 3, 10);
         const QString monitor = li < 0 ? QString() : window.mid(li + 3, 1);
         const bool id_whole = digits.size() == 10 && all_digits(digits) &&
                               (window.size() == id + 13 || window[id + 13] == u' ');
         if (!id_whole || !all_digits(monitor) ||
-            (favourites && !window.contains(QStringLiteral(" TT")))) {
+            (favourites && tt < 0)) {
             take(n, Record::Unreadable, e);
             continue;
         }
@@ -75,12 +76,10 @@ template <typename Take> void for_each_record(const QString& reply, bool favouri
         e.monitor = monitor;
         e.has_monitor = true;
         if (favourites) {
-            if (const int tt = static_cast<int>(window.indexOf(QStringLiteral(" TT"))); tt >= 0) {
-                const QString name = window.mid(tt + 3);
-                if (!has_control(name)) {
-                    e.name = name;
-                    e.has_name = true;
-                }
+            const QString name = window.mid(tt + 3);
+            if (!has_control(name)) {
+                e.name = name;
+                e.has_name = true;
             }
         }
         take(n, Record::Read, e);
