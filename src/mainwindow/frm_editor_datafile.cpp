@@ -5,6 +5,7 @@
 #include "mainwindow/frm_editor.h"
 #include "platform/wait_pointers.h"
 
+#include "core/column_sets.h"
 #include "core/model_state.h"
 #include "grid/grid_layouts.h"
 #include "grid/grid_primitives.h"
@@ -25,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -126,6 +128,19 @@ QString longest_cell(const FlexGrid* grid, int row) {
         .arg(grid->TextMatrix(row, widest).size());
 }
 
+// On models with search banks the ten search ranges are the search-range
+// grid's first rows: a load takes them from the search banks' "[SLIMIT]"
+// records, which come after the ranges' own. Save writes them from the same
+// rows, so that one search bank reads the same in every record that holds it
+// and a second Save writes the file the first one wrote.
+void keep_search_ranges_with_banks(const std::vector<QStringList>& search_grid) {
+    constexpr int kRanges = 10; // the ranges the file carries, 0 to 9
+    const int rows = std::min(static_cast<int>(search_grid.size()), kRanges);
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < 3; ++c)
+            g_search_ranges[c][i] = search_grid[i].value(c + 1);
+}
+
 // What the user is told of the lines of a file that stop inside a quoted
 // field with no line after them to carry the rest of their record.
 QString unclosed_text(const std::vector<hmf::Content::UnclosedLine>& lines) {
@@ -147,6 +162,27 @@ QString unclosed_text(const std::vector<hmf::Content::UnclosedLine>& lines) {
                           "the rest of their record (the first: %2).\rThose records were opened "
                           "as far as their lines go.")
         .arg(numbers, first);
+}
+
+// What the user is told of the lines the reader had to choose how to read:
+// each line, what it went into and how it was read, so that it can be
+// checked.
+QString guessed_text(const std::vector<hmf::Content::GuessedLine>& lines) {
+    if (lines.empty()) return QString();
+    constexpr std::size_t kShown = 10;
+    QStringList out{QStringLiteral("Some lines are not as a data file holds them, so the program "
+                                   "had to choose how to read them. Check what they hold:")};
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+        const auto& line = lines[i];
+        const QString numbers =
+            line.first == line.last
+                ? QStringLiteral("Line %1").arg(line.first)
+                : QStringLiteral("Lines %1 to %2").arg(line.first).arg(line.last);
+        out << QStringLiteral("%1 (%2): %3.").arg(numbers, line.where, line.how);
+    }
+    if (lines.size() > kShown)
+        out << QStringLiteral("And %1 more lines of that kind.").arg(lines.size() - kShown);
+    return out.join(u'\r');
 }
 
 } // namespace
@@ -222,8 +258,10 @@ bool frm_editor::save_data_file(QString& path, bool is_backup) {
     QStringList oms_texts = hmf::default_oms_texts();
     for (int i = 0; i < 4; ++i)
         if (QLineEdit* box = oms[i]) oms_texts[i] = box->text();
-    lines << hmf::settings_lines(
-        g_has_search_banks ? grid_cells(limgrid[0]) : std::vector<QStringList>{}, oms_texts);
+    const std::vector<QStringList> search_grid =
+        g_has_search_banks ? grid_cells(limgrid[0]) : std::vector<QStringList>{};
+    keep_search_ranges_with_banks(search_grid);
+    lines << hmf::settings_lines(search_grid, oms_texts);
 
     // A file the reader would refuse is never written over the old one: the
     // whole document would become unreadable.
@@ -352,7 +390,7 @@ bool frm_editor::open_file(const QString& chosen) {
             if (g_has_trunking) apply_trunks();
             platform::beep();
             g_doc_modified = 0;
-            if (content.missing.isEmpty() && content.unclosed.empty()) {
+            if (content.missing.isEmpty() && content.unclosed.empty() && content.guessed.empty()) {
                 show_status(StatusBar1, QStringLiteral("Load Ok."));
                 return true;
             }
@@ -365,14 +403,16 @@ bool frm_editor::open_file(const QString& chosen) {
         // asks where to write rather than putting the document over the
         // file before the user has seen what it lacks.
         const bool ends_early = !content.missing.isEmpty();
-        show_status(StatusBar1,
-                    ends_early ? QStringLiteral("Opened in part: the file ends early.")
-                               : QStringLiteral("Opened in part: a line stops inside quotes."));
+        show_status(StatusBar1, ends_early ? QStringLiteral("Opened in part: the file ends early.")
+                                : !content.unclosed.empty()
+                                    ? QStringLiteral("Opened in part: a line stops inside quotes.")
+                                    : QStringLiteral("Opened with lines to check."));
         g_file_name.clear();
         m_opened_in_part = true;
         QStringList told;
         if (ends_early) told << QStringLiteral("The file ends early: ") + content.missing;
         if (!content.unclosed.empty()) told << unclosed_text(content.unclosed);
+        if (!content.guessed.empty()) told << guessed_text(content.guessed);
         const QString keep = ends_early
                                  ? QStringLiteral("with less than it held.")
                                  : QStringLiteral("before you have checked what those lines hold.");

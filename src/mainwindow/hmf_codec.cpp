@@ -80,8 +80,9 @@ namespace {
 // Whether a text comes back from the file as it stands: printable ASCII
 // without "," does, whatever the code page.
 bool reads_back_as_is(const QString& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u','; });
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u',';
+    });
 }
 
 // Puts a text in the form the file gives it back; true when that changed it.
@@ -297,35 +298,66 @@ RecordShape written_shape(QByteArrayView line, const ReadContext& context) {
     using Last = RecordShape::Last;
     struct Shape {
         const char* tag;
-        int fields;
         Last last;
+        const char* form; // one letter per field after the tag (see RecordShape)
     };
     // Tag and fields of each record as the writers above make them.
     static const Shape kShapes[] = {
-        {"[MDL]", 2, Last::plain},       {"[VELK]", 2, Last::plain},
-        {"[NUMBANKS]", 2, Last::plain},  {"[NUMCHAN]", 2, Last::plain},
-        {"[NUMOFFS]", 2, Last::plain},   {"[NUM_BANK_OFFS]", 2, Last::plain},
-        {"[HASFLAGS]", 14, Last::plain}, {"[C-BANK]", 4, Last::plain},
-        {"[T-BANK]", 4, Last::plain},    {"[T-SYS]", 17, Last::quoted},
-        {"[T-PLAN]", 7, Last::quoted},   {"[P25-PLAN]", 7, Last::quoted},
-        {"[SETTINGS]", 2, Last::plain},  {"[SR-MAR]", 2, Last::plain},
-        {"[SR-CB]", 2, Last::plain},     {"[SR-FRS]", 2, Last::plain},
-        {"[SR-3]", 4, Last::plain},      {"[SR-4]", 4, Last::plain},
-        {"[SR-5]", 4, Last::plain},      {"[SR-6]", 4, Last::plain},
-        {"[SR-7]", 4, Last::plain},      {"[STALK-1]", 4, Last::plain},
-        {"[STALK-2]", 4, Last::plain},   {"[LIMIT]", 5, Last::quoted},
-        {"[SLIMIT]", 5, Last::quoted},   {"[LO-FREQS]", 9, Last::plain},
-        {"[LO-FREQ]", 4, Last::quoted},  {"[OMS]", 7, Last::lone_quote},
-        {"[FIPS]", 5, Last::plain},      {"[WEBSITE]", 4, Last::plain},
-        {"[CAT_NAME]", 4, Last::plain},
+        {"[MDL]", Last::plain, "t"},
+        {"[VELK]", Last::plain, "t"},
+        {"[NUMBANKS]", Last::plain, "i"},
+        {"[NUMCHAN]", Last::plain, "i"},
+        {"[NUMOFFS]", Last::plain, "i"},
+        {"[NUM_BANK_OFFS]", Last::plain, "i"},
+        {"[HASFLAGS]", Last::plain, "fffffffffffff"},
+        {"[C-BANK]", Last::plain, "itb"},
+        {"[T-BANK]", Last::plain, "itt"},
+        {"[T-SYS]", Last::quoted, "ittqqqqqqqqqqqqq"},
+        {"[T-PLAN]", Last::quoted, "qqqqqq"},
+        {"[P25-PLAN]", Last::quoted, "qqqqqq"},
+        {"[SETTINGS]", Last::plain, "i"},
+        {"[SR-MAR]", Last::plain, "t"},
+        {"[SR-CB]", Last::plain, "t"},
+        {"[SR-FRS]", Last::plain, "t"},
+        {"[SR-3]", Last::plain, "iii"},
+        {"[SR-4]", Last::plain, "iii"},
+        {"[SR-5]", Last::plain, "iii"},
+        {"[SR-6]", Last::plain, "inn"},
+        {"[SR-7]", Last::plain, "inn"},
+        {"[STALK-1]", Last::plain, "iii"},
+        {"[STALK-2]", Last::plain, "iii"},
+        {"[LIMIT]", Last::quoted, "ittq"},
+        {"[SLIMIT]", Last::quoted, "ittq"},
+        {"[LO-FREQS]", Last::plain, "iiiiiiii"},
+        {"[LO-FREQ]", Last::quoted, "iiq"},
+        {"[OMS]", Last::lone_quote, "iqqqq\""},
+        {"[FIPS]", Last::plain, "iqqt"},
+        {"[WEBSITE]", Last::plain, "itt"},
+        {"[CAT_NAME]", Last::plain, "itt"},
     };
     // A grid record: the tag, the row and one cell per column after column 0.
-    if (line.startsWith("[C-CHAN]")) return {context.channel_slots + 1, Last::quoted};
-    if (line.startsWith("[T-CHAN]")) return {context.talkgroup_slots + 1, Last::quoted};
-    if (line.startsWith("[SRLIMIT]")) return {context.search_cols + 1, Last::quoted};
-    for (const Shape& shape : kShapes)
-        if (line.startsWith(shape.tag)) return {shape.fields, shape.last};
+    const auto grid = [](int columns) {
+        RecordShape shape{columns + 1, Last::quoted, columns + 1, "i", true};
+        return shape;
+    };
+    if (line.startsWith("[C-CHAN]")) return grid(context.channel_slots);
+    if (line.startsWith("[T-CHAN]")) return grid(context.talkgroup_slots);
+    if (line.startsWith("[SRLIMIT]")) return grid(context.search_cols);
+    for (const Shape& shape : kShapes) {
+        if (!line.startsWith(shape.tag)) continue;
+        const int fields = static_cast<int>(qstrlen(shape.form)) + 1;
+        // Model 1031 writes a bank's category as a fourth field.
+        if (context.model_code == 1031 && line.startsWith("[C-BANK]"))
+            return {fields, shape.last, fields + 1, "itbi", false};
+        return {fields, shape.last, fields, shape.form, false};
+    }
     return {};
+}
+
+char RecordShape::form_at(int n) const {
+    if (n < 1) return 0;
+    if (grid) return n < max_fields ? (n == 1 ? 'i' : 'q') : 0;
+    return n <= static_cast<int>(qstrlen(form)) ? form[n - 1] : 0;
 }
 
 RecordKey last_written_record(const ReadContext& context) {

@@ -116,12 +116,22 @@ struct ReadContext {
 };
 
 // A record as the writer writes it: how many fields it has at the least
-// (model 1031's "[C-BANK]" may carry one more), and how its last field is
-// written. `fields` is 0 for a line that is no record the writer writes.
+// (model 1031's "[C-BANK]" may carry one more), how its last field is
+// written, and what each field after the tag holds. `fields` is 0 for a line
+// that is no record the writer writes.
 struct RecordShape {
     enum class Last { plain, quoted, lone_quote }; // "[OMS]" ends in one lone '"'
     int fields = 0;
     Last last = Last::plain;
+    int max_fields = 0;
+    // One letter per field from field 1 on: 'i' a whole number, 'n' a whole
+    // number or nothing, 'b' "0" or "1", 'f' "True" or "False", 'q' a text
+    // between double quotes, 't' any text, '"' the lone double quote that
+    // ends "[OMS]". A grid record's cells (field 2 on) are all 'q'.
+    const char* form = "";
+    bool grid = false;
+    // What field n (from 1) holds; 0 beyond the record.
+    char form_at(int n) const;
 };
 RecordShape written_shape(QByteArrayView line, const ReadContext& context);
 
@@ -165,6 +175,18 @@ struct Content {
         QString text;
     };
     std::vector<UnclosedLine> unclosed;
+    // The lines that are not as the writer writes them, where the reader
+    // had to choose how to read them (a broken quote, lines joined outside
+    // quotes, a line break read as a ",", a line with no tag after a record
+    // short of its fields, a decimal comma): each is read as far as it can
+    // be, and the user is told how, so that the choice can be checked.
+    struct GuessedLine {
+        int first = 0; // the file lines it stands on, from 1
+        int last = 0;
+        QString where; // what it was read into: "bank 02, row 5", "search bank 4", ...
+        QString how;   // how it was read
+    };
+    std::vector<GuessedLine> guessed;
 };
 
 // Why a file did not load.

@@ -15,6 +15,11 @@ namespace hmf {
 
 namespace {
 
+// How many readings of a short line's breaks the reader tries at most:
+// a line broken in a few places outside quotes is read whichever way it was
+// meant, and a file of many short lines cannot make it try them all.
+constexpr int kMaxJoinTries = 32;
+
 // Every tag a file of this format carries, read back or not.
 const std::array<const char*, 34> kTags = {
     "[MDL]",      "[VELK]",    "[NUMBANKS]", "[NUMCHAN]",  "[NUMOFFS]", "[NUM_BANK_OFFS]",
@@ -148,26 +153,50 @@ QString decode(QByteArrayView bytes, TextCode code) {
     return platform::from_ansi(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
 
-QStringList fields_of(const QString& line) {
-    // Where the fields end: at each "," the line reader's own scan takes
-    // as the end of one (a letter beyond ASCII is field text to it).
+namespace {
+
+// Where a line's fields end: at each "," the quote scan takes as the end of
+// one (the reading the quotes give), and at every "," (the reading of a line
+// whose quoting is broken).
+struct FieldEnds {
+    std::vector<qsizetype> quoted;
+    std::vector<qsizetype> every;
+    bool broken = false;
+};
+
+char ascii_at(const QString& line, qsizetype i) {
+    const char16_t c = line[i].unicode();
+    return c < 0x80 ? static_cast<char>(c) : 'x'; // a letter beyond ASCII is field text
+}
+
+char ascii_at(QByteArrayView line, qsizetype i) {
+    return line[i];
+}
+
+// `Text` is a QString or a QByteArrayView.
+template <typename Text> FieldEnds field_ends(const Text& line) {
+    FieldEnds ends;
     FieldScan scan;
-    std::vector<qsizetype> ends;
     for (qsizetype i = 0; i < line.size(); ++i) {
-        const char16_t c = line[i].unicode();
-        if (scan.step(c < 0x80 ? static_cast<char>(c) : 'x')) ends.push_back(i);
+        const char c = ascii_at(line, i);
+        if (c == ',') ends.every.push_back(i);
+        if (scan.step(c)) ends.quoted.push_back(i);
     }
     // A quote the line never closes holds no ",": from that field on,
     // every "," splits.
-    if (scan.in_quotes())
-        for (qsizetype at = ends.empty() ? 0 : ends.back() + 1;
-             (at = line.indexOf(u',', at)) >= 0; ++at)
-            ends.push_back(at);
-    ends.push_back(line.size());
+    if (scan.quote_open()) {
+        const qsizetype from = ends.quoted.empty() ? 0 : ends.quoted.back() + 1;
+        for (const qsizetype at : ends.every)
+            if (at >= from) ends.quoted.push_back(at);
+    }
+    ends.broken = scan.broken();
+    return ends;
+}
 
+QStringList split_fields(const QString& line, const std::vector<qsizetype>& ends) {
     QStringList fields;
     qsizetype from = 0;
-    for (const qsizetype end : ends) {
+    const auto add = [&](qsizetype end) {
         qsizetype begin = from;
         qsizetype to = end;
         while (begin < to && is_blank(line[begin]))
@@ -179,8 +208,77 @@ QStringList fields_of(const QString& line) {
         if (f.endsWith(u'"')) f.chop(1);
         fields << f;
         from = end + 1;
-    }
+    };
+    for (const qsizetype end : ends)
+        add(end);
+    add(line.size());
     return fields;
+}
+
+bool is_whole_number(QByteArrayView text) {
+    if (text.startsWith('-')) text = text.sliced(1);
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+LineFields read_fields(const QString& line) {
+    const FieldEnds ends = field_ends(line);
+    if (!ends.broken) return {split_fields(line, ends.quoted), false};
+    LineFields out{split_fields(line, ends.every), false};
+    out.guessed = out.fields != split_fields(line, ends.quoted);
+    return out;
+}
+
+QStringList fields_of(const QString& line) {
+    return read_fields(line).fields;
+}
+
+QList<QByteArrayView> raw_fields(QByteArrayView line) {
+    const FieldEnds ends = field_ends(line);
+    QList<QByteArrayView> fields;
+    qsizetype from = 0;
+    for (const qsizetype end : ends.broken ? ends.every : ends.quoted) {
+        fields << line.sliced(from, end - from);
+        from = end + 1;
+    }
+    fields << line.sliced(from);
+    return fields;
+}
+
+bool fits_form(QByteArrayView raw, char form) {
+    const QByteArrayView f = without_blanks(raw);
+    switch (form) {
+    case 'i':
+        return is_whole_number(f);
+    case 'n':
+        return f.isEmpty() || is_whole_number(f);
+    case 'b':
+        return f == "0" || f == "1";
+    case 'f':
+        return f == "True" || f == "False";
+    case 'q':
+        return f.size() >= 2 && f.startsWith('"') && f.endsWith('"');
+    case '"':
+        return f == "\"";
+    case 't':
+        return true;
+    default:
+        return false; // beyond the record
+    }
+}
+
+bool fits_written_form(QByteArrayView line, const RecordShape& shape) {
+    if (shape.fields == 0) return false;
+    FieldScan scan;
+    scan.feed(line);
+    if (scan.broken()) return false;
+    const QList<QByteArrayView> fields = raw_fields(line);
+    if (fields.size() < shape.fields || fields.size() > shape.max_fields) return false;
+    for (int n = 1; n < fields.size(); ++n)
+        if (!fits_form(fields[n], shape.form_at(n))) return false;
+    return true;
 }
 
 void FieldScan::feed(QByteArrayView piece) {
@@ -206,12 +304,18 @@ bool FieldScan::step(char c) {
         if (c == ',') ++open_commas_;
         break;
     case State::quote_seen:
-        // Blanks may stand between the closing quote and the ",".
-        if (!blank && c != '"' && c != ',') state_ = State::quoted;
+        // Blanks may stand between the closing quote and the ",". Anything
+        // else after it means the quote closed nothing: the line's quoting
+        // is broken.
+        if (!blank && c != '"' && c != ',') {
+            state_ = State::quoted;
+            broken_ = true;
+        }
         break;
     }
     ++size_;
     if (c != ',') return false;
+    ++commas_;
     last_comma_field_ = size_;
     if (state_ == State::quoted) return false;
     ++closed_;
@@ -243,10 +347,9 @@ RecordEnd record_end(QByteArrayView line, const FieldScan& scan, const RecordSha
     end.last_quote_open = quote_left_open(last, shape);
     // Split at every ",", the line may still be the whole record: a bank
     // name that starts with a double quote of its own.
-    const bool whole_when_split =
-        fields == shape.fields && !end.empty_last && !end.last_quote_open;
-    end.inside_quotes = scan.in_quotes() && scan.fields_before_quotes() < shape.fields &&
-                        !whole_when_split;
+    const bool whole_when_split = fields == shape.fields && !end.empty_last && !end.last_quote_open;
+    end.inside_quotes =
+        scan.in_quotes() && scan.fields_before_quotes() < shape.fields && !whole_when_split;
     return end;
 }
 
@@ -298,7 +401,7 @@ LineCursor::Piece LineCursor::piece_at(qsizetype pos) const {
 
 bool LineCursor::next(Line& line) {
     if (pos_ >= bytes_.size()) return false;
-    Piece piece = piece_at(pos_);
+    const Piece piece = piece_at(pos_);
     line = Line();
     line.start = piece.begin;
     line.number = number_;
@@ -313,36 +416,94 @@ bool LineCursor::next(Line& line) {
     }
     pos_ = piece.next;
     number_ += piece.breaks;
+    line.ended = piece.ended;
+    line.last_number = number_ - (piece.ended ? 1 : 0);
 
-    // A line an editor broke short of its record takes the lines that carry
-    // the rest of it, as long as none of them begins a record of its own.
-    // The fields are read on as the line grows, so a long run of short
-    // lines costs no more than their length.
     const RecordShape shape = written_shape(text, context_);
     FieldScan scan;
     scan.feed(text);
     RecordEnd end = record_end(text, scan, shape);
-    while (!end.whole() && piece.ended && pos_ < bytes_.size()) {
-        const Piece more = piece_at(pos_);
-        const QByteArrayView rest = bytes_.sliced(more.begin, more.end - more.begin);
-        if (begins_record(rest) || text.size() + rest.size() > kMaxLineBytes) break;
-        if (!copied) {
-            joined_ = text.toByteArray();
-            copied = true;
+    if (!end.whole() && piece.ended) {
+        // The lines after it that carry no tag, as far as a line may grow.
+        pieces_.clear();
+        qsizetype size = text.size();
+        for (qsizetype at = pos_; at < bytes_.size();) {
+            const Piece more = piece_at(at);
+            const QByteArrayView rest = bytes_.sliced(more.begin, more.end - more.begin);
+            size += rest.size();
+            if (begins_record(rest) || size > kMaxLineBytes) break;
+            pieces_.push_back(more);
+            if (!more.ended) break;
+            at = more.next;
         }
-        const qsizetype from = joined_.size();
-        append_without_dropped(joined_, rest);
-        text = joined_;
-        scan.feed(text.sliced(from));
-        piece = more;
-        pos_ = piece.next;
-        number_ += piece.breaks;
-        end = record_end(text, scan, shape);
+        if (!pieces_.empty()) {
+            if (!copied) joined_ = text.toByteArray();
+            int tries = kMaxJoinTries;
+            const Joined joined = join_from(0, scan, shape, Joined{}, tries);
+            for (std::size_t i = 0; i < joined.used; ++i) {
+                pos_ = pieces_[i].next;
+                number_ += pieces_[i].breaks;
+                line.ended = pieces_[i].ended;
+                line.last_number = number_ - (line.ended ? 1 : 0);
+            }
+            line.joined_outside_quotes = joined.outside_quotes;
+            line.break_as_comma = joined.as_comma;
+            if (!joined.whole && joined.used < pieces_.size()) {
+                const Piece& left = pieces_[joined.used];
+                line.untagged_number = number_;
+                line.untagged = bytes_.sliced(left.begin, left.end - left.begin);
+            }
+            text = joined_;
+            scan = FieldScan();
+            scan.feed(text);
+            end = record_end(text, scan, shape);
+        }
     }
     line.text = text;
-    line.ended = piece.ended;
     line.unclosed = end.inside_quotes;
     return true;
+}
+
+LineCursor::Joined LineCursor::join_from(std::size_t i, const FieldScan& scan,
+                                         const RecordShape& shape, Joined so_far, int& tries) {
+    FieldScan now = scan;
+    for (;; ++i) {
+        so_far.used = i;
+        if (record_end(joined_, now, shape).whole()) {
+            so_far.whole = true;
+            return so_far;
+        }
+        if (i == pieces_.size()) return so_far;
+        const Piece& piece = pieces_[i];
+        const QByteArrayView rest = bytes_.sliced(piece.begin, piece.end - piece.begin);
+        const qsizetype mark = joined_.size();
+        const QByteArrayView after = without_blanks(rest);
+        // A blank line adds nothing; a break inside quotes, or next to the
+        // "," that ends a field, leaves the fields as they stand.
+        if (after.isEmpty() || now.in_quotes() ||
+            without_blanks(QByteArrayView(joined_)).endsWith(',') || after.startsWith(',')) {
+            append_without_dropped(joined_, rest);
+            now.feed(QByteArrayView(joined_).sliced(mark));
+            continue;
+        }
+        // Anywhere else the break is read as nothing, or as the "," it
+        // stands in place of, whichever makes the record whole and of its
+        // writer's form; if neither does, the lines from here on are no
+        // part of it.
+        for (const bool comma : {false, true}) {
+            if (--tries < 0) break;
+            Joined how = so_far;
+            (comma ? how.as_comma : how.outside_quotes) = true;
+            if (comma) joined_ += ',';
+            append_without_dropped(joined_, rest);
+            FieldScan more = now;
+            more.feed(QByteArrayView(joined_).sliced(mark));
+            const Joined tried = join_from(i + 1, more, shape, how, tries);
+            if (tried.whole && fits_written_form(joined_, shape)) return tried;
+            joined_.truncate(mark);
+        }
+        return so_far;
+    }
 }
 
 } // namespace hmf

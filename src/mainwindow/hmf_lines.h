@@ -10,7 +10,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace hmf {
 
@@ -49,7 +53,34 @@ QString decode(QByteArrayView bytes, TextCode code);
 // field. A quote the line never closes holds no ",": the rest of the line
 // is split at every "," (a bank name that merely starts with a double quote
 // keeps the fields after it).
+//
+// A double quote that closes a field is followed by a "," or the line's
+// end. Where one is followed by anything else, the line's quoting is broken
+// (a closing quote was deleted, and the next field's opening quote now
+// closes the field before it): such a line is split at every ",", and
+// `guessed` tells whether that reading differs from the one the quotes
+// would give.
+struct LineFields {
+    QStringList fields;
+    bool guessed = false;
+};
+LineFields read_fields(const QString& line);
 QStringList fields_of(const QString& line);
+
+// The fields of a line as they stand in it, quotes and blanks kept, split
+// as read_fields splits them.
+QList<QByteArrayView> raw_fields(QByteArrayView line);
+
+// Whether a field as it stands (blanks around it aside) is what the record
+// writes in place `form` (a letter of RecordShape's form).
+bool fits_form(QByteArrayView raw, char form);
+
+// Whether a line is the record its writer writes, field by field: its
+// quoting whole, its fields as many as the record has and each of the
+// form the writer gives it. The reader trusts a reading it had to choose
+// (where a line break stood in place of a ",", or two lines were joined
+// outside quotes) only when the line then reads as this.
+bool fits_written_form(QByteArrayView line, const RecordShape& shape);
 
 // How a record line reads so far, fed a piece at a time (a line an editor
 // broke is read on as its pieces are joined, each byte once).
@@ -59,11 +90,21 @@ public:
     // Takes one more byte; true when it is a "," that ends a field.
     bool step(char c);
     // The fields the reader takes of it.
-    qsizetype fields() const { return closed_ + 1 + (state_ == State::quoted ? open_commas_ : 0); }
+    qsizetype fields() const {
+        if (broken_) return commas_ + 1;
+        return closed_ + 1 + (state_ == State::quoted ? open_commas_ : 0);
+    }
     // Whether it ends inside a field's quotes that nothing has closed yet,
-    // and how many fields come before that field.
-    bool in_quotes() const { return state_ == State::quoted; }
+    // and how many fields come before that field. A line whose quoting is
+    // broken is inside none: it is split at every ",".
+    bool in_quotes() const { return !broken_ && state_ == State::quoted; }
     qsizetype fields_before_quotes() const { return closed_; }
+    // Whether a double quote in it is followed by something other than a
+    // "," or the line's end (blanks aside).
+    bool broken() const { return broken_; }
+    // Whether it ends inside quotes as the quote scan reads it, broken or
+    // not.
+    bool quote_open() const { return state_ == State::quoted; }
     // Where its last field begins when every "," splits it (as a line is
     // read when its last quote is never closed).
     qsizetype last_comma_field() const { return last_comma_field_; }
@@ -73,17 +114,19 @@ private:
     State state_ = State::field_start;
     qsizetype closed_ = 0;      // the "," that end a field
     qsizetype open_commas_ = 0; // the "," inside the quotes still open
+    qsizetype commas_ = 0;      // every ","
     qsizetype size_ = 0;
     qsizetype last_comma_field_ = 0;
+    bool broken_ = false;
 };
 
 // Whether a record line is all of the record its writer writes, and if not,
 // what it lacks. A line that lacks more is read on with the lines after it
 // that carry no tag: an editor broke it there.
 struct RecordEnd {
-    bool inside_quotes = false; // it ends inside the quotes of one of its record's fields
-    bool fewer_fields = false;  // it has fewer fields than its record
-    bool empty_last = false;    // its last field is empty: it ends in the "," before one
+    bool inside_quotes = false;   // it ends inside the quotes of one of its record's fields
+    bool fewer_fields = false;    // it has fewer fields than its record
+    bool empty_last = false;      // its last field is empty: it ends in the "," before one
     bool last_quote_open = false; // its last field, split at every ",", opens a quote
     bool whole() const { return !inside_quotes && !fewer_fields && !empty_last; }
 };
@@ -104,21 +147,39 @@ struct Line {
     QByteArrayView text;
     qsizetype start = 0; // where it begins in the bytes
     int number = 0;      // the number of the file line it begins on, from 1
+    int last_number = 0; // and the one it ends on
     bool ended = false;  // a line end follows it (false: the file ends in it)
     // It stops inside a quoted field short of its record and the next line
     // could not carry the rest (it begins a record, the file ends, or the
     // line would grow too long): it is read as far as it goes.
     bool unclosed = false;
+    // How the reader had to choose where its lines joined: a line break
+    // outside quotes (neither right after a "," nor right before one) taken
+    // as nothing, or as the "," it stands in place of. A break inside quotes,
+    // or next to a ",", is joined as it stands and counts as neither.
+    bool joined_outside_quotes = false;
+    bool break_as_comma = false;
+    // It stops short of its record, and the line after it carries no tag
+    // and is no part of it (a comment, or text that would not make the
+    // record whole): that line's number and text; 0 when there is none.
+    int untagged_number = 0;
+    QByteArrayView untagged;
 };
 
 // The record lines of a file's bytes, one at a time. A line ends at the
 // file's own line end, and at any other line end (CR LF, LF or a lone CR)
 // that comes before a record's tag, as a section pasted from a file with
 // other line ends leaves it; any other line-end character inside a line
-// belongs to it. A record line short of its record (inside a field's
-// quotes, with fewer fields, or ending in the "," before a field) is joined
-// with the lines after it that carry no tag, the line breaks dropped, until
-// the record is whole.
+// belongs to it.
+//
+// A record line short of its record (inside a field's quotes, with fewer
+// fields, or ending in the "," before a field) is joined with the lines
+// after it that carry no tag, until the record is whole. A break inside
+// quotes, or right after or right before a ",", is dropped as it stands.
+// Any other break is a guess: it is taken as nothing or as a "," only when
+// the record then reads as its writer writes it (whole, every field of its
+// form); otherwise the lines after it are no part of the record, which is
+// read as far as it goes.
 class LineCursor {
 public:
     LineCursor(QByteArrayView bytes, LineEnds ends, const ReadContext& context)
@@ -134,8 +195,18 @@ private:
         bool ended = false;
         int breaks = 0; // the file lines it spans, as an editor counts them
     };
+    // How far the pieces after a short line carry its record.
+    struct Joined {
+        std::size_t used = 0; // the pieces taken
+        bool whole = false;
+        bool outside_quotes = false;
+        bool as_comma = false;
+    };
     Piece piece_at(qsizetype pos) const;
-    void append(const Piece& piece, bool first);
+    // Joins pieces_[i ..] onto joined_ (read so far into `scan`) as far as
+    // they carry the record; a reading that fails is taken back off joined_.
+    Joined join_from(std::size_t i, const FieldScan& scan, const RecordShape& shape, Joined so_far,
+                     int& tries);
 
     QByteArrayView bytes_;
     LineEnds ends_;
@@ -143,6 +214,7 @@ private:
     qsizetype pos_ = 0;
     int number_ = 1;
     QByteArray joined_;
+    std::vector<Piece> pieces_; // the tag-less lines after a short one
 };
 
 } // namespace hmf

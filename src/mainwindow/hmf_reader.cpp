@@ -181,6 +181,8 @@ private:
     void trunk_plan_record(const QString& line, bool p25);
     void talkgroup_record(const QString& line);
     void search_row_record(const QString& line);
+    // A frequency cell written with a decimal comma takes the point.
+    void read_frequency(QStringList& cells, int at);
     void settings_record(const QString& line);
 
     const ReadContext& ctx_;
@@ -199,7 +201,51 @@ private:
     int talkgroup_count_ = 0;
     RowStage talkgroups_;
     RowStage search_;
+    // Of the line being read: how the reader had to choose its reading, and
+    // what it was read into ("" for the record itself).
+    QStringList hows_;
+    QString where_;
 };
+
+// The number the user knows a bank, row or search bank by.
+QString two_digits(int n) {
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+// How a line's quotes were read where they are not as the writer writes
+// them; "" where they are.
+QString quote_reading(QByteArrayView raw, const QString& line, const RecordShape& shape) {
+    if (read_fields(line).guessed)
+        return QStringLiteral("a closing double quote is missing, so the line was split at "
+                              "every comma");
+    const QList<QByteArrayView> fields = raw_fields(raw);
+    for (int n = 1; n < fields.size(); ++n) {
+        if (shape.form_at(n) != 'q') continue;
+        const QByteArrayView f = fields[n].trimmed();
+        if (f.isEmpty()) continue;
+        if (f.startsWith('"') != f.endsWith('"') || f.size() == 1)
+            return QStringLiteral("a field lacks one of its double quotes");
+    }
+    return QString();
+}
+
+// A frequency written with a decimal comma, as spreadsheets of many
+// countries write it ("155,47500"), read with the point the grid holds; the
+// text as it is when it is no such number.
+QString with_decimal_point(const QString& cell) {
+    const qsizetype comma = cell.indexOf(u',');
+    if (comma <= 0 || comma + 1 >= cell.size() || cell.indexOf(u',', comma + 1) >= 0) return cell;
+    const auto digits = [](QStringView part) {
+        part = part.trimmed();
+        return !part.isEmpty() &&
+               std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (!digits(QStringView(cell).first(comma)) || !digits(QStringView(cell).sliced(comma + 1)))
+        return cell;
+    QString point = cell;
+    point[comma] = u'.';
+    return point;
+}
 
 void Parser::run(QByteArrayView bytes) {
     // Every load starts from no categories.
@@ -264,7 +310,27 @@ void Parser::main_pass(QByteArrayView bytes) {
         const QString line = decode(record.text, code_);
         // Read as far as it goes; the user is told which line it was.
         if (record.unclosed) out_.unclosed.push_back({record.number, line});
+        hows_.clear();
+        where_.clear();
+        if (!record.unclosed) {
+            const QString quotes =
+                quote_reading(record.text, line, written_shape(record.text, ctx_));
+            if (!quotes.isEmpty()) hows_ << quotes;
+        }
+        if (record.joined_outside_quotes) hows_ << QStringLiteral("its lines were joined into one");
+        if (record.break_as_comma) hows_ << QStringLiteral("a line break was read as a comma");
+        if (record.untagged_number > 0)
+            hows_ << QStringLiteral("it lacks the end of its record, and line %1 after it (\"%2\") "
+                                    "is no part of it: that line was left out, and the record "
+                                    "was read as far as it goes")
+                         .arg(record.untagged_number)
+                         .arg(decode(record.untagged, code_).trimmed().left(40));
         read_line(line);
+        if (!hows_.isEmpty())
+            out_.guessed.push_back(
+                {record.number, record.last_number,
+                 where_.isEmpty() ? QStringLiteral("the record ") + line.left(60) : where_,
+                 hows_.join(QStringLiteral("; "))});
     }
     // The last section is moved whatever it holds.
     if (bank_ >= 0) out_.channel_loads.push_back({grid_of_section(bank_), staged_.take()});
@@ -336,6 +402,9 @@ void Parser::bank_record(const QString& line) {
     // section beyond the model's banks has no bank to name.
     const int target = grid_of_section(bank_);
     if (target >= ctx_.bank_count) return;
+    where_ = QStringLiteral("bank %1, named \"%2\", switched %3")
+                 .arg(two_digits(target + ctx_.bank_number_base), field(f, 2),
+                      enabled == QLatin1String("0") ? QStringLiteral("off") : QStringLiteral("on"));
     write(Target::bank, target, [target, name = field(f, 2), enabled, category] {
         if (!g_global_bank_names) g_bank_names[target] = name;
         g_bank_enabled[target] = enabled;
@@ -361,7 +430,20 @@ void Parser::channel_record(const QString& line) {
     const int r = whole(field(f, 1));
     // Row 0 is the staging grid's row of slot keys, not a channel.
     if (r > ctx_.channels_per_bank || r < 1) return;
-    staged_.put(r, grid_cells(f, ctx_.channel_slots));
+    where_ = QStringLiteral("bank %1, row %2")
+                 .arg(two_digits(grid_of_section(bank_) + ctx_.bank_number_base))
+                 .arg(r - 1 + ctx_.channel_number_base);
+    QStringList cells = grid_cells(f, ctx_.channel_slots);
+    read_frequency(cells, 0);
+    staged_.put(r, std::move(cells));
+}
+
+void Parser::read_frequency(QStringList& cells, int at) {
+    if (at >= cells.size()) return;
+    const QString point = with_decimal_point(cells[at]);
+    if (point == cells[at]) return;
+    hows_ << QStringLiteral("the decimal comma of \"%1\" was read as a point").arg(cells[at]);
+    cells[at] = point;
 }
 
 void Parser::trunk_bank_record() {
@@ -433,7 +515,11 @@ void Parser::search_row_record(const QString& line) {
     const int r = whole(field(f, 1));
     // Row 0 holds the grid's captions, which its column look-ups go by.
     if (r >= ctx_.search_rows || r < 1) return;
-    search_.put(r, grid_cells(f, ctx_.search_cols));
+    where_ = QStringLiteral("search bank %1").arg(two_digits(r - 1));
+    QStringList cells = grid_cells(f, ctx_.search_cols);
+    read_frequency(cells, 0); // start
+    read_frequency(cells, 1); // stop
+    search_.put(r, std::move(cells));
 }
 
 void Parser::settings_record(const QString& line) {
@@ -699,7 +785,8 @@ QString left_out_text(QByteArrayView tail, const HmfEndScan& scan, const ReadCon
                                   : QString();
         return cut + QStringLiteral("the channel on it%1 was left out.").arg(where);
     }
-    if (tail.startsWith("[T-CHAN]")) return cut + QStringLiteral("the talkgroup on it was left out.");
+    if (tail.startsWith("[T-CHAN]"))
+        return cut + QStringLiteral("the talkgroup on it was left out.");
     if (tail.startsWith("[SRLIMIT]")) {
         const QString where = row >= 1 ? QStringLiteral(" (number %1)").arg(row - 1) : QString();
         return cut + QStringLiteral("the search bank on it%1 was left out.").arg(where);
@@ -712,7 +799,8 @@ QString left_out_text(QByteArrayView tail, const HmfEndScan& scan, const ReadCon
 // The user's message for what the writer writes after the point where a
 // file stops and the file does not hold; `left_out` when that is nothing
 // but the record on its last line.
-QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx, const QString& left_out) {
+QString hmf_missing_text(HmfEndScan scan, const ReadContext& ctx, QByteArrayView tail,
+                         const QString& left_out) {
     using Stage = HmfEndScan::Stage;
     const int banks =
         std::min({ctx.bank_count, kMaxBanks, scan.numbanks > 0 ? scan.numbanks : kMaxBanks});
@@ -752,11 +840,18 @@ QString hmf_missing_text(const HmfEndScan& scan, const ReadContext& ctx, const Q
         if (i > 0) text += i + 1 == parts.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
         text += parts[i].text;
     }
-    if (parts.empty())
-        text = left_out;
-    else
+    if (!parts.empty())
         text += parts.size() > 1 || parts[0].plural ? QStringLiteral(" are missing.")
                                                     : QStringLiteral(" is missing.");
+    // A channel the last line stops inside is named, as nothing else names
+    // it; its bank's later channels are what may be missing then.
+    const bool cut_channel = tail.startsWith("[C-CHAN]") || tail.startsWith("[T-CHAN]");
+    if (parts.empty() || cut_channel) {
+        if (!text.isEmpty()) text = u' ' + text.front().toUpper() + text.mid(1);
+        text.prepend(left_out);
+    }
+    if (tail.startsWith("[C-CHAN]") && scan.stage == Stage::bank)
+        scan.row = std::max(scan.row, index_of(tail));
 
     // The bank the file stops in may have lost its later channels too; one
     // whose last row was read has not. Rows go by the grid's own numbers.
@@ -865,7 +960,7 @@ bool parse(const QByteArray& bytes, const ReadContext& context, Content& content
         // cut cannot be told, only what of its last line was left out.
         const HmfEndScan scan = scan_hmf_end(body, ends, context);
         const QString left_out = left_out_text(tail, scan, context);
-        missing = written_here ? hmf_missing_text(scan, context, left_out) : left_out;
+        missing = written_here ? hmf_missing_text(scan, context, tail, left_out) : left_out;
     }
 
     try {

@@ -65,45 +65,73 @@ TEST_F(CutFile, OpensWhatItHoldsAndNamesWhatIsMissing) {
         QStringList cells;
         QString bank2_name;
     } cases[] = {
-        {"cut at a line end in the banks", cut_at("[C-BANK],2,"), banks_gone,
-         {"156.80000", "", "", ""}, "Bank 2"},
-        {"cut inside a bank line", cut_at("[C-BANK],2,", 14), banks_gone,
-         {"156.80000", "", "", ""}, "Bank 2"},
-        {"cut inside the settings", cut_at("[SR-4],", 10),
+        {"cut at a line end in the banks",
+         cut_at("[C-BANK],2,"),
+         banks_gone,
+         {"156.80000", "", "", ""},
+         "Bank 2"},
+        {"cut inside a bank line",
+         cut_at("[C-BANK],2,", 14),
+         banks_gone,
+         {"156.80000", "", "", ""},
+         "Bank 2"},
+        {"cut inside the settings",
+         cut_at("[SR-4],", 10),
          "The file ends early: part of the settings and the search banks are missing.",
-         {"156.80000", "446.09375", "1296.00000", ""}, "PMR 446"},
-        {"cut at a line end in the search banks", cut_at("[SRLIMIT],2,"),
+         {"156.80000", "446.09375", "1296.00000", ""},
+         "PMR 446"},
+        {"cut at a line end in the search banks",
+         cut_at("[SRLIMIT],2,"),
          "The file ends early: search banks 01 to 39 are missing.",
-         {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},
-        // What comes before the half-written record arrives.
-        {"cut inside a channel record", cut_at("\"GUARD\"", 3),
-         "The file ends early: banks 01 to 39, the settings and the search banks are missing. "
-         "Bank 00 may also lack channels after row 0.",
-         {"", "", "", ""}, "Bank 2"},
-        {"cut inside the last search-bank row", cut_at("[SRLIMIT],40,", 6),
+         {"156.80000", "446.09375", "1296.00000", "108.00000"},
+         "PMR 446"},
+        // What comes before the half-written record arrives, and the box
+        // names the channel that was left out.
+        {"cut inside a channel record",
+         cut_at("\"GUARD\"", 3),
+         "The file ends early: its last line stops part-way, so the channel on it (bank 00, row "
+         "1) was left out. Banks 01 to 39, the settings and the search banks are missing. Bank "
+         "00 may also lack channels after row 1.",
+         {"", "", "", ""},
+         "Bank 2"},
+        {"cut inside the last bank's channel",
+         cut_at("\"LAST\"", 3),
+         "The file ends early: its last line stops part-way, so the channel on it (bank 39, row "
+         "2) was left out. The settings and the search banks are missing. Bank 39 may also lack "
+         "channels after row 2.",
+         {"156.80000", "446.09375", "", ""},
+         "PMR 446"},
+        {"cut inside the last search-bank row",
+         cut_at("[SRLIMIT],40,", 6),
          "The file ends early: search bank 39 is missing.",
-         {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},
+         {"156.80000", "446.09375", "1296.00000", "108.00000"},
+         "PMR 446"},
         // Of a file without "[MDL]", the record on the line it stops inside
         // is left out whole, and the box says which it was.
         {"without [MDL], cut inside its last channel",
          cut_without_mdl("[C-CHAN],50,\"446.09375\"", 20),
          "The file ends early: its last line stops part-way, so the channel on it (bank 02, "
          "row 49) was left out.",
-         {"156.80000", "", "", ""}, "PMR 446"},
-        {"without [MDL], cut inside a bank line", cut_without_mdl("[C-BANK],3,", 14),
+         {"156.80000", "", "", ""},
+         "PMR 446"},
+        {"without [MDL], cut inside a bank line",
+         cut_without_mdl("[C-BANK],3,", 14),
          "The file ends early: its last line stops part-way, so the record on it was left out: "
          "[C-BANK],3,Ban.",
-         {"156.80000", "446.09375", "", ""}, "PMR 446"},
+         {"156.80000", "446.09375", "", ""},
+         "PMR 446"},
         // A whole file whose last line lost only its line end opens as it is.
-        {"whole but for its last line end", file_bytes(kWholeFile).chopped(2), "",
-         {"156.80000", "446.09375", "1296.00000", "108.00000"}, "PMR 446"},
+        {"whole but for its last line end",
+         file_bytes(kWholeFile).chopped(2),
+         "",
+         {"156.80000", "446.09375", "1296.00000", "108.00000"},
+         "PMR 446"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = write_cut(c.bytes);
         open_through_menu(file, c.message);
-        EXPECT_EQ((QStringList{freq(1, 1), freq(2, 50), freq(39, 3), search_cell(1, 1)}),
-                  c.cells);
+        EXPECT_EQ((QStringList{freq(1, 1), freq(2, 50), freq(39, 3), search_cell(1, 1)}), c.cells);
         EXPECT_EQ(g_bank_names[2], c.bank2_name);
         // Only a whole file stays the document's file for a Save.
         EXPECT_EQ(g_file_name, c.message.isEmpty() ? file : QString());

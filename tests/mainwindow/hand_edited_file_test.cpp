@@ -90,25 +90,38 @@ QByteArray as_utf8(const QByteArray& ansi) {
 
 } // namespace
 
-class HandEditedFile : public OpenDataFile {};
+class HandEditedFile : public OpenDataFile {
+protected:
+    // The unedited file opened and saved: what every edited one must give.
+    void open_and_save_unedited() {
+        const QByteArray original_bytes = golden_file::joined(accented_lines());
+        const QString original = write(QStringLiteral("original.hmf"), original_bytes);
+        ASSERT_EQ(open(original, QString()), QString());
+        cells = all_cells();
+        ASSERT_TRUE(cells.contains(QStringLiteral("Disp\u00E4tch")));
+        ASSERT_EQ(g_bank_names[4], QStringLiteral("Polic\u00E9 \u00DCber"));
+        ASSERT_TRUE(cells.contains(QStringLiteral("APP, EAST")));
+        ASSERT_TRUE(cells.contains(QStringLiteral("AIR, BAND")));
+        ASSERT_EQ(g_bank_enabled[3], QStringLiteral("0"));
+        names = g_bank_names;
+        enabled = g_bank_enabled;
+        save_by_key();
+        // Every cell, name, flag and setting of the file, as Save writes them.
+        saved = file_bytes(original);
+        ASSERT_TRUE(saved.contains("[C-BANK],4,Polic\xE9 \xDC"
+                                   "ber,1\r\n"));
+    }
+
+    QStringList cells;
+    decltype(g_bank_names) names;
+    decltype(g_bank_enabled) enabled;
+    QByteArray saved;
+};
 
 TEST_F(HandEditedFile, OpensWholeAndSavesBackTheUneditedFile) {
+    open_and_save_unedited();
+    ASSERT_FALSE(HasFatalFailure());
     const QByteArray original_bytes = golden_file::joined(accented_lines());
-    const QString original = write(QStringLiteral("original.hmf"), original_bytes);
-    ASSERT_EQ(open(original, QString()), QString());
-    const QStringList cells = all_cells();
-    ASSERT_TRUE(cells.contains(QStringLiteral("Disp\u00E4tch")));
-    ASSERT_EQ(g_bank_names[4], QStringLiteral("Polic\u00E9 \u00DCber"));
-    ASSERT_TRUE(cells.contains(QStringLiteral("APP, EAST")));
-    ASSERT_TRUE(cells.contains(QStringLiteral("AIR, BAND")));
-    ASSERT_EQ(g_bank_enabled[3], QStringLiteral("0"));
-    const auto names = g_bank_names;
-    const auto enabled = g_bank_enabled;
-    save_by_key();
-    // Every cell, name, flag and setting of the file, as Save writes them.
-    const QByteArray saved = file_bytes(original);
-    ASSERT_TRUE(saved.contains("[C-BANK],4,Polic\xE9 \xDC"
-                               "ber,1\r\n"));
 
     const struct {
         const char* name;
@@ -152,19 +165,14 @@ TEST_F(HandEditedFile, OpensWholeAndSavesBackTheUneditedFile) {
              line.replace("\"APP; EAST\"", "\"APP, EAST\"");
          }))},
         {"a comma and CR LF inside a channel's name",
-         golden_file::joined(edited([](QByteArray& line) {
-             line.replace("\"APP; EAST\"", "\"APP,\r\n EAST\"");
-         }))},
+         golden_file::joined(
+             edited([](QByteArray& line) { line.replace("\"APP; EAST\"", "\"APP,\r\n EAST\""); }))},
         {"a comma and LF inside a search bank's tag, LF line ends",
-         golden_file::joined(edited([](QByteArray& line) {
-                                 line.replace("\"AIR; BAND\"", "\"AIR,\n BAND\"");
-                             }),
-                             "\n")},
-        // A bank line broken outside quotes: the next line carries no tag and
-        // is the rest of the bank's record.
-        {"CR LF inside a bank's name", golden_file::joined(edited([](QByteArray& line) {
-             if (line.startsWith("[C-BANK],4,")) line.replace(" \xDC", " \xDC\r\n");
-         }))},
+         golden_file::joined(
+             edited([](QByteArray& line) { line.replace("\"AIR; BAND\"", "\"AIR,\n BAND\""); }),
+             "\n")},
+        // A bank line broken right after a comma: the next line carries no
+        // tag and is the rest of the bank's record.
         {"LF after a switched-off bank's name, lone CR line ends",
          golden_file::joined(edited([](QByteArray& line) {
                                  line.replace("[C-BANK],3,Bank 3,0", "[C-BANK],3,Bank 3,\n0");
@@ -191,6 +199,134 @@ TEST_F(HandEditedFile, OpensWholeAndSavesBackTheUneditedFile) {
         EXPECT_EQ(file_bytes(file), saved);
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1 - ") + name);
     }
+}
+
+// A line that is not as a data file holds it, where the reader has to
+// choose how to read it: it opens as the edit meant, one box names the line,
+// what it went into and how it was read, and Save asks for a name and
+// writes the file the unedited one gives.
+TEST_F(HandEditedFile, ALineReadByAChoiceIsNamed) {
+    open_and_save_unedited();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto in_line = [](const char* starts, const QByteArray& from, const QByteArray& to) {
+        return golden_file::joined(edited([=](QByteArray& line) {
+            if (line.startsWith(starts)) line.replace(from, to);
+        }));
+    };
+    const QByteArray comment = "\r\n# checked on site 12/2026";
+    // A record line an editor cut after its last written field, with a
+    // comment on the line after it.
+    const auto short_then_comment = [&comment](const char* starts, const QByteArray& cut_after) {
+        return golden_file::joined(edited([=](QByteArray& line) {
+            if (line.startsWith(starts))
+                line = line.left(line.indexOf(cut_after) + cut_after.size()) + comment;
+        }));
+    };
+    const QString missing_quote =
+        QStringLiteral("a closing double quote is missing, so the line was split at every comma");
+    const QString as_comma = QStringLiteral("a line break was read as a comma");
+    const QString comment_left_out = QStringLiteral(
+        "it lacks the end of its record, and line %1 after it (\"# checked on site 12/2026\") "
+        "is no part of it: that line was left out, and the record was read as far as it goes");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* record; // where the named record begins
+        int lines;          // the file lines it stands on
+        QString where;
+        QString how; // %1: the line after the record
+    } cases[] = {
+        {"a closing quote deleted after a channel's name",
+         in_line("[C-CHAN],2,", "\"Disp\xE4tch\",", "\"Disp\xE4tch,"), "[C-CHAN],2,", 1,
+         QStringLiteral("bank 00, row 1"), missing_quote},
+        {"a closing quote deleted after a CTCSS value",
+         in_line("[C-CHAN],1,\"156.80000\"", "\"88.5\",", "\"88.5,"), "[C-CHAN],1,\"156.8", 1,
+         QStringLiteral("bank 01, row 0"), missing_quote},
+        {"a closing quote deleted in a search bank's tag",
+         in_line("[SRLIMIT],2,", "\"MARINE\",", "\"MARINE,"), "[SRLIMIT],2,", 1,
+         QStringLiteral("search bank 01"), missing_quote},
+        {"a quote deleted at a field's start", in_line("[C-CHAN],1,", ",\"TOWER\",", ",TOWER\","),
+         "[C-CHAN],1,\"118.1", 1, QStringLiteral("bank 00, row 0"),
+         QStringLiteral("a field lacks one of its double quotes")},
+        {"a line break in place of a search bank's comma",
+         in_line("[SRLIMIT],2,", "\"MARINE\",", "\"MARINE\"\r\n"), "[SRLIMIT],2,", 2,
+         QStringLiteral("search bank 01"), as_comma},
+        {"a line break in place of a channel's comma",
+         in_line("[C-CHAN],1,\"118.1", ",\"0dB\"", "\r\n\"0dB\""), "[C-CHAN],1,\"118.1", 2,
+         QStringLiteral("bank 00, row 0"), as_comma},
+        {"a line break in place of a bank line's comma",
+         in_line("[C-BANK],3,", "Bank 3,0", "Bank 3\r\n0"), "[C-BANK],3,", 2,
+         QStringLiteral("bank 03, named \"Bank 3\", switched off"), as_comma},
+        {"CR LF inside a bank's name", in_line("[C-BANK],4,", " \xDC", " \xDC\r\n"), "[C-BANK],4,",
+         2, QStringLiteral("bank 04, named \"Polic\u00E9 \u00DCber\", switched on"),
+         QStringLiteral("its lines were joined into one")},
+        {"a comment after a channel line without its empty last fields",
+         short_then_comment("[C-CHAN],1,\"118.1", "\"FAST\",\"7\",\"\",\"\",\"Off\""),
+         "[C-CHAN],1,\"118.1", 1, QStringLiteral("bank 00, row 0"), comment_left_out},
+        {"a comment after a bank line without its flag",
+         short_then_comment("[C-BANK],2,", "PMR 446"), "[C-BANK],2,", 1,
+         QStringLiteral("bank 02, named \"PMR 446\", switched on"), comment_left_out},
+        {"a comment after a search bank without its last field",
+         short_then_comment("[SRLIMIT],2,", "\"15 kHz\""), "[SRLIMIT],2,", 1,
+         QStringLiteral("search bank 01"), comment_left_out},
+        {"a frequency with a decimal comma",
+         in_line("[C-CHAN],1,", "\"118.10000\"", "\"118,10000\""), "[C-CHAN],1,\"118,1", 1,
+         QStringLiteral("bank 00, row 0"),
+         QStringLiteral("the decimal comma of \"118,10000\" was read as a point")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = write(QStringLiteral("edited %1.hmf").arg(++n), c.bytes);
+        const qsizetype at = c.bytes.indexOf(c.record);
+        ASSERT_GE(at, 0);
+        const int first = static_cast<int>(c.bytes.left(at).count('\n')) + 1;
+        const QString lines = c.lines == 1
+                                  ? QStringLiteral("Line %1").arg(first)
+                                  : QStringLiteral("Lines %1 to %2").arg(first).arg(first + 1);
+        const QString told =
+            QStringLiteral("Some lines are not as a data file holds them, so the program had to "
+                           "choose how to read them. Check what they hold:\r") +
+            QStringLiteral("%1 (%2): %3.").arg(lines, c.where, c.how.arg(first + 1)) +
+            QStringLiteral("\rWhat it holds was opened from ") + file +
+            QStringLiteral(". Save will ask for a file name, so that the file is not overwritten "
+                           "before you have checked what those lines hold.");
+        EXPECT_EQ(open(file, QStringLiteral("Check what they hold")), told);
+        EXPECT_EQ(status(), QStringLiteral("Opened with lines to check."));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Velk DV1")) << "unnamed";
+        EXPECT_EQ(all_cells(), cells) << "every cell of every channel and search bank";
+        EXPECT_EQ(g_bank_names, names);
+        EXPECT_EQ(g_bank_enabled, enabled);
+
+        const QString elsewhere = dir.filePath(QStringLiteral("checked %1.hmf").arg(n));
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expect_save_file(elsewhere);
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+            QApplication::processEvents();
+            dialogs.verify();
+        }
+        EXPECT_EQ(file_bytes(elsewhere), saved);
+        EXPECT_EQ(file_bytes(file), c.bytes) << "the edited file is left as it is";
+    }
+}
+
+// A search bank's tag edited in its "[SRLIMIT]" record alone: the first
+// Save writes the bank the same in every record that holds it, so a second
+// Save writes the same file.
+TEST_F(HandEditedFile, OneSaveWritesOneSearchBankTheSameEverywhere) {
+    const QString file =
+        write(QStringLiteral("tag.hmf"), golden_file::joined(edited([](QByteArray& line) {
+                  if (line.startsWith("[SRLIMIT],2,")) line.replace("\"MARINE\"", "\"HARBOUR\"");
+              })));
+    ASSERT_EQ(open(file, QString()), QString());
+    EXPECT_EQ(form->limgrid[0]->TextMatrix(2, 3), QStringLiteral("HARBOUR"));
+    save_by_key();
+    const QByteArray first = file_bytes(file);
+    EXPECT_FALSE(first.contains("MARINE"));
+    EXPECT_EQ(first.count("[SLIMIT],2,156.00000,162.00000,\"HARBOUR\"\r\n"), 2);
+    save_by_key();
+    EXPECT_EQ(file_bytes(file), first);
 }
 
 // A line that stops inside a quoted field before a line that begins a new
@@ -267,8 +403,8 @@ TEST_F(HandEditedFile, SaveSaysWhichTextsItChangedAndShowsWhatTheFileHolds) {
     const QStringList cells = all_cells();
 
     save_by_key();
-    EXPECT_EQ(status(),
-              QStringLiteral("Finished saving; 2 cells were changed to values the receiver takes."));
+    EXPECT_EQ(status(), QStringLiteral(
+                            "Finished saving; 2 cells were changed to values the receiver takes."));
     const QByteArray saved = file_bytes(file);
     EXPECT_TRUE(saved.contains("[C-BANK],4,?\xF3"
                                "d? Stra\xDF"
@@ -276,7 +412,8 @@ TEST_F(HandEditedFile, SaveSaysWhichTextsItChangedAndShowsWhatTheFileHolds) {
     EXPECT_TRUE(saved.contains("[C-BANK],5,North; South,1\r\n"));
     const QString held = QStringLiteral("?\u00F3d? Stra\u00DFe");
     EXPECT_EQ(g_bank_names[4], held);
-    EXPECT_TRUE(form->TabStrip1->tabText(4).endsWith(held)) << form->TabStrip1->tabText(4).toStdString();
+    EXPECT_TRUE(form->TabStrip1->tabText(4).endsWith(held))
+        << form->TabStrip1->tabText(4).toStdString();
     EXPECT_EQ(g_bank_names[5], QStringLiteral("North; South"));
     EXPECT_EQ(all_cells(), cells);
 
@@ -295,8 +432,8 @@ TEST_F(HandEditedFile, SaveSaysWhichTextsItChangedAndShowsWhatTheFileHolds) {
 // how to save it so that it opens.
 TEST_F(HandEditedFile, AFileThatIsNoTextIsRefused) {
     const QString text = QString::fromLatin1(file_bytes(golden_file::path()));
-    const QByteArray utf16 = "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()),
-                                                       text.size() * 2);
+    const QByteArray utf16 =
+        "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     const QString file = write(QStringLiteral("utf16.hmf"), utf16);
     const QString told = open(file, QStringLiteral("UTF-16"));
     EXPECT_EQ(told, QStringLiteral("The file ") + file +

@@ -273,21 +273,37 @@ TEST_F(HmfCodec, GlobalBankNamesKeepTheNamesButNotTheFlags) {
 }
 
 // A bank line an editor broke, or whose name holds quotes, commas or a stray
-// NUL byte: the name and the flag are the ones the file holds.
+// NUL byte: the name and the flag are the ones the file holds, and a line
+// read by a choice the reader made is named with how it was read.
 TEST_F(HmfCodec, BankLinesBrokenOrQuoted) {
+    const QString joined = QStringLiteral("its lines were joined into one");
+    const QString comment = QStringLiteral(
+        "it lacks the end of its record, and line 2 after it (\"# checked\") is no part of it: "
+        "that line was left out, and the record was read as far as it goes");
     const struct {
         const char* name;
         QByteArray line;
         const char* bank;
+        const char* enabled;
+        QString how; // "" for a line read as written
     } cases[] = {
-        {"a line break inside the name", "[C-BANK],2,Marine\r\nVHF,0", "MarineVHF"},
-        {"an LF inside the name of a CR LF file", "[C-BANK],2,Marine\nVHF,0", "MarineVHF"},
-        {"a line break after the name", "[C-BANK],2,Marine,\r\n0", "Marine"},
-        {"a comma between quotes", "[C-BANK],2,\"Mar,ine\",0", "Mar,ine"},
-        {"a comma and a break between quotes", "[C-BANK],2,\"Mar,\r\nine\",0", "Mar,ine"},
-        {"a name that starts with a quote", "[C-BANK],2,\"Big\" Bank,0", "Big\" Bank"},
-        {"a quote never closed", "[C-BANK],2,\"Big,0", "Big"},
-        {"a NUL byte", QByteArray("[C-BANK],2,Mar\0ine,0", 20), "Marine"},
+        {"a line break inside the name", "[C-BANK],2,Marine\r\nVHF,0", "MarineVHF", "0", joined},
+        {"an LF inside the name of a CR LF file", "[C-BANK],2,Marine\nVHF,0", "MarineVHF", "0",
+         joined},
+        {"a line break after the name", "[C-BANK],2,Marine,\r\n0", "Marine", "0", ""},
+        {"a line break before the flag's comma", "[C-BANK],2,Marine\r\n,0", "Marine", "0", ""},
+        {"a line break in place of the comma", "[C-BANK],2,Marine VHF\r\n0", "Marine VHF", "0",
+         QStringLiteral("a line break was read as a comma")},
+        {"a comment after a line without its flag", "[C-BANK],2,Marine VHF\r\n# checked",
+         "Marine VHF", "1", comment},
+        {"a comment with commas after it", "[C-BANK],2,Marine VHF\r\n# checked, twice",
+         "Marine VHF", "1",
+         QString(comment).replace(QStringLiteral("# checked"), QStringLiteral("# checked, twice"))},
+        {"a comma between quotes", "[C-BANK],2,\"Mar,ine\",0", "Mar,ine", "0", ""},
+        {"a comma and a break between quotes", "[C-BANK],2,\"Mar,\r\nine\",0", "Mar,ine", "0", ""},
+        {"a name that starts with a quote", "[C-BANK],2,\"Big\" Bank,0", "Big\" Bank", "0", ""},
+        {"a quote never closed", "[C-BANK],2,\"Big,0", "Big", "0", ""},
+        {"a NUL byte", QByteArray("[C-BANK],2,Mar\0ine,0", 20), "Marine", "0", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,12 +313,51 @@ TEST_F(HmfCodec, BankLinesBrokenOrQuoted) {
             << error.message().toStdString();
         EXPECT_TRUE(content.unclosed.empty());
         EXPECT_EQ(content.missing, QString());
+        if (c.how.isEmpty()) {
+            EXPECT_TRUE(content.guessed.empty());
+        } else {
+            ASSERT_EQ(content.guessed.size(), 1u);
+            EXPECT_EQ(content.guessed[0].first, 1);
+            EXPECT_EQ(content.guessed[0].how, c.how);
+            EXPECT_EQ(
+                content.guessed[0].where,
+                QStringLiteral("bank 02, named \"%1\", switched %2")
+                    .arg(QLatin1String(c.bank), QLatin1String(*c.enabled == '0' ? "off" : "on")));
+        }
         hmf::apply_tables(content);
         EXPECT_EQ(g_bank_names[2], QLatin1String(c.bank));
-        EXPECT_EQ(g_bank_enabled[2], QStringLiteral("0"));
+        EXPECT_EQ(g_bank_enabled[2], QLatin1String(c.enabled));
         EXPECT_EQ(g_bank_names[3], QStringLiteral("Next"));
         reset();
     }
+}
+
+// A line broken in several places outside quotes is read whichever way
+// makes its record whole, and a long run of lines that never does costs no
+// more than a few readings.
+TEST_F(HmfCodec, LinesBrokenInSeveralPlaces) {
+    const QByteArray bank = "[C-BANK],0,A,1\r\n";
+    hmf::Content content;
+    hmf::ReadError error;
+    ASSERT_TRUE(read(bank + "[SRLIMIT],1,\"108.00000\"\r\n\"137.00000\"\r\n\"AIR\",\"8.33\"\r\n"
+                            "\"AM\",\"15 kHz\",\"\"\r\n",
+                     content, error));
+    ASSERT_EQ(content.search_rows.size(), 1u);
+    EXPECT_EQ(content.search_rows[0].cells,
+              (QStringList{"108.00000", "137.00000", "AIR", "8.33", "AM", "15 kHz", ""}));
+    ASSERT_EQ(content.guessed.size(), 1u);
+    EXPECT_EQ(content.guessed[0].first, 2);
+    EXPECT_EQ(content.guessed[0].last, 5);
+
+    QByteArray many = bank + "[C-BANK],1,B\r\n";
+    for (int i = 0; i < 4000; ++i)
+        many += "x\r\n";
+    ASSERT_TRUE(read(many + "[C-BANK],2,C,0\r\n", content, error));
+    ASSERT_EQ(content.guessed.size(), 1u);
+    EXPECT_TRUE(content.guessed[0].how.contains(QStringLiteral("line 3 after it (\"x\")")));
+    hmf::apply_tables(content);
+    EXPECT_EQ(g_bank_names[1], QStringLiteral("B"));
+    EXPECT_EQ(g_bank_names[2], QStringLiteral("C"));
 }
 
 TEST_F(HmfCodec, ErrorsAndRefusals) {
@@ -536,15 +591,26 @@ TEST_F(HmfCodec, LinesBrokenInsideQuotes) {
          "Di",
          "",
          {2, 4}},
-        {"a comma inside a name", bank + "[C-CHAN],1,\"145.00000\",\"Disp,atch\",\"FM\"\r\n",
-         "Disp,atch", "FM", {}},
+        {"a comma inside a name",
+         bank + "[C-CHAN],1,\"145.00000\",\"Disp,atch\",\"FM\"\r\n",
+         "Disp,atch",
+         "FM",
+         {}},
         {"a comma and a break inside a name",
-         bank + "[C-CHAN],1,\"145.00000\",\"Disp,\r\natch\",\"FM\"\r\n", "Disp,atch", "FM", {}},
+         bank + "[C-CHAN],1,\"145.00000\",\"Disp,\r\natch\",\"FM\"\r\n",
+         "Disp,atch",
+         "FM",
+         {}},
         {"a comma and a break inside the record's last field",
-         bank + "[LIMIT],0,1,2,\"Sea,\nrch\"\n[C-CHAN],1,\"145.00000\",\"A\"\n", "A", "", {}},
+         bank + "[LIMIT],0,1,2,\"Sea,\nrch\"\n[C-CHAN],1,\"145.00000\",\"A\"\n",
+         "A",
+         "",
+         {}},
         {"a comma and a break, and the next line begins a record",
-         bank + "[C-CHAN],1,\"145.00000\",\"Disp,\r\n[C-CHAN],2,\"146.00000\",\"B,C\"\r\n", "B,C",
-         "", {2}},
+         bank + "[C-CHAN],1,\"145.00000\",\"Disp,\r\n[C-CHAN],2,\"146.00000\",\"B,C\"\r\n",
+         "B,C",
+         "",
+         {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -266,8 +266,9 @@ TEST_F(OpenDataFile, CutFilesNameTheFileAndWhatIsMissing) {
         {"in a search row's cells", cut_at("[SRLIMIT],21,", 18),
          "search banks 20 to 39 are missing.", 7, kPmr, kAir},
         {"in a half-written channel record", cut_at("\"GUARD\"", 3),
-         "banks 01 to 39, the settings and the search banks are missing. Bank 00 may also lack "
-         "channels after row 0.",
+         "its last line stops part-way, so the channel on it (bank 00, row 1) was left out. "
+         "Banks 01 to 39, the settings and the search banks are missing. Bank 00 may also lack "
+         "channels after row 1.",
          1, "Bank 2", ""},
     };
     bool by_key = true;
