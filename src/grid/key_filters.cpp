@@ -5,7 +5,7 @@
 #include "grid/edit_flags.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
-#include "platform/key_codes.h"
+#include "platform/text_file.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -83,6 +83,18 @@ bool tag_key_refused(int key) {
         key, {{13, 13}, {25, 30}, {34, 34}, {44, 44}, {58, 58}, {61, 61}, {92, 92}, {123, kTop}});
 }
 
+// The code page's own characters beyond ASCII: codes 128 to 255 but the five
+// it leaves unassigned, which stand for control codes.
+bool code_page_letter(int key) {
+    if (key < 128 || key > 255) return false;
+    const char16_t ch = platform::ansi_char(key).unicode();
+    return ch < 0x80 || ch >= 0xA0;
+}
+
+bool name_key_refused(int key) {
+    return tag_key_refused(key) && !code_page_letter(key);
+}
+
 } // namespace
 
 KeyVerdict filter_tag_key(int key) {
@@ -91,13 +103,20 @@ KeyVerdict filter_tag_key(int key) {
     return v;
 }
 
-QString keep_tag_keys(const QString& text) {
+KeyVerdict filter_name_key(int key) {
+    const KeyVerdict v = pass_if(!name_key_refused(key));
+    if (v == KeyVerdict::Pass) gridedit::mark_data_edited();
+    return v;
+}
+
+QString keep_name_keys(const QString& text) {
     QString kept;
     kept.reserve(text.size());
     for (const QChar ch : text) {
-        const int code = platform::ansi_from_unicode(ch.unicode());
-        // Codes below 32 are keys that edit the box, never typed text.
-        if (code >= 32 && !tag_key_refused(code)) kept += ch;
+        // A character the code page lacks has no code (not the "?" that
+        // stands for it in a typed key).
+        const int code = platform::ansi_code(ch);
+        if (code >= 32 && !name_key_refused(code)) kept += ch;
     }
     return kept;
 }

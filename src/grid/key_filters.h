@@ -2,7 +2,8 @@
 // Key filters of the text fields: whether a typed character (an ANSI
 // character code) may enter the field. One filter chooses its rule by the
 // caption of the grid column being edited; four fixed filters serve the
-// decimal, integer, hexadecimal and tag-text fields of many windows.
+// decimal, integer, hexadecimal and tag-text fields of many windows, and one
+// the bank-name boxes of the bank-names window.
 
 #include "grid/key_verdict.h"
 
@@ -25,8 +26,13 @@ KeyVerdict filter_hex_key(int key_ascii);
 // Tag text without Enter, the double quote, ",", ":", "=", "\" and codes from
 // 123 on; a passed key marks the data edited.
 KeyVerdict filter_tag_key(int key_ascii);
-// `text` without the characters filter_tag_key refuses and without control
-// characters, for a tag-text field whose text arrives pasted, not typed.
-QString keep_tag_keys(const QString& text);
+// Bank names, which live in the data file: tag text, and also the letters of
+// the file's code page beyond ASCII (codes 128 to 255 that it holds), which
+// the file keeps as typed. A passed key marks the data edited.
+KeyVerdict filter_name_key(int key_ascii);
+// `text` without what filter_name_key refuses, without control characters
+// and without the characters the code page lacks, which Save would otherwise
+// turn into "?": what a bank-name box keeps of what the user pasted or typed.
+QString keep_name_keys(const QString& text);
 
 } // namespace textmodule

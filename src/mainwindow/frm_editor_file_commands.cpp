@@ -17,6 +17,7 @@
 #include "mainwindow/hpe_unpack.h"
 #include "mainwindow/line_data_hooks.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/save_note.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/tree_helpers.h"
 #include "platform/dialogs.h"
@@ -179,9 +180,9 @@ void frm_editor::bind_file_commands() {
 
 bool frm_editor::ask_save_before_clear(const QString& what) {
     if (g_doc_modified != 1) return true;
-    const int answer =
-        platform::msgbox(what + QLatin1Char('\r') + kUnsavedPrompt,
-                         platform::kMsgYesNoCancel | platform::kMsgCritical, QStringLiteral("Warning"));
+    const int answer = platform::msgbox(what + QLatin1Char('\r') + kUnsavedPrompt,
+                                        platform::kMsgYesNoCancel | platform::kMsgCritical,
+                                        QStringLiteral("Warning"));
     if (answer == platform::kAnswerCancel) return false;
     // Yes saves to the document's own file when it has one (Save asks for a
     // name only when there is none). A save that was cancelled or failed
@@ -282,7 +283,8 @@ void frm_editor::mnu_open_Click() {
 
 bool frm_editor::mnu_save_Click() {
     m_save_failed = false;
-    int repaired = valideer();
+    const int repaired = valideer();
+    hmf::TextChanges texts;
     if (g_file_name.isEmpty())
         g_file_name =
             algmeen::show_file_dialog(algmeen::kDialogSave, file_type_code(algmeen::kDialogSave));
@@ -310,9 +312,8 @@ bool frm_editor::mnu_save_Click() {
         }
         // The file holds the texts in its code page and its field form: the
         // document takes them as the file will give them back.
-        const int texts = hmf::keep_texts_as_written(g_bank_count);
-        if (texts > 0) apply_bnames();
-        repaired += texts;
+        texts = hmf::keep_texts_as_written(g_bank_count);
+        if (texts.any()) apply_bnames();
         QString path = g_file_name;
         if (!save_data_file(path)) {
             // The writer has told the user; the edits stay marked unsaved and
@@ -337,16 +338,10 @@ bool frm_editor::mnu_save_Click() {
     update_lastfilelist();
     view_ververs();
     // The check before saving, or the file's own form, changed values the
-    // user sees: say so, rather than let them find the file holding other
-    // values than the document had.
-    if (repaired > 0 && StatusBar1)
-        StatusBar1->Panels(1).setText(
-            repaired == 1
-                ? QStringLiteral("Finished saving; 1 cell was changed to a value the receiver "
-                                 "takes.")
-                : QStringLiteral("Finished saving; %1 cells were changed to values the receiver "
-                                 "takes.")
-                      .arg(repaired));
+    // user sees: say so, and why, rather than let them find the file holding
+    // other values than the document had.
+    if (const QString note = save_note::changes(repaired, texts); !note.isEmpty() && StatusBar1)
+        StatusBar1->Panels(1).setText(note);
     return true;
 }
 

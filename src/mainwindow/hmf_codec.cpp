@@ -85,22 +85,24 @@ bool reads_back_as_is(const QString& text) {
     });
 }
 
-// Puts a text in the form the file gives it back; true when that changed it.
-bool keep_as_written(QString& text) {
-    if (reads_back_as_is(text)) return false;
+// Puts a text in the form the file gives it back, counting what that
+// changed in `changes`.
+void keep_as_written(QString& text, TextChanges& changes) {
+    if (reads_back_as_is(text)) return;
     const QString back = platform::from_ansi(platform::to_ansi(field_text(text)));
-    if (back == text) return false;
+    if (back == text) return;
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return platform::ansi_code(c) < 0; }))
+        ++changes.letters;
+    if (text.contains(u',')) ++changes.commas;
+    if (text.contains(u'\r') || text.contains(u'\n')) ++changes.line_breaks;
     text = back;
-    return true;
 }
 
 } // namespace
 
-int keep_texts_as_written(int bank_count) {
-    int changed = 0;
-    const auto keep = [&changed](QString& text) {
-        if (keep_as_written(text)) ++changed;
-    };
+TextChanges keep_texts_as_written(int bank_count) {
+    TextChanges changed;
+    const auto keep = [&changed](QString& text) { keep_as_written(text, changed); };
     for (int b = 0; b < bank_count && b < kMaxBanks; ++b)
         keep(g_bank_names[static_cast<std::size_t>(b)]);
     keep(g_search_limit_tag);

@@ -71,13 +71,22 @@ QStringList default_oms_texts();
 QStringList settings_lines(const std::vector<QStringList>& search_grid,
                            const QStringList& oms_texts);
 
+// How many texts keep_texts_as_written changed, by what they held; a text
+// that held two of these counts under each.
+struct TextChanges {
+    int letters = 0;     // letters the code page lacks, now "?"
+    int commas = 0;      // ",", now ";"
+    int line_breaks = 0; // line breaks, now left out
+    bool any() const { return letters > 0 || commas > 0 || line_breaks > 0; }
+};
+
 // Puts every free text the writer takes from the tables (bank names, the
 // search limit's and ranges' texts, lock-out entries, FIPS names, web
 // addresses, category names) in the form the file gives it back: without
 // line breaks, "," as ";", a letter the code page lacks as "?". Save does
-// this before it writes, so that the document shows what the file holds.
-// Returns how many texts it changed.
-int keep_texts_as_written(int bank_count);
+// this before it writes, so that the document shows what the file holds,
+// and tells the user what it changed and why.
+TextChanges keep_texts_as_written(int bank_count);
 
 // What the reader would refuse of the lines a writer made: the index of the
 // first line longer than kMaxLineBytes once written (-1 when none is), and

@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "receiver/offset_table.h"
 #include "receiver/table_link.h"
+#include "receiver/write_record.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,6 +31,19 @@ QString offset_two(int n) {
 // "Offset 5", as the box's label names it.
 QString offset_name(int number) {
     return QStringLiteral("Offset ") + QString::number(number);
+}
+
+// What the title adds after a send that left offsets out because their box
+// is empty ("" when it sent every offset), so the user sees that nothing
+// was written over them.
+QString offsets_left_out_note(const std::vector<int>& empty) {
+    if (empty.empty()) return {};
+    if (static_cast<int>(empty.size()) == offset_table::kOffsets)
+        return QStringLiteral("every box is empty; no offset was sent.");
+    return receiver_write::numbers_text(QStringLiteral("Offset"), empty,
+                                        [](int n) { return QString::number(n); }) +
+           (empty.size() == 1 ? QStringLiteral(" is empty and was not sent.")
+                              : QStringLiteral(" are empty and were not sent."));
 }
 
 std::vector<TableWindow::UnreadEntry> offset_entries() {
@@ -200,13 +214,21 @@ void frm_offset::send_offsets() {
             })
             .send_answered(offset_table::write_command(i, Text1[i]->text()), 500);
     }
-    SComm1->then([this, names] {
+    std::vector<int> empty;
+    for (int i = 1; i <= offset_table::kOffsets; ++i)
+        if (!names.contains(offset_name(i))) empty.push_back(i);
+    SComm1->then([this, names, empty] {
         platform::beep();
         setWindowTitle(QStringLiteral("Finished sending OFFSET."));
         SComm1->send(QStringLiteral("EX"));
         SComm1->close();
         clear_unread(names);
-        show_table_caption();
+        const QString left_out = offsets_left_out_note(empty);
+        if (left_out.isEmpty())
+            show_table_caption();
+        else // after the caption's colon, or after the offsets it names as not read
+            setWindowTitle(table_caption() +
+                           (has_unread() ? QStringLiteral("; ") : QStringLiteral(" ")) + left_out);
     });
 }
 

@@ -88,18 +88,23 @@ frm_banknames::frm_banknames(QWidget* parent) : QDialog(parent) {
             grid->addWidget(enabled, k + 1, 3);
             connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
             // What the user pastes meets the typing filter too: a "," or a
-            // double quote would come back from the data file changed. The
-            // window's own texts (the defaults) are not the user's typing.
+            // double quote would come back from the data file changed, and a
+            // letter the file's code page lacks would be saved as "?". A
+            // typed key reaches the filter as "?" when the code page lacks
+            // its letter, so the box drops that letter here, at once, rather
+            // than Save later. The window's own texts (the defaults) are not
+            // the user's typing.
             connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
-                const QString kept = textmodule::keep_tag_keys(text);
+                const QString kept = textmodule::keep_name_keys(text);
                 if (kept == text) return;
-                const int cursor = box->cursorPosition();
+                const int cursor = static_cast<int>(
+                    textmodule::keep_name_keys(text.left(box->cursorPosition())).size());
                 box->setText(kept);
-                box->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+                box->setCursorPosition(cursor);
             });
             platform::KeyBridge* keys = platform::KeyBridge::attach(box);
             keys->KeyPress = [](int& key) {
-                if (textmodule::filter_tag_key(key) == KeyVerdict::Swallow) key = 0;
+                if (textmodule::filter_name_key(key) == KeyVerdict::Swallow) key = 0;
             };
         }
         Picture1.set(page, picture);

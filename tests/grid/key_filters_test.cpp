@@ -88,6 +88,37 @@ TEST(FixedKeyFilters, TagFieldsKeepOutSeparatorsAndMarkTheEdit) {
                 true);
 }
 
+// Bank names live in the data file: its code page's letters pass as well,
+// but not the codes it leaves unassigned, nor "," and the double quote.
+TEST(FixedKeyFilters, NameFieldsTakeTheCodePagesLettersAndMarkTheEdit) {
+    check_fixed("name", filter_name_key,
+                {{8, P},
+                 {13, S},
+                 {' ', P},
+                 {'"', S},
+                 {',', S},
+                 {':', S},
+                 {'?', P},
+                 {'z', P},
+                 {'{', S},
+                 {127, S},
+                 {0x80, P},
+                 {0x81, S},
+                 {0x9D, S},
+                 {0xA0, P},
+                 {0xDC, P},
+                 {0xDF, P},
+                 {0xF3, P},
+                 {0xFF, P},
+                 {256, S}},
+                true);
+    // Kept of a pasted text: the letters the code page holds, not those it
+    // lacks (Ł, ź, an emoji), nor control characters.
+    EXPECT_EQ(
+        keep_name_keys(QStringLiteral("\u0141\u00F3d\u017A, Stra\u00DFe\t\"\u20AC\U0001F600")),
+        QStringLiteral("\u00F3d Stra\u00DFe\u20AC"));
+}
+
 namespace {
 
 struct ColumnCase {

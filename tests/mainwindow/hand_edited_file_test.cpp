@@ -403,8 +403,9 @@ TEST_F(HandEditedFile, SaveSaysWhichTextsItChangedAndShowsWhatTheFileHolds) {
     const QStringList cells = all_cells();
 
     save_by_key();
-    EXPECT_EQ(status(), QStringLiteral(
-                            "Finished saving; 2 cells were changed to values the receiver takes."));
+    EXPECT_EQ(status(), QStringLiteral("Finished saving; 1 text was saved with \"?\" for letters "
+                                       "the file's code page lacks; 1 text was saved with \";\" "
+                                       "for \",\"."));
     const QByteArray saved = file_bytes(file);
     EXPECT_TRUE(saved.contains("[C-BANK],4,?\xF3"
                                "d? Stra\xDF"

@@ -52,6 +52,44 @@ TEST_F(OffsetEditorTest, ReadAsksEveryOffsetAndShowsNoneWhereTheReceiverHoldsNon
     EXPECT_FALSE(window->SComm1->is_open());
 }
 
+// After a read of offsets the receiver holds none of ("OLnn ---"), Send
+// writes nothing over them and its title names the offsets it left out, or
+// says that it sent none.
+TEST_F(OffsetEditorTest, SendNamesTheEmptyOffsetsItLeavesOut) {
+    const struct {
+        QList<int> empty; // the offsets the receiver answers "---" for
+        QString title;
+    } cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+         "Edit Offset Frequencies: every box is empty; no offset was sent."},
+        {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+         "Edit Offset Frequencies: Offsets 3 to 19 are empty and were not sent."},
+        {{7, 19}, "Edit Offset Frequencies: Offsets 7, 19 are empty and were not sent."},
+        {{19}, "Edit Offset Frequencies: Offset 19 is empty and was not sent."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QStringList wire; // offset n holds n MHz
+        for (int n = 1; n <= offset_table::kOffsets; ++n) {
+            const QString two = QString::number(n).rightJustified(2, u'0');
+            rx->seed_offset(n, c.empty.contains(n) ? QString() : "00" + two + ".0000");
+            if (!c.empty.contains(n)) wire << "OL" + two + " RF00" + two + ".00000";
+        }
+        wire << "EX";
+        open_window();
+        click(window->Command3[0]);
+        ASSERT_TRUE(wait_idle());
+        EXPECT_EQ(window->windowTitle(), "Edit Offset Frequencies:");
+        EXPECT_EQ(window->Text1[19]->text(), "");
+        rx->clear_log();
+        click(window->Command3[1]);
+        ASSERT_TRUE(wait_idle());
+        EXPECT_EQ(sent(), wire);
+        EXPECT_EQ(window->windowTitle(), c.title);
+        close_window();
+    }
+}
+
 TEST_F(OffsetEditorTest, SilentReceiverEndsTheReadWithoutChanges) {
     const testing_support::ShortTimeLimits short_limits; // the silence times out
     rx->seed_offset(3, "0001.6000");

@@ -232,7 +232,7 @@ const KeptCase kKeptCases[] = {
      offset_writes({{5, "0007.70000"}}), table_presses::rx_offsets,
      offsets_held({{5, "0007.70000"}}), "Edit Offset Frequencies:"},
     // The receiver holds no offset 5 or 19: their boxes show none, and the
-    // send leaves them out, so the receiver still holds none.
+    // send leaves them out, so the receiver still holds none, and says so.
     {"OffsetsTheReceiverDoesNotHold", [] { return new frm_offset; }, store_earlier_offsets,
      offsets_with({}, {5, 19}), button_press(&frm_offset::Command3, 0), "", offset_close, nullptr,
      "Edit Offset Frequencies:",
@@ -242,7 +242,8 @@ const KeptCase kKeptCases[] = {
          offset_box_shows(6, "0600.5000")(w);
      },
      button_press(&frm_offset::Command3, 1), "", offset_writes({}, {5, 19}),
-     table_presses::rx_offsets, offsets_held({{5, ""}, {19, ""}}), "Edit Offset Frequencies:"},
+     table_presses::rx_offsets, offsets_held({{5, ""}, {19, ""}}),
+     "Edit Offset Frequencies: Offsets 5, 19 are empty and were not sent."},
     // Offsets 5 and 7 were not read; the user then types a new offset 5.
     {"OffsetEditedAfterARead", [] { return new frm_offset; }, store_earlier_offsets,
      offsets_with({5, 7}, {}), button_press(&frm_offset::Command3, 0),
