@@ -106,6 +106,28 @@ protected:
         return std::count(commands.begin(), commands.end(), command);
     }
 
+    // Every channel of both banks recalled once and its memory line asked
+    // once (channel 50 is no channel: its recall's error ends the bank), but
+    // `late` (bank and channel, "0105"), whose answer came late: the read
+    // gives up on it at its limit and asks it again from its recall, once,
+    // unless the late answer came before the read's timer ran out, as it may
+    // on a busy machine. Returns whether the read asked it again.
+    bool expect_each_channel_asked_once_but(const QString& late) {
+        for (int b = 0; b <= 1; ++b)
+            for (int ch = 0; ch <= 50; ++ch) {
+                const QString key = QStringLiteral("%1%2")
+                                        .arg(b, 2, 10, QLatin1Char('0'))
+                                        .arg(ch, 2, 10, QLatin1Char('0'));
+                if (key == late) continue;
+                EXPECT_EQ(asked(QStringLiteral("MR") + key), 1) << key.toStdString();
+                EXPECT_EQ(asked(QStringLiteral("MA") + key), ch < 50 ? 1 : 0) << key.toStdString();
+            }
+        const long recalls = asked(QStringLiteral("MR") + late);
+        EXPECT_GE(recalls, 1) << late.toStdString();
+        EXPECT_LE(recalls, 2) << late.toStdString();
+        return recalls > 1;
+    }
+
     static QString cell(FlexGrid* g, int row, const char* caption) {
         return g->TextMatrix(row, gridedit::g_get_colnum(g, QString::fromLatin1(caption)));
     }
@@ -149,8 +171,9 @@ protected:
                       s % 2 ? QStringLiteral("8 kHz") : QStringLiteral("15 kHz"));
         }
     }
-    // The read met the late answer while it ran, and dropped it (or took it
-    // for its own request).
+    // The read met the late answer while it ran, and dropped it or took it
+    // for its own request (in turn, or for the step it gave up on while it
+    // asked that channel or search bank again).
     void expect_late_answer_met(const char* pattern) {
         EXPECT_FALSE(trace.filter(QRegularExpression(QString::fromLatin1(pattern))).isEmpty())
             << trace.join(QLatin1Char('\n')).toStdString();

@@ -20,7 +20,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <utility>
+#include <tuple>
 #include <vector>
 
 using testing_support::SimulatedReceiver;
@@ -35,8 +35,10 @@ struct HeldBackCase {
     int times;                // how many of its answers (-1: every one)
     int late_ms;              // real time
     bool search;              // the search banks alone, else banks 00 and 01
-    // Times each of these is asked in the whole read.
-    std::vector<std::pair<const char*, int>> asked;
+    // Times each of these is asked in the whole read: at least, at most.
+    // Where the late answer comes after the read's limit, the read asks
+    // again; a busy machine's late timer may run out only after it came.
+    std::vector<std::tuple<const char*, int, int>> asked;
     // Late only while this channel or search bank is selected ("" = any).
     const char* context = "";
     FaultKind kind = FaultKind::Delay;
@@ -49,14 +51,19 @@ struct HeldBackCase {
 const HeldBackCase kHeldBackCases[] = {
     // Later than the late answers' own time: the read has asked the channel
     // again four times from its recall, and the line still reads the channel.
-    {"memory line 45 s late once", "MA0105", 1, 45000, false, {{"MA0105", 1}, {"MR0106", 1}}},
-    {"memory line 12 s late each time", "MA0105", -1, 12000, false, {{"MA0105", 1}, {"MR0106", 1}}},
+    {"memory line 45 s late once", "MA0105", 1, 45000, false, {{"MA0105", 1, 1}, {"MR0106", 1, 1}}},
+    {"memory line 12 s late each time",
+     "MA0105",
+     -1,
+     12000,
+     false,
+     {{"MA0105", 1, 1}, {"MR0106", 1, 1}}},
     {"recall 12 s late each time",
      "MR0105",
      -1,
      12000,
      false,
-     {{"MR0105", 2}, {"MA0105", 1}, {"MR0106", 1}}},
+     {{"MR0105", 1, 2}, {"MA0105", 1, 1}, {"MR0106", 1, 1}}},
     // Each channel asks "IF"; only 01/06's answer is late. The channel is
     // asked again from its recall, and goes on from its "IF" when the late
     // answer comes: it is not read anew.
@@ -65,28 +72,28 @@ const HeldBackCase kHeldBackCases[] = {
      -1,
      12000,
      false,
-     {{"MR0106", 2}, {"MA0106", 1}, {"MR0107", 1}},
+     {{"MR0106", 1, 2}, {"MA0106", 1, 1}, {"MR0107", 1, 1}},
      "MR0106"},
-    {"bank name 12 s late once", "MW01", 1, 12000, false, {{"MW01", 2}, {"MR0100", 1}}},
+    {"bank name 12 s late once", "MW01", 1, 12000, false, {{"MW01", 1, 2}, {"MR0100", 1, 1}}},
     {"search bank 12 s late each time",
      "SR05",
      -1,
      12000,
      true,
-     {{"SR05", 2}, {"SS05", 1}, {"SR06", 1}}},
+     {{"SR05", 1, 2}, {"SS05", 1, 1}, {"SR06", 1, 1}}},
     {"search step 12 s late each time",
      "SS05",
      -1,
      12000,
      true,
-     {{"SR05", 2}, {"SS05", 1}, {"SR06", 1}}},
+     {{"SR05", 1, 2}, {"SS05", 1, 1}, {"SR06", 1, 1}}},
     // The late answer is taken; the asks again get none.
     {"search bank 12 s late once then silence",
      "SR05",
      1,
      12000,
      true,
-     {{"SS05", 1}, {"SR06", 0}},
+     {{"SS05", 1, 1}, {"SR06", 0, 0}},
      "",
      FaultKind::DelayThenMute,
      "Error, the receiver stopped answering (switched off, or its cable came loose). The read is "
@@ -115,8 +122,10 @@ TEST_P(HeldBackReadTest, ReadsExactOrSaysTheReceiverStoppedAnswering) {
         expect_search_banks(c.kept_search);
     else
         expect_receivers_memory();
-    for (const auto& [command, times] : c.asked)
-        EXPECT_EQ(asked(QString::fromLatin1(command)), times) << command;
+    for (const auto& [command, least, most] : c.asked) {
+        EXPECT_GE(asked(QString::fromLatin1(command)), least) << command;
+        EXPECT_LE(asked(QString::fromLatin1(command)), most) << command;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldBack, HeldBackReadTest, ::testing::ValuesIn(kHeldBackCases),

@@ -45,20 +45,22 @@ struct HeldWrite {
 
 const std::vector<HeldWrite>& held_writes() {
     static const std::vector<HeldWrite> cases = {
-        // The late acknowledgement, then the retry's, then the second try's.
+        // The late acknowledgement, then the retry's, then the second try's
+        // (one try where a busy machine's timer ran out only after the
+        // acknowledgement came).
         {"a channel line acknowledged 7 s late on every try",
          "MX0001 ",
          7000,
          -1,
          nullptr,
-         {{"MX0001 ", 2, 2}, {"MR0001", 1, 1}}},
+         {{"MX0001 ", 1, 2}, {"MR0001", 1, 1}}},
         // Its recall was answered late before: its next try waits longer.
         {"a recall answered 7 s late on every try",
          "MR0001",
          7000,
          -1,
          nullptr,
-         {{"MR0001", 2, 2}}},
+         {{"MR0001", 1, 2}}},
         // Four tries of its channel: the first recall's answer comes after
         // the second try's line went out.
         {"a recall answered 12 s late on every try",

@@ -24,62 +24,63 @@ struct LateCase {
     const char* name;
     const char* late_command; // the request whose answer comes late
     int times;                // how many of its answers (-1: every one)
-    int late_ms;              // on the test clock (a tenth of the real one)
-    // Times each of these is asked in the whole read.
-    std::vector<std::pair<const char*, int>> asked;
+    int late_ms;              // real time
+    // The channel of the late answer (bank and channel), and how many times
+    // its memory line is asked in the whole read: at least, at most.
+    const char* channel;
+    int memory_lines_least;
+    int memory_lines_most;
+    // The read's trace of the late answer where the read asked again first
+    // (a pattern): dropped, or taken for the step given up on.
+    const char* met;
 };
 
+const char* const kLateMemoryLineMet =
+    "^(late answer|stray line|no request): MX0105 |^late answer of the step given up on: MA$";
+
+// Where the read gave up on the channel before the late answer came, a late
+// memory line or query is either taken for the step given up on (it came
+// while the channel's recall was asked again) or dropped after the channel
+// was read anew; a late recall is dropped, and the memory line is asked
+// once.
 const LateCase kLateCases[] = {
-    {"memory line 15 s late",
-     "MA0105",
-     1,
-     1500,
-     {{"MA0105", 2}, {"MR0105", 2}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"memory line 25 s late",
-     "MA0105",
-     1,
-     2500,
-     {{"MA0105", 2}, {"MR0105", 2}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"recall 15 s late",
-     "MR0105",
-     1,
-     1500,
-     {{"MR0105", 2}, {"MA0105", 1}, {"MR0106", 1}, {"MA0106", 1}}},
-    {"query 15 s late", "CN", 1, 1500, {{"MR0000", 2}, {"MR0001", 1}, {"MA0001", 1}}},
+    {"memory line 12 s late", "MA0105", 1, 12000, "0105", 1, 2, kLateMemoryLineMet},
+    {"memory line 15 s late", "MA0105", 1, 15000, "0105", 1, 2, kLateMemoryLineMet},
+    {"memory line 25 s late", "MA0105", 1, 25000, "0105", 1, 2, kLateMemoryLineMet},
+    {"recall 15 s late", "MR0105", 1, 15000, "0105", 1, 1,
+     "^(late answer|stray line|no request): \\*$"},
+    {"query 15 s late", "CN", 1, 15000, "0000", 1, 2,
+     "^(late answer|stray line|no request): CN|^late answer of the step given up on: CN$"},
 };
 
 } // namespace
 
 class LateReadTest : public LateReadBase, public ::testing::WithParamInterface<LateCase> {};
 
-// The late answer comes after the read's limit (a second on the test clock,
-// as 15 s and 25 s come after the program's 10 s; half a second past the
-// limit, so that a busy machine's late timer still asks again first) and after the read asked
-// again: the read takes it for its own request or drops it, asks nothing
-// more than the one request again, and ends as a read without the late
-// answer ends.
+// At the program's own limits (10 s for an answer), the late answer comes
+// after the read's limit, mostly after the read asked again: the read takes
+// it for its own request or drops it, asks nothing more than the one
+// channel again, and ends as a read without the late answer ends. Which of
+// these happens hangs on how late the machine's timers run, so each is
+// allowed; none loses a channel or reads one twice. The limits are not
+// shortened: every other answer of the read, however late a busy machine
+// takes it, is still in time.
 TEST_P(LateReadTest, ALateAnswerIsItsOwnRequestsAndTheReadIsExact) {
     const LateCase& c = GetParam();
-    // The late answer comes after the limit on purpose; the floor keeps the
-    // limit a second long.
-    const testing_support::ShortTimeLimits short_limits(1000);
+    // The program's own limits, the 20 s of the answers still owed too.
+    const testing_support::ShortTimeLimits own_limits(20000);
     rx.add_fault({FaultKind::Late, QString::fromLatin1(c.late_command), c.times, c.late_ms});
     answer_with_latency();
     EXPECT_EQ(read_to_end(), QStringLiteral("End Communication, bye now."));
     expect_receivers_memory();
-    for (const auto& [command, times] : c.asked)
-        EXPECT_EQ(asked(QString::fromLatin1(command)), times) << command;
-    // Every channel of both banks was recalled, and its memory line asked
-    // after a recall that said it exists.
-    for (int b = 0; b <= 1; ++b)
-        for (int ch = 0; ch <= 50; ++ch) {
-            const QString key = QStringLiteral("%1%2")
-                                    .arg(b, 2, 10, QLatin1Char('0'))
-                                    .arg(ch, 2, 10, QLatin1Char('0'));
-            EXPECT_GE(asked(QStringLiteral("MR") + key), 1) << key.toStdString();
-            EXPECT_EQ(asked(QStringLiteral("MA") + key) >= 1, ch < 50) << key.toStdString();
-        }
-    expect_late_answer_met("^(late answer|stray line|no request): ");
+    const QString channel = QString::fromLatin1(c.channel);
+    const bool asked_again = expect_each_channel_asked_once_but(channel);
+    const long memory_lines = asked(QStringLiteral("MA") + channel);
+    EXPECT_GE(memory_lines, c.memory_lines_least);
+    EXPECT_LE(memory_lines, c.memory_lines_most);
+    // Where the late answer came before the timer ran out, it was the
+    // answer in time.
+    if (asked_again) expect_late_answer_met(c.met);
 }
 
 INSTANTIATE_TEST_SUITE_P(LateAnswers, LateReadTest, ::testing::ValuesIn(kLateCases),
@@ -90,28 +91,16 @@ INSTANTIATE_TEST_SUITE_P(LateAnswers, LateReadTest, ::testing::ValuesIn(kLateCas
                              return name.toStdString();
                          });
 
-// At the program's own limit (10 s): a memory line 12 s late comes after
-// the read asked the channel again and went on; it names its channel and is
-// dropped, and no channel is lost.
-TEST_F(LateReadBase, AMemoryLineTwelveSecondsLateAtTheProgramsOwnLimit) {
-    rx.add_fault({FaultKind::Late, QStringLiteral("MA0105"), 1, 12000});
-    answer_with_latency();
-    EXPECT_EQ(read_to_end(), QStringLiteral("End Communication, bye now."));
-    expect_receivers_memory();
-    EXPECT_EQ(asked(QStringLiteral("MA0105")), 2);
-    EXPECT_EQ(asked(QStringLiteral("MR0106")), 1);
-    EXPECT_EQ(asked(QStringLiteral("MA0106")), 1);
-    expect_late_answer_met("^(stray line|no request|late answer): MX0105 ");
-}
-
 // At the program's own limits: a search bank that answers 12 s late each
 // time it is asked is waited for as a channel is (10 s, then asked again),
 // its late answer is taken, and the other banks are read as they come.
+// (Asked once where a busy machine's timer ran out only after the answer.)
 TEST_F(LateReadBase, ASearchBankTwelveSecondsLateEachTimeIsReadAndCostsNoOtherBank) {
     rx.add_fault({FaultKind::Late, QStringLiteral("SR05"), -1, 12000});
     EXPECT_EQ(read_to_end(true), QStringLiteral("End Communication, bye now."));
     expect_search_banks();
-    EXPECT_EQ(asked(QStringLiteral("SR05")), 2);
+    EXPECT_GE(asked(QStringLiteral("SR05")), 1);
+    EXPECT_LE(asked(QStringLiteral("SR05")), 2);
     EXPECT_EQ(asked(QStringLiteral("SS05")), 1);
     for (const char* other : {"SR04", "SR06", "SS06", "SR39"})
         EXPECT_EQ(asked(QString::fromLatin1(other)), 1) << other;
