@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 
 namespace platform {
 
@@ -19,7 +20,7 @@ namespace {
 bool same_origin(const QUrl& a, const QUrl& b) {
     const auto port = [](const QUrl& u) {
         return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443
-                                                                                          : 80);
+                                                                                           : 80);
     };
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
@@ -41,6 +42,23 @@ void HttpClient::cancel() {
 HttpResult HttpClient::get(const QString& url, int timeout_ms, const HttpHeaders& headers) {
     return run(url, nullptr, headers, timeout_ms);
 }
+
+namespace {
+
+// Whether a reply's body is shorter than its Content-Length says: the
+// connection closed before the end. The transport mostly reports that as an
+// error, but not always when the close comes right behind the last bytes
+// (seen on a busy machine), and a cut reply must never pass for a whole one.
+// A compressed body is unpacked, so its length says nothing of the bytes
+// that came.
+bool shorter_than_announced(const QNetworkReply& reply, const QByteArray& body) {
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") return false;
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() && body.size() < length.toLongLong();
+}
+
+} // namespace
 
 HttpResult HttpClient::post(const QString& url, const QByteArray& body, const HttpHeaders& headers,
                             int timeout_ms) {
@@ -135,7 +153,7 @@ HttpResult HttpClient::run(const QString& url, const QByteArray* post_body,
             result.body.clear();
             result.too_large = true;
         } else if (reply->error() == QNetworkReply::NoError && result.status >= 200 &&
-                   result.status < 300) {
+                   result.status < 300 && !shorter_than_announced(*reply, result.body)) {
             result.ok = true;
         }
     }
