@@ -193,8 +193,11 @@ template <typename Text> FieldEnds field_ends(const Text& line) {
     return ends;
 }
 
-QStringList split_fields(const QString& line, const std::vector<qsizetype>& ends) {
-    QStringList fields;
+// The fields between the ends, blanks around each dropped, then one double
+// quote removed from each end. `Text` is a QString or a QByteArrayView.
+template <typename Text>
+QList<Text> split_fields(const Text& line, const std::vector<qsizetype>& ends) {
+    QList<Text> fields;
     qsizetype from = 0;
     const auto add = [&](qsizetype end) {
         qsizetype begin = from;
@@ -203,15 +206,27 @@ QStringList split_fields(const QString& line, const std::vector<qsizetype>& ends
             ++begin;
         while (to > begin && is_blank(line[to - 1]))
             --to;
-        QString f = line.mid(begin, to - begin);
-        if (f.startsWith(u'"')) f.remove(0, 1);
-        if (f.endsWith(u'"')) f.chop(1);
+        Text f = line.sliced(begin, to - begin);
+        if (f.startsWith('"')) f = f.sliced(1);
+        if (f.endsWith('"')) f.chop(1);
         fields << f;
         from = end + 1;
     };
     for (const qsizetype end : ends)
         add(end);
     add(line.size());
+    return fields;
+}
+
+// The fields of a line as they stand in it, quotes and blanks kept.
+QList<QByteArrayView> raw_fields(QByteArrayView line, const FieldEnds& ends) {
+    QList<QByteArrayView> fields;
+    qsizetype from = 0;
+    for (const qsizetype end : ends.broken ? ends.every : ends.quoted) {
+        fields << line.sliced(from, end - from);
+        from = end + 1;
+    }
+    fields << line.sliced(from);
     return fields;
 }
 
@@ -223,28 +238,9 @@ bool is_whole_number(QByteArrayView text) {
 
 } // namespace
 
-LineFields read_fields(const QString& line) {
-    const FieldEnds ends = field_ends(line);
-    if (!ends.broken) return {split_fields(line, ends.quoted), false};
-    LineFields out{split_fields(line, ends.every), false};
-    out.guessed = out.fields != split_fields(line, ends.quoted);
-    return out;
-}
-
 QStringList fields_of(const QString& line) {
-    return read_fields(line).fields;
-}
-
-QList<QByteArrayView> raw_fields(QByteArrayView line) {
     const FieldEnds ends = field_ends(line);
-    QList<QByteArrayView> fields;
-    qsizetype from = 0;
-    for (const qsizetype end : ends.broken ? ends.every : ends.quoted) {
-        fields << line.sliced(from, end - from);
-        from = end + 1;
-    }
-    fields << line.sliced(from);
-    return fields;
+    return split_fields(line, ends.broken ? ends.every : ends.quoted);
 }
 
 bool fits_form(QByteArrayView raw, char form) {
@@ -271,14 +267,27 @@ bool fits_form(QByteArrayView raw, char form) {
 
 bool fits_written_form(QByteArrayView line, const RecordShape& shape) {
     if (shape.fields == 0) return false;
-    FieldScan scan;
-    scan.feed(line);
-    if (scan.broken()) return false;
-    const QList<QByteArrayView> fields = raw_fields(line);
+    const FieldEnds ends = field_ends(line);
+    if (ends.broken) return false;
+    const QList<QByteArrayView> fields = raw_fields(line, ends);
     if (fields.size() < shape.fields || fields.size() > shape.max_fields) return false;
     for (int n = 1; n < fields.size(); ++n)
         if (!fits_form(fields[n], shape.form_at(n))) return false;
     return true;
+}
+
+QuoteFault quote_fault(QByteArrayView line, const RecordShape& shape) {
+    const FieldEnds ends = field_ends(line);
+    if (ends.broken && split_fields(line, ends.every) != split_fields(line, ends.quoted))
+        return QuoteFault::closing_missing;
+    const QList<QByteArrayView> fields = raw_fields(line, ends);
+    for (int n = 1; n < fields.size(); ++n) {
+        if (shape.form_at(n) != 'q') continue;
+        const QByteArrayView f = without_blanks(fields[n]);
+        if ((f.startsWith('"') || f.endsWith('"')) && !fits_form(f, 'q'))
+            return QuoteFault::one_ended;
+    }
+    return QuoteFault::none;
 }
 
 void FieldScan::feed(QByteArrayView piece) {

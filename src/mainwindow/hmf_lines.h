@@ -57,23 +57,20 @@ QString decode(QByteArrayView bytes, TextCode code);
 // A double quote that closes a field is followed by a "," or the line's
 // end. Where one is followed by anything else, the line's quoting is broken
 // (a closing quote was deleted, and the next field's opening quote now
-// closes the field before it): such a line is split at every ",", and
-// `guessed` tells whether that reading differs from the one the quotes
-// would give.
-struct LineFields {
-    QStringList fields;
-    bool guessed = false;
-};
-LineFields read_fields(const QString& line);
+// closes the field before it): such a line is split at every ",".
 QStringList fields_of(const QString& line);
-
-// The fields of a line as they stand in it, quotes and blanks kept, split
-// as read_fields splits them.
-QList<QByteArrayView> raw_fields(QByteArrayView line);
 
 // Whether a field as it stands (blanks around it aside) is what the record
 // writes in place `form` (a letter of RecordShape's form).
 bool fits_form(QByteArrayView raw, char form);
+
+// How a record line's quotes stand against its writer's: as written; broken
+// so that splitting at every "," (as fields_of then does) reads other fields
+// than the quotes would (a closing quote deleted); or with a field the
+// writer quotes holding its double quote at one end only (a quote deleted
+// at a field's start).
+enum class QuoteFault { none, closing_missing, one_ended };
+QuoteFault quote_fault(QByteArrayView line, const RecordShape& shape);
 
 // Whether a line is the record its writer writes, field by field: its
 // quoting whole, its fields as many as the record has and each of the

@@ -212,19 +212,25 @@ QString two_digits(int n) {
     return QString::number(n).rightJustified(2, u'0');
 }
 
+// Where a channel stands for the user: "bank 02, row 5", the bank's and the
+// grid's own numbers.
+QString channel_place(int bank, int row, const ReadContext& ctx) {
+    return QStringLiteral("bank %1, row %2")
+        .arg(two_digits(bank + ctx.bank_number_base))
+        .arg(row - 1 + ctx.channel_number_base);
+}
+
 // How a line's quotes were read where they are not as the writer writes
 // them; "" where they are.
-QString quote_reading(QByteArrayView raw, const QString& line, const RecordShape& shape) {
-    if (read_fields(line).guessed)
+QString quote_reading(QByteArrayView line, const RecordShape& shape) {
+    switch (quote_fault(line, shape)) {
+    case QuoteFault::closing_missing:
         return QStringLiteral("a closing double quote is missing, so the line was split at "
                               "every comma");
-    const QList<QByteArrayView> fields = raw_fields(raw);
-    for (int n = 1; n < fields.size(); ++n) {
-        if (shape.form_at(n) != 'q') continue;
-        const QByteArrayView f = fields[n].trimmed();
-        if (f.isEmpty()) continue;
-        if (f.startsWith('"') != f.endsWith('"') || f.size() == 1)
-            return QStringLiteral("a field lacks one of its double quotes");
+    case QuoteFault::one_ended:
+        return QStringLiteral("a field lacks one of its double quotes");
+    case QuoteFault::none:
+        break;
     }
     return QString();
 }
@@ -313,8 +319,7 @@ void Parser::main_pass(QByteArrayView bytes) {
         hows_.clear();
         where_.clear();
         if (!record.unclosed) {
-            const QString quotes =
-                quote_reading(record.text, line, written_shape(record.text, ctx_));
+            const QString quotes = quote_reading(record.text, written_shape(record.text, ctx_));
             if (!quotes.isEmpty()) hows_ << quotes;
         }
         if (record.joined_outside_quotes) hows_ << QStringLiteral("its lines were joined into one");
@@ -430,9 +435,7 @@ void Parser::channel_record(const QString& line) {
     const int r = whole(field(f, 1));
     // Row 0 is the staging grid's row of slot keys, not a channel.
     if (r > ctx_.channels_per_bank || r < 1) return;
-    where_ = QStringLiteral("bank %1, row %2")
-                 .arg(two_digits(grid_of_section(bank_) + ctx_.bank_number_base))
-                 .arg(r - 1 + ctx_.channel_number_base);
+    where_ = channel_place(grid_of_section(bank_), r, ctx_);
     QStringList cells = grid_cells(f, ctx_.channel_slots);
     read_frequency(cells, 0);
     staged_.put(r, std::move(cells));
@@ -742,9 +745,8 @@ HmfEndScan scan_hmf_end(QByteArrayView bytes, LineEnds ends, const ReadContext& 
 
 // The numbers from..to as the user reads them: "bank 05", "banks 02 to 39".
 QString hmf_number_range(const QString& what, int from, int to) {
-    const auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
-    if (from == to) return what + u' ' + two(from);
-    return what + QStringLiteral("s ") + two(from) + QStringLiteral(" to ") + two(to);
+    if (from == to) return what + u' ' + two_digits(from);
+    return what + QStringLiteral("s ") + two_digits(from) + QStringLiteral(" to ") + two_digits(to);
 }
 
 // One thing a file lacks, as the message names it.
@@ -777,11 +779,8 @@ QString left_out_text(QByteArrayView tail, const HmfEndScan& scan, const ReadCon
     const QString cut = QStringLiteral("its last line stops part-way, so ");
     const int row = index_of(tail);
     if (tail.startsWith("[C-CHAN]")) {
-        const int bank = scan.bank + ctx.bank_number_base;
         const QString where = scan.bank >= 0 && row >= 1
-                                  ? QStringLiteral(" (%1, row %2)")
-                                        .arg(hmf_number_range(QStringLiteral("bank"), bank, bank))
-                                        .arg(row - 1 + ctx.channel_number_base)
+                                  ? QStringLiteral(" (%1)").arg(channel_place(scan.bank, row, ctx))
                                   : QString();
         return cut + QStringLiteral("the channel on it%1 was left out.").arg(where);
     }
